@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+/// A sound file among the resources. Loading reads only its header; the samples are decoded while it plays.
+class AudioClip {
+public:
+    /// "Sounds/Coin.ogg". Everyone who asks shares one clip. Null, with an error logged, when it cannot be read.
+    static std::shared_ptr<AudioClip> Load(std::string_view path);
+
+    AudioClip(std::filesystem::path file, float length) : file_(std::move(file)), length_(length) {}
+
+    /// The file's name without folder or extension.
+    std::string Name() const { return file_.stem().string(); }
+    const std::filesystem::path& File() const { return file_; }
+    /// In seconds, at a pitch of 1.
+    float Length() const { return length_; }
+
+private:
+    std::filesystem::path file_;
+    float length_;
+};

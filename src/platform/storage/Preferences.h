@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The key-value store that holds the player's progress. Reads and writes touch memory only; Flush makes them last.
+/// A key holds one value of one kind: reading it as another kind gives the fallback.
+class Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Table = std::map<std::string, Value, std::less<>>;
+
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static const Table& All();
+
+    /// Writes every change since the last flush, all or nothing. A failure is logged, leaves the file as it was and
+    /// keeps the changes for the next flush.
+    static bool Flush();
+
+    /// Loads the store. A damaged file is set aside, with an error logged, and the store starts empty.
+    /// Throws std::runtime_error when no store can be kept there.
+    static void Open(const std::filesystem::path& file);
+    /// Forgets everything, without flushing.
+    static void Close();
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Helpers for UTF-8 text. Letter case is that of ASCII.
+namespace Strings {
+
+/// Keeps empty pieces: "" gives one piece and "a,,b" three.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+std::string_view Trim(std::string_view text);
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+bool Contains(std::string_view text, std::string_view part);
+/// Replaces every occurrence.
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+
+/// "True" or "False", as saved records and log lines spell them.
+constexpr std::string_view FromBool(bool value) {
+    return value ? "True" : "False";
+}
+
+/// Bytes that are not UTF-8 become U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view codePoints);
+
+}  // namespace Strings
