@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/render/GpuHandle.h"
+
+struct MeshVertex {
+    static constexpr std::int8_t kOne = 127;
+
+    Vec3 position;
+    /// x, y and z of the normal, then how much the vertex glows by itself, in units of 1 / `kOne`.
+    std::array<std::int8_t, 4> normal{0, kOne, 0, 0};
+    /// `Color::Packed`.
+    std::uint32_t color = ~0u;
+};
+
+struct SkinVertex {
+    std::array<std::uint8_t, 4> joints{};
+    /// In units of 1 / 255.
+    std::array<std::uint8_t, 4> weights{};
+};
+
+/// Triangles whose fronts wind clockwise. Not changed once it has been made.
+class Mesh {
+public:
+    static constexpr std::size_t kMaxJoints = 32;
+
+    struct Data {
+        std::vector<MeshVertex> vertices;
+        /// Empty, or one for each vertex.
+        std::vector<Vec2> uvs;
+        std::vector<SkinVertex> skin;
+        std::vector<std::uint32_t> indices;
+        /// From the mesh's space to each joint's, in the bind pose.
+        std::vector<Mat4> inverseBind;
+    };
+
+    /// "File.glb#Node", or "Quad": a unit square that faces -z. None when it is missing.
+    static std::shared_ptr<Mesh> Load(std::string_view path);
+
+    explicit Mesh(Data data);
+
+    const Data& Geometry() const { return m_Data; }
+    const Bounds& LocalBounds() const { return m_Bounds; }
+    int TriangleCount() const { return static_cast<int>(m_Data.indices.size() / 3); }
+
+    /// For the renderer.
+    void Bind() const;
+
+private:
+    Data m_Data;
+    Bounds m_Bounds;
+    mutable GpuHandle m_Layout;
+    mutable std::vector<GpuHandle> m_Buffers;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;

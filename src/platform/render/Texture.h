@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/GpuHandle.h"
+
+/// A picture that can be drawn, with (0, 0) at its top left. A file is decoded only when its pixels or size are
+/// needed, and the graphics context only by `Bind`.
+class Texture {
+public:
+    /// A .png, .jpg or .svg resource (a path without an extension means .png), shared while anyone holds it; none
+    /// when there is no such file. A malformed one is logged when it is first needed and is transparent.
+    static std::shared_ptr<Texture> Load(std::string_view path);
+
+    explicit Texture(Bitmap pixels);
+    explicit Texture(std::string path) : m_Path(std::move(path)) {}
+
+    /// The resource that it was loaded from, if any.
+    const std::string& Path() const { return m_Path; }
+    int Width() const;
+    int Height() const;
+    /// For a resource, decodes it again each time.
+    Bitmap Pixels() const;
+
+    /// Replaces a region of a texture that was made from pixels; for atlases.
+    void Write(int x, int y, const Bitmap& patch);
+
+    /// For the renderer.
+    void Bind() const;
+
+    /// Wraps around instead of clamping at its edges.
+    bool repeats = false;
+
+private:
+    void Upload() const;
+
+    std::string m_Path;
+    Bitmap m_Pixels;
+    mutable int m_Width = 0;
+    mutable int m_Height = 0;
+    mutable GpuHandle m_Handle;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;

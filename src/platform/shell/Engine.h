@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+class DeviceServices;
+class World;
+
+/// Everything that a game needs but a window: the scene, the services and the frame schedule. One at a time.
+class Engine {
+public:
+    struct Options {
+        /// Empty for the user's own.
+        std::filesystem::path dataFolder;
+        std::uint64_t seed = 1;
+        int width = 540;
+        int height = 960;
+        bool sound = false;
+    };
+
+    /// Throws `std::runtime_error` when the data folder cannot be used.
+    explicit Engine(const Options& options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // A frame is `Update`, then `Draw` if there is a graphics context and anyone is looking, then `EndFrame`.
+    void Update(float realSeconds);
+    void Draw();
+    void EndFrame();
+
+    /// Tells the game that it lost or regained the player's attention, which also pauses and resumes it.
+    void SetFocus(bool focused);
+    /// Tells the game that it is about to end, and saves.
+    void Quit();
+
+private:
+    std::unique_ptr<DeviceServices> m_Services;
+    std::unique_ptr<World> m_World;
+    /// A full-screen advert took this frame.
+    bool m_Suspended = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/shell/Engine.h"
+
+/// A running engine with an empty scene and a fresh data folder, without display or sound. A logged error that the
+/// test does not take with `TookError` fails it.
+class EngineTest : public testing::Test {
+protected:
+    static constexpr float kFrameSeconds = 1.f / 60;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    /// Quits and starts a new engine on the same data folder. The game's statics keep their values.
+    void Restart();
+    /// Loads the scene and runs its first frame.
+    void Enter(std::string scene);
+
+    /// Adds objects, written as in a scene file, to the scene.
+    static SceneObject& Spawn(std::string_view xml);
+    /// Adds a resource, or replaces a shipped one, for this test.
+    void WriteResource(std::string_view path, std::string_view content) const;
+    std::filesystem::path DataFolder() const { return m_Folder / "data"; }
+
+    /// Whether errors containing the text were logged; they then count as expected.
+    bool TookError(std::string_view text);
+    /// Whether a line of any level containing the text was logged.
+    bool Logged(std::string_view text) const;
+
+    std::unique_ptr<Engine> engine;
+
+private:
+    std::filesystem::path m_Folder;
+    std::vector<std::string> m_Lines;
+    std::vector<std::string> m_Errors;
+    Log::Listener m_Listener;
+};
