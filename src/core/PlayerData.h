@@ -6,9 +6,13 @@
 #include <string>
 
 // Declares the getter `Name()` and the setter `SetName(value)` of one saved value. `Form` says how it is stored.
-#define ZUBBO_SAVED(Form, Name, key, fallback)              \
-    static Form::Value Name() { return Form::Read(key, fallback); } \
-    static void Set##Name(Form::Value value) { Form::Write(key, value); }
+#define ZUBBO_SAVED(Form, Name, key, fallback) \
+    static Form::Value Name() {                \
+        return Form::Read(key, fallback);      \
+    }                                          \
+    static void Set##Name(Form::Value value) { \
+        Form::Write(key, value);               \
+    }
 
 /// The player's saved record. Every value is read from and written to the preference store on access; a write reaches
 /// the disk with the next SaveAll(). The keys are those of installed games: never change one.
@@ -217,7 +221,8 @@ public:
 
     // How long a power-up lasts at each level, in seconds.
     static constexpr LevelTable<float, 8> GliderLengths{{3, 4, 5.5f, 7.5f, 10, 13, 16.5f, 20.5f}};
-    static constexpr LevelTable<float, 11> ScoreDoublerLengths{{10, 11.5f, 13.5f, 16, 19, 22.5f, 26.5f, 32, 14, 15, 16}};
+    static constexpr LevelTable<float, 11> ScoreDoublerLengths{
+        {10, 11.5f, 13.5f, 16, 19, 22.5f, 26.5f, 32, 14, 15, 16}};
     static constexpr LevelTable<float, 11> MagnetLengths{{8, 9, 10.5f, 12.5f, 15, 18, 21.5f, 25.5f, 14, 15, 16}};
     static constexpr LevelTable<float, 11> DoubleJumpLengths{{10, 11.5f, 13.5f, 16, 19, 22.5f, 26.5f, 32, 14, 15, 16}};
 

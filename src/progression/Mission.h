@@ -51,7 +51,8 @@ public:
     static void AddMissionProgressInner(MissionType type, float progress, int currentMission);
     /// Clears the unfinished progress of the missions that count within one run.
     static void ResetOneRunMissions();
-    /// Reads the slots from the store, fills the empty ones and settles the completed ones. Call it before showing them.
+    /// Reads the slots from the store, fills the empty ones and settles the completed ones. Call it before showing
+    /// them.
     static void UpdateCurrentMissionSet();
     /// Reads and settles one slot: 0 is A, 1 is B, anything else C.
     static void UpdateIndividualMission(int pos);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/config/RemoteConfig.h"
+#include "platform/scene/Component.h"
+
+struct SceneLoad;
+namespace ui {
+class Image;
+}
+
+/// Starts the app in the scene "preloader": fits the game to the device, installs the tuning defaults, makes sure of
+/// the house-data file and loads "main" behind a loading bar.
+class LoadGame : public Component {
+public:
+    void Describe(Schema& schema) override;
+
+    /// What every tuning value reads as until a fetched one is active.
+    static void InstallRemoteDefaults();
+    static void FetchDataAsync();
+    static void FetchComplete(const RemoteConfig::FetchInfo& fetch);
+
+    Ref<ui::Image> loadingBar;
+
+private:
+    void BeforeFirstFrame() override;
+    Routine Load();
+
+    std::shared_ptr<SceneLoad> op;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/logging/EditorDebug.h"
+#include "platform/device/DateTime.h"
+
+/// The log-file facade. Writing the file is switched off: errors and warnings go to the console, and plain messages
+/// nowhere. Each takes a text, or a format and its arguments.
+class FileLogger {
+public:
+    enum class FileLoggerClassification { LOG, WARNING, ERROR };
+
+    static bool LogErrorToFile(const auto&... message) {
+        EditorDebug::LogError(message...);
+        return true;
+    }
+    static bool LogWarningToFile(const auto&... message) {
+        EditorDebug::LogWarning(message...);
+        return true;
+    }
+    static bool LogToFile(const auto&...) { return true; }
+
+    /// Local time.
+    static DateTime ApplicationStartTime();
+    /// The start time as it stands in the file's name; the same for as long as the app runs.
+    static const std::string& LogDate();
+    static std::string LogFileName();
+    static std::filesystem::path LogPath();
+    static std::filesystem::path LogDirectory();
+    /// Deletes the logs that are more than a day old.
+    static void ClearOldLogs();
+};
