@@ -28,5 +28,5 @@ public:
     static float Value() { return s_Stream.Value(); }
 
 private:
-    static inline RandomStream s_Stream;
+    static inline RandomStream s_Stream{1};
 };
