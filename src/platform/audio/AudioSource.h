@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
+
+class Voice;
+
+/// Plays sounds, the same in both ears wherever its object is. Whether it is playing follows the clock, with or without
+/// a sound device. Switching it or its object off stops it. A change of a field is heard from the next frame on.
+class AudioSource : public Component {
+public:
+    AudioSource();
+    ~AudioSource() override;
+    void Describe(Schema& schema) override;
+
+    /// Starts the clip from its beginning, or continues it when it was paused.
+    void Play();
+    void Pause();
+    /// The one-shots too.
+    void Stop();
+    /// Plays over whatever else is playing, at the pitch that the source has now.
+    void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
+    /// The clip or a one-shot. A paused source is not playing.
+    bool IsPlaying() const;
+
+    /// Changing it stops the one that was playing.
+    std::shared_ptr<AudioClip> clip;
+    bool loop = false;
+    bool mute = false;
+    bool autoPlay = false;  ///< Plays whenever it is switched on.
+    float volume = 1;       ///< 0 to 1.
+    float pitch = 1;        ///< 2 is an octave up and twice as fast.
+
+private:
+    friend class AudioDevice;
+
+    struct OneShot {
+        std::unique_ptr<Voice> voice;
+        float volumeScale;
+        float pitch;
+    };
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void Advance(float seconds);
+    float Gain() const;
+    bool VoiceHoldsClip() const;
+
+    std::unique_ptr<Voice> m_Voice;
+    std::vector<OneShot> m_OneShots;
+};
