@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+
+// For the effects, props and parts of screens that scene data may leave out.
+
+inline void SwitchIfSet(SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+inline void PlaceIfSet(SceneObject* object, Vec3 position) {
+    if (object) object->SetPosition(position);
+}
+
+/// Plays a one-shot effect from its beginning.
+inline void RestartIfSet(SceneObject* effect) {
+    SwitchIfSet(effect, false);
+    SwitchIfSet(effect, true);
+}
+
+/// The child keeps its world rotation and scale.
+inline void AttachIfSet(SceneObject* child, SceneObject* parent, Vec3 localPosition = Vec3(0)) {
+    if (!child) return;
+    child->SetParent(parent);
+    child->SetLocalPosition(localPosition);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "core/TrackEnums.h"
+#include "platform/scene/Component.h"
+
+class KelvoEnvironmentAssetData;
+
+/// The cell models of one stretch of an environment.
+class ZubboRunSubTheme : public Component {
+public:
+    /// Owned by `KelvoEnvironmentManager`; none for a tile that is left out.
+    using Asset = const KelvoEnvironmentAssetData*;
+
+    void Describe(Schema& schema) override;
+
+    /// Makes the records of the templates.
+    void Initialize(enCellTheme theme);
+    static Asset _Asset(enCellTheme theme, SceneObject* tile);
+
+    Ref<SceneObject> HomeTile, StartTile, ResurectTile;
+    /// For RunA, RunB and RunC cells; the last three are spares.
+    Ref<SceneObject> StraightTile1, StraightTile2, StraightTile3, StraightTile4, StraightTile5, StraightTile6;
+    /// From here into another stretch.
+    Ref<SceneObject> TransitionTileInner, TransitionTileOuter, TransitionTilePark, TransitionTileTunnel;
+    /// From a tunnel into another environment.
+    Ref<SceneObject> TransitionTileThemeCity, TransitionTileThemePark, TransitionTileThemeSubway,
+        TransitionTileThemeSuburbs;
+    /// The stretches that can follow this one.
+    std::vector<enCellSubTheme> availableTransitions;
+
+    Asset Home{}, Start{}, Resurect{};
+    Asset TransitionInner{}, TransitionOuter{}, TransitionPark{}, TransitionTunnel{};
+    Asset TransitionThemeCity{}, TransitionThemePark{}, TransitionThemeSubway{}, TransitionThemeSuburbs{};
+    std::vector<Asset> RunATiles, RunBTiles, RunCTiles;
+};
