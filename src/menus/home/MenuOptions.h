@@ -1,0 +1,42 @@
+#pragma once
+
+#include "menus/IMenu.h"
+
+/// The settings page, shown over any screen and outside the menu stack.
+class MenuOptions : public IMenu {
+public:
+    void Describe(Schema& schema) override;
+
+    void Show() override;
+    void StartCameraTransition() override;
+
+    void CloseButtonClicked();
+    void Music_OnToggle();
+    void Sound_OnToggle();
+    void FPS_OnToggle();
+    void Notifications_OnToggle(bool isOn);
+    void PrivacyOnClick();
+    void TosOnClick();
+    void ContactOnClick();
+    void ConsentClick();
+    void FacebookLoginOnClick();
+
+    /// Blanks become "%20", which mail programs read, never "+".
+    static std::string MyEscapeURL(const std::string& text);
+
+    Ref<ui::Button> CloseButton, MusicToggle, SoundToggle, FPSToggle, PrivacyPolicyUI, TosUI, ConsentUI;
+    Ref<ui::Text> VersionNumberText, MusicDescription, SoundDescription, FPSDescription;
+    Ref<ui::Image> music, sound, fps;
+    /// `fpsMuted` is the picture for a frame-rate display that is on.
+    TexturePtr musicMuted, musicNonMuted, soundMuted, soundNonMuted, fpsMuted, fpsNonMuted;
+    /// The frame-rate display.
+    Ref<SceneObject> FPS;
+    /// The page has only just opened.
+    bool m_Animating = false;
+
+private:
+    void BeforeFirstFrame() override;
+
+    void ShowSwitches();
+    Routine AnimatedShow();
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "menus/IMenu.h"
+
+class GamePlayer;
+class MissionTabObject;
+
+/// Stops the run and its sounds until the player resumes or gives up.
+class MenuPause : public IMenu {
+public:
+    MenuPause();
+    ~MenuPause() override;
+    void Describe(Schema& schema) override;
+
+    void Show() override;
+    void OnBackButtonPressed() override;
+
+    /// Resumes, after a countdown.
+    void BackButtonOnClick();
+    /// Gives the run up; nothing that it collected is kept.
+    void MainMenuButtonOnClick();
+    void SettingsButtonOnClick();
+    void ShopButtonOnClick();
+    void UpdateAllMissionTabs() { UpdateMissionTabA(); }
+    void UpdateMissionTabA();
+
+    Ref<ui::Button> ResumeButton, HomeButton;
+    /// The held chests.
+    Ref<ui::Image> FirstChest, SecondChest, ThirdChest, FourthChest;
+    std::vector<MissionTabObject> MissionTabs;
+    Ref<GamePlayer> m_PlayerObject;
+
+private:
+    void BeforeFirstFrame() override;
+};
