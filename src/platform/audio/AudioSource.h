@@ -18,6 +18,7 @@ public:
 
     /// Starts the clip from its beginning, or continues it when it was paused.
     void Play();
+    /// The clip only; one-shots play out.
     void Pause();
     /// The one-shots too.
     void Stop();
@@ -45,10 +46,14 @@ private:
 
     void WhenEnabled() override;
     void WhenDisabled() override;
-    void Advance(float seconds);
+    void Advance(float seconds, bool suspended);
+    /// Whether it is switched on; if so, has the device move it on from now.
+    bool CanSound();
     float Gain() const;
     bool VoiceHoldsClip() const;
 
     std::unique_ptr<Voice> m_Voice;
     std::vector<OneShot> m_OneShots;
+    bool m_Paused = false;
+    bool m_Listed = false;  ///< The device is moving it on.
 };

@@ -13,6 +13,8 @@ public:
     static float Float(std::string_view key);
     static bool Flag(std::string_view key);
     static bool Has(std::string_view key);
+    /// The server that the setting names, followed by `path`; empty while none is configured.
+    static std::string Address(std::string_view key, std::string_view path);
 
     /// Changes a value until the next Load.
     static void Override(std::string_view key, std::string_view value);

@@ -34,10 +34,10 @@ public:
     int Day() const;    ///< of the month, from 1
     int DayOfYear() const;
     ::DayOfWeek DayOfWeek() const;
-    int Hour() const { return sinceYearOne_.Hours(); }
-    int Minute() const { return sinceYearOne_.Minutes(); }
-    int Second() const { return sinceYearOne_.Seconds(); }
-    int Millisecond() const { return sinceYearOne_.Milliseconds(); }
+    int Hour() const { return m_SinceYearOne.Hours(); }
+    int Minute() const { return m_SinceYearOne.Minutes(); }
+    int Second() const { return m_SinceYearOne.Seconds(); }
+    int Millisecond() const { return m_SinceYearOne.Milliseconds(); }
     /// The midnight that began this day.
     DateTime Date() const { return *this - TimeOfDay(); }
     TimeSpan TimeOfDay() const;
@@ -55,7 +55,7 @@ public:
     /// Stops at the calendar's ends.
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }
-    TimeSpan operator-(DateTime other) const { return sinceYearOne_ - other.sinceYearOne_; }
+    TimeSpan operator-(DateTime other) const { return m_SinceYearOne - other.m_SinceYearOne; }
     auto operator<=>(const DateTime&) const = default;
 
     /// Replaces the device's clock by one that reads `now`, in a zone without offset, and moves only by Advance.
@@ -65,5 +65,5 @@ public:
     static void Advance(TimeSpan span);
 
 private:
-    TimeSpan sinceYearOne_;
+    TimeSpan m_SinceYearOne;
 };

@@ -14,11 +14,11 @@ public:
 
     constexpr TimeSpan() = default;
     constexpr TimeSpan(int hours, int minutes, int seconds)
-        : microseconds_(hours * kHour + minutes * kMinute + seconds * kSecond) {}
+        : m_Microseconds(hours * kHour + minutes * kMinute + seconds * kSecond) {}
 
     static constexpr TimeSpan FromMicroseconds(std::int64_t microseconds) {
         TimeSpan span;
-        span.microseconds_ = microseconds;
+        span.m_Microseconds = microseconds;
         return span;
     }
     /// Amounts beyond ten thousand years are cut to that.
@@ -28,26 +28,30 @@ public:
     static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
 
     /// The parts, as a clock shows them; all have the span's sign.
-    constexpr int Days() const { return static_cast<int>(microseconds_ / kDay); }
-    constexpr int Hours() const { return static_cast<int>(microseconds_ / kHour % 24); }
-    constexpr int Minutes() const { return static_cast<int>(microseconds_ / kMinute % 60); }
-    constexpr int Seconds() const { return static_cast<int>(microseconds_ / kSecond % 60); }
-    constexpr int Milliseconds() const { return static_cast<int>(microseconds_ / 1000 % 1000); }
+    constexpr int Days() const { return static_cast<int>(m_Microseconds / kDay); }
+    constexpr int Hours() const { return static_cast<int>(m_Microseconds / kHour % 24); }
+    constexpr int Minutes() const { return static_cast<int>(m_Microseconds / kMinute % 60); }
+    constexpr int Seconds() const { return static_cast<int>(m_Microseconds / kSecond % 60); }
+    constexpr int Milliseconds() const { return static_cast<int>(m_Microseconds / 1000 % 1000); }
 
-    constexpr double TotalDays() const { return static_cast<double>(microseconds_) / kDay; }
-    constexpr double TotalHours() const { return static_cast<double>(microseconds_) / kHour; }
-    constexpr double TotalMinutes() const { return static_cast<double>(microseconds_) / kMinute; }
-    constexpr double TotalSeconds() const { return static_cast<double>(microseconds_) / kSecond; }
-    constexpr std::int64_t TotalMicroseconds() const { return microseconds_; }
+    constexpr double TotalDays() const { return static_cast<double>(m_Microseconds) / kDay; }
+    constexpr double TotalHours() const { return static_cast<double>(m_Microseconds) / kHour; }
+    constexpr double TotalMinutes() const { return static_cast<double>(m_Microseconds) / kMinute; }
+    constexpr double TotalSeconds() const { return static_cast<double>(m_Microseconds) / kSecond; }
+    constexpr std::int64_t TotalMicroseconds() const { return m_Microseconds; }
 
     /// "[-][days.]hh:mm:ss"
     std::string ToString() const;
 
-    constexpr TimeSpan operator+(TimeSpan other) const { return FromMicroseconds(microseconds_ + other.microseconds_); }
-    constexpr TimeSpan operator-(TimeSpan other) const { return FromMicroseconds(microseconds_ - other.microseconds_); }
-    constexpr TimeSpan operator-() const { return FromMicroseconds(-microseconds_); }
+    constexpr TimeSpan operator+(TimeSpan other) const {
+        return FromMicroseconds(m_Microseconds + other.m_Microseconds);
+    }
+    constexpr TimeSpan operator-(TimeSpan other) const {
+        return FromMicroseconds(m_Microseconds - other.m_Microseconds);
+    }
+    constexpr TimeSpan operator-() const { return FromMicroseconds(-m_Microseconds); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:
-    std::int64_t microseconds_ = 0;
+    std::int64_t m_Microseconds = 0;
 };

@@ -44,8 +44,7 @@ struct HttpResponse {
 
 /// The web client. It never blocks a frame, speaks only http and https and verifies certificates.
 ///
-///     auto response = Http::Send(HttpRequest::Get(url));
-///     while (!response->done) co_await NextFrame();
+/// Routines use it through Fetch.h.
 class Http {
 public:
     /// The response is never done before the next Poll. Dropping it abandons the exchange.

@@ -5,11 +5,11 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 /// The state of the device's connection. A desktop counts as being on a local network.
 class Network {
 public:
-    static NetworkReachability Reachability() { return reachability_; }
-    static bool Reachable() { return reachability_ != NetworkReachability::NotReachable; }
+    static NetworkReachability Reachability() { return s_Reachability; }
+    static bool Reachable() { return s_Reachability != NetworkReachability::NotReachable; }
     /// While not reachable, every request fails and no advert loads.
-    static void SetReachability(NetworkReachability reachability) { reachability_ = reachability; }
+    static void SetReachability(NetworkReachability reachability) { s_Reachability = reachability; }
 
 private:
-    static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
+    static inline NetworkReachability s_Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };

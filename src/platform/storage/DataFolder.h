@@ -16,5 +16,5 @@ public:
     static const std::filesystem::path& Current();
 
 private:
-    int lock_ = -1;
+    int m_Lock = -1;
 };

@@ -31,14 +31,14 @@ public:
     /// Compact JSON text, on one line.
     std::string ToString() const;
 
-    Kind GetKind() const { return kind_; }
+    Kind GetKind() const { return m_Kind; }
     /// Missing, or null.
-    bool IsNull() const { return kind_ == Kind::Null; }
-    bool IsArray() const { return kind_ == Kind::Array; }
-    bool IsObject() const { return kind_ == Kind::Object; }
+    bool IsNull() const { return m_Kind == Kind::Null; }
+    bool IsArray() const { return m_Kind == Kind::Array; }
+    bool IsObject() const { return m_Kind == Kind::Object; }
 
     /// A scalar's text; empty for anything else.
-    const std::string& AsText() const { return text_; }
+    const std::string& AsText() const { return m_Text; }
     /// The number, or 0 when the text is none. The whole-number forms cut a fraction off.
     int AsInt() const;
     std::int64_t AsLong() const;
@@ -51,11 +51,11 @@ public:
     const JsonNode& operator[](std::string_view key) const;
     const JsonNode& operator[](int index) const;
     /// The number of an array's items or an object's members, which begin and end walk.
-    int Count() const { return static_cast<int>(children_.size()); }
-    const JsonNode* begin() const { return children_.data(); }
-    const JsonNode* end() const { return children_.data() + children_.size(); }
+    int Count() const { return static_cast<int>(m_Children.size()); }
+    const JsonNode* begin() const { return m_Children.data(); }
+    const JsonNode* end() const { return m_Children.data() + m_Children.size(); }
     /// The name under which its parent object holds this node.
-    const std::string& Key() const { return key_; }
+    const std::string& Key() const { return m_Key; }
 
     /// Adds or replaces a member, making this node an object. Gives this node, for chaining.
     JsonNode& Set(std::string_view key, JsonNode value);
@@ -68,8 +68,8 @@ private:
     void Become(Kind kind);
     void AppendTo(std::string& out) const;
 
-    Kind kind_ = Kind::Null;
-    std::string key_;
-    std::string text_;
-    std::vector<JsonNode> children_;
+    Kind m_Kind = Kind::Null;
+    std::string m_Key;
+    std::string m_Text;
+    std::vector<JsonNode> m_Children;
 };

@@ -1,0 +1,166 @@
+#include "platform/config/RemoteConfig.h"
+
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/base/Log.h"
+#include "platform/config/Settings.h"
+#include "platform/net/Http.h"
+#include "platform/storage/Files.h"
+#include "platform/text/JsonNode.h"
+#include "platform/text/Numbers.h"
+
+namespace {
+
+constexpr const char* kActivatedFile = "remote-config.json";
+constexpr int kTooManyRequests = 429;
+constexpr int kDefaultThrottleSeconds = 60;
+
+/// Everything known of one key, with the answers to its reads worked out beforehand.
+struct Entry {
+    JsonNode defaultValue;
+    JsonNode activated;
+    JsonNode overridden;
+
+    std::string text;
+    float real = 0;
+    int whole = 0;
+
+    bool Accepts(const JsonNode& value) const {
+        const bool wantsNumber = defaultValue.GetKind() == JsonNode::Kind::Number;
+        return !value.IsNull() && (!wantsNumber || Numbers::ParseFloat(value.AsText()));
+    }
+
+    void Resolve() {
+        const JsonNode& value = Accepts(overridden) ? overridden : Accepts(activated) ? activated : defaultValue;
+        text = value.AsText();
+        real = value.AsFloat();
+        whole = value.AsInt();
+    }
+};
+
+struct KeyHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
+
+struct State {
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
+    std::optional<JsonNode> fetched;
+    RemoteConfig::FetchInfo info;
+    /// The fetch under way. All who ask meanwhile share it.
+    std::shared_ptr<const HttpResponse> answer;
+    std::vector<std::function<void(const RemoteConfig::FetchInfo&)>> waiting;
+};
+
+State state;
+
+const Entry& Find(std::string_view key) {
+    static const Entry unknown;
+    const auto found = state.entries.find(key);
+    return found == state.entries.end() ? unknown : found->second;
+}
+
+void Assign(std::string_view key, JsonNode Entry::*layer, JsonNode value) {
+    Entry& entry = state.entries[std::string(key)];
+    entry.*layer = std::move(value);
+    entry.Resolve();
+}
+
+void UseValues(const JsonNode& values) {
+    for (const auto& [key, entry] : state.entries) Assign(key, &Entry::activated, {});
+    for (const JsonNode& value : values) {
+        if (!value.IsArray() && !value.IsObject()) Assign(value.Key(), &Entry::activated, value);
+    }
+}
+
+std::shared_ptr<const HttpResponse> Ask(const std::string& source) {
+    if (Url::IsWebAddress(source)) return Http::Send(HttpRequest::Get(source));
+    const std::optional<std::string> contents = source.empty() ? "{}" : Files::Read(source);
+    auto answer = std::make_shared<HttpResponse>();
+    answer->done = true;
+    answer->body = contents.value_or("");
+    if (!contents) answer->error = fmt::format("cannot read {}", source);
+    return answer;
+}
+
+void Conclude(const HttpResponse& answer) {
+    using Reason = RemoteConfig::FailureReason;
+    std::optional<JsonNode> values = answer.Failed() ? std::nullopt : JsonNode::Parse(answer.body);
+    if (values && values->IsObject()) {
+        state.fetched = std::move(values);
+        state.info = {RemoteConfig::FetchStatus::Success, Reason::None, DateTime::Now(), {}};
+        return;
+    }
+    Log::Warning("No remote configuration: {}", answer.Failed() ? answer.error : "the answer is not a JSON object");
+    state.info.status = RemoteConfig::FetchStatus::Failure;
+    state.info.failureReason = answer.status == kTooManyRequests ? Reason::Throttled : Reason::Error;
+    if (state.info.failureReason == Reason::Throttled) {
+        const int seconds = Numbers::ParseInt(answer.Header("Retry-After")).value_or(kDefaultThrottleSeconds);
+        state.info.throttledEnd = DateTime::Now().AddSeconds(seconds);
+    }
+}
+
+}  // namespace
+
+void RemoteConfig::SetDefaults(const std::vector<std::pair<std::string, Default>>& defaults) {
+    for (const auto& [key, value] : defaults) {
+        Assign(key, &Entry::defaultValue, std::visit([](const auto& held) { return JsonNode(held); }, value));
+    }
+}
+
+void RemoteConfig::Fetch(TimeSpan cacheAge, std::function<void(const FetchInfo&)> completed) {
+    if (completed) state.waiting.push_back(std::move(completed));
+    const DateTime now = DateTime::Now();
+    const bool fresh = state.info.status == FetchStatus::Success && now - state.info.fetchTime < cacheAge;
+    if (state.answer || fresh || now < state.info.throttledEnd) return;
+    state.info.status = FetchStatus::Pending;
+    state.answer = Ask(Settings::Text("remoteConfig.source"));
+}
+
+bool RemoteConfig::Activate() {
+    if (!state.fetched) return false;
+    UseValues(*state.fetched);
+    const std::string text = state.fetched->ToString();
+    if (text != Files::Read(kActivatedFile).value_or("{}")) Files::Write(kActivatedFile, text);
+    state.fetched.reset();
+    return true;
+}
+
+const RemoteConfig::FetchInfo& RemoteConfig::Info() {
+    return state.info;
+}
+
+int RemoteConfig::GetInt(std::string_view key) {
+    return Find(key).whole;
+}
+
+float RemoteConfig::GetFloat(std::string_view key) {
+    return Find(key).real;
+}
+
+std::string RemoteConfig::GetText(std::string_view key) {
+    return Find(key).text;
+}
+
+void RemoteConfig::Override(std::string_view key, std::string_view value) {
+    Assign(key, &Entry::overridden, value);
+}
+
+void RemoteConfig::Open() {
+    state = {};
+    UseValues(JsonNode::Parse(Files::Read(kActivatedFile).value_or("")).value_or(JsonNode()));
+}
+
+void RemoteConfig::Poll() {
+    if (state.answer) {
+        if (!state.answer->done) return;
+        Conclude(*std::exchange(state.answer, nullptr));
+    }
+    const FetchInfo info = state.info;
+    for (const auto& completed : std::exchange(state.waiting, {})) completed(info);
+}
+
+void RemoteConfig::Close() {
+    state = {};
+}

@@ -1,0 +1,111 @@
+#include "platform/device/Device.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "platform/config/Settings.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
+
+namespace {
+
+constexpr std::size_t kUrlsRemembered = 100;
+
+struct State {
+    std::vector<std::string> openedUrls;
+    bool neverSleep = false;
+    int qualityLevel = Device::kHighestQualityLevel;
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
+    Device::AutoRotation allowedRotations;
+};
+
+State state;
+bool opensUrls = false;
+
+utsname System() {
+    utsname system{};
+    uname(&system);
+    return system;
+}
+
+}  // namespace
+
+int Device::MemoryMegabytes() {
+    if (const int configured = Settings::Int("device.memoryMegabytes"); configured > 0) return configured;
+    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) >> 20);
+}
+
+std::string Device::Model() {
+    const std::string product = Files::Read("/sys/devices/virtual/dmi/id/product_name").value_or("");
+    const std::string_view name = Strings::Trim(product);
+    return name.empty() ? fmt::format("PC ({})", System().machine) : std::string(name);
+}
+
+std::string Device::OperatingSystem() {
+    const utsname system = System();
+    return fmt::format("{} {}", system.sysname, system.release);
+}
+
+float Device::Dpi() {
+    return Settings::Float("device.dpi");
+}
+
+std::string Device::ProductName() {
+    return Settings::Text("app.productName");
+}
+
+std::string Device::Version() {
+    return Settings::Text("app.version");
+}
+
+void Device::OpenUrl(std::string_view url) {
+    if (url.empty()) return;
+    if (state.openedUrls.size() == kUrlsRemembered) state.openedUrls.erase(state.openedUrls.begin());
+    const std::string& address = state.openedUrls.emplace_back(url);
+    if (opensUrls && SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+}
+
+const std::vector<std::string>& Device::OpenedUrls() {
+    return state.openedUrls;
+}
+
+void Device::SetOpensUrls(bool opens) {
+    opensUrls = opens;
+}
+
+bool Device::NeverSleep() {
+    return state.neverSleep;
+}
+
+void Device::SetNeverSleep(bool never) {
+    state.neverSleep = never;
+    never ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+int Device::QualityLevel() {
+    return state.qualityLevel;
+}
+
+void Device::SetQualityLevel(int level) {
+    state.qualityLevel = std::clamp(level, 0, kHighestQualityLevel);
+}
+
+ScreenOrientation Device::Orientation() {
+    return state.orientation;
+}
+
+void Device::SetOrientation(ScreenOrientation orientation) {
+    state.orientation = orientation;
+}
+
+Device::AutoRotation& Device::AllowedRotations() {
+    return state.allowedRotations;
+}
+
+void Device::Reset() {
+    state = {};
+}

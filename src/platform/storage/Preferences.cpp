@@ -1,0 +1,221 @@
+#include "platform/storage/Preferences.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+#include "platform/base/Log.h"
+#include "platform/storage/Files.h"
+
+namespace {
+
+struct DatabaseError : std::runtime_error {
+    DatabaseError(int resultCode, const char* message) : std::runtime_error(message), code(resultCode) {}
+
+    /// The file's contents are at fault, not the disk or its permissions.
+    bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+/// The store's file: one table, in which a value's SQLite type is its kind. Failures throw DatabaseError.
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(file.c_str(), &opened);
+        m_Connection.reset(opened);
+        Check(result);
+        Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        const Statement check = Prepare("PRAGMA quick_check(1)");
+        if (!Step(check) || Text(check, 0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "its integrity check failed");
+    }
+
+    Preferences::Table ReadAll() {
+        Preferences::Table table;
+        const Statement rows = Prepare("SELECT key, value FROM preferences");
+        while (Step(rows)) {
+            Preferences::Value& value = table[Text(rows, 0)];
+            switch (sqlite3_column_type(rows.get(), 1)) {
+                case SQLITE_INTEGER: value = sqlite3_column_int(rows.get(), 1); break;
+                case SQLITE_TEXT: value = Text(rows, 1); break;
+                default: value = static_cast<float>(sqlite3_column_double(rows.get(), 1)); break;
+            }
+        }
+        return table;
+    }
+
+    /// Makes the rows of `keys` match `table`, in one transaction.
+    void Write(const Preferences::Table& table, const std::set<std::string, std::less<>>& keys) {
+        try {
+            Execute("BEGIN IMMEDIATE");
+            for (const std::string& key : keys) {
+                const auto found = table.find(key);
+                found == table.end() ? Erase(key) : Store(key, found->second);
+            }
+            Execute("COMMIT");
+        } catch (const DatabaseError&) {
+            sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    void Store(const std::string& key, const Preferences::Value& value) {
+        const Statement statement = Prepare("REPLACE INTO preferences VALUES (?, ?)");
+        Bind(statement, 1, key);
+        std::visit([&](const auto& held) { Bind(statement, 2, held); }, value);
+        Step(statement);
+    }
+
+    void Erase(const std::string& key) {
+        const Statement statement = Prepare("DELETE FROM preferences WHERE key = ?");
+        Bind(statement, 1, key);
+        Step(statement);
+    }
+
+    void Bind(const Statement& statement, int place, int value) {
+        Check(sqlite3_bind_int(statement.get(), place, value));
+    }
+    void Bind(const Statement& statement, int place, float value) {
+        Check(sqlite3_bind_double(statement.get(), place, value));
+    }
+    void Bind(const Statement& statement, int place, const std::string& text) {
+        Check(sqlite3_bind_text64(statement.get(), place, text.data(), text.size(), nullptr, SQLITE_UTF8));
+    }
+
+    static std::string Text(const Statement& statement, int column) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement.get(), column));
+        return {bytes, bytes + sqlite3_column_bytes(statement.get(), column)};
+    }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(m_Connection.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    /// Whether there is a row.
+    bool Step(const Statement& statement) { return Check(sqlite3_step(statement.get())) == SQLITE_ROW; }
+    void Execute(const char* sql) { Step(Prepare(sql)); }
+
+    int Check(int result) {
+        if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+        throw DatabaseError(result, sqlite3_errmsg(m_Connection.get()));
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_Connection{nullptr, sqlite3_close};
+};
+
+std::unique_ptr<Database> database;
+Preferences::Table values;
+std::set<std::string, std::less<>> changedKeys;
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Set(std::string_view key, Preferences::Value value) {
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        values.emplace(key, std::move(value));
+    } else if (found->second != value) {
+        found->second = std::move(value);
+    } else {
+        return;
+    }
+    if (!changedKeys.contains(key)) changedKeys.emplace(key);
+}
+
+void Load(const std::filesystem::path& file) {
+    auto opened = std::make_unique<Database>(file);
+    values = opened->ReadAll();
+    database = std::move(opened);
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool Preferences::HasKey(std::string_view key) {
+    return values.contains(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    const auto found = values.find(key);
+    if (found == values.end()) return;
+    changedKeys.insert(found->first);
+    values.erase(found);
+}
+
+void Preferences::DeleteAll() {
+    for (const auto& [key, value] : values) changedKeys.insert(key);
+    values.clear();
+}
+
+const Preferences::Table& Preferences::All() {
+    return values;
+}
+
+bool Preferences::Flush() {
+    if (!database) return false;
+    if (changedKeys.empty()) return true;
+    try {
+        database->Write(values, changedKeys);
+    } catch (const DatabaseError& error) {
+        Log::Error("Cannot save the preferences: {}", error.what());
+        return false;
+    }
+    changedKeys.clear();
+    return true;
+}
+
+void Preferences::Open(const std::filesystem::path& file) {
+    Close();
+    try {
+        Load(file);
+    } catch (const DatabaseError& error) {
+        const auto aside = error.MeansDamage() ? Files::SetAside(file) : std::nullopt;
+        if (!aside) throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
+        Log::Error("The preference file {} is damaged ({}); it is kept as {}", file.string(), error.what(),
+                   aside->filename().string());
+        Load(file);
+    }
+}
+
+void Preferences::Close() {
+    database.reset();
+    values.clear();
+    changedKeys.clear();
+}
