@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "menus/IMenu.h"
+#include "metagame/chests/Chest.h"
+
+/// The chests screen, which takes the main menu's place without entering the menu stack, and the window in which a
+/// chest is opened, which can lie over any screen.
+class MenuChests : public IMenu {
+public:
+    /// One reward card of the opening window.
+    struct RewardCard {
+        void Describe(Schema& schema);
+
+        Ref<SceneObject> Card;
+        Ref<ui::Text> Text;
+        Ref<ui::Image> Icon;
+    };
+
+    void Describe(Schema& schema) override;
+    void Show() override;
+    void OnBackButtonPressed() override { BackButtonPressed(false); }
+
+    /// Only the button on the screen leaves it while a tutorial overlay shows.
+    void BackButtonPressed(bool fromButton);
+    void OpenChestsWindow();
+    /// Lays out the held chests, and makes the first of them the one to unlock.
+    void AssignChestInfo();
+    void CheckEarlyUnlockCost();
+    /// Starts the first chest's timer, or opens it when it is ready.
+    void ButtonOpenChest();
+    void OpenChestEarly();
+    /// The prices are the remote ones, whatever `cost` says.
+    void BuyStandardChest(int cost);
+    void BuyPremiumChest(int cost);
+    void WatchVideoForChest();
+    void AwardFreeChest();
+    /// Awards it in the next frame.
+    Routine GiveFreeChest();
+    void WordHuntBtnClick();
+    void StatsBtnClick();
+
+    /// Pays the chest's cards and plays its opening; a standard chest whose timer has not run starts it instead.
+    void OpenChest(Chest* chest);
+    /// Plays the opening of the first held chest, if it is ready or `force` is set, and pays nothing.
+    void OpenChest(bool force);
+    void GiveReward(const ChestReward::SubReward& reward, int amount);
+    /// The continue button: turns up the next card, or closes the window after the last.
+    void CloseChestOpeningWindow();
+
+    Ref<ui::Button> Back, OpenWindow, statsMenu, wordHuntMenu;
+    Ref<ui::Button> OpenNowButton, OpenEarlyNonPopupButton;
+    Ref<ui::Button> FreeChestBttn, PaidChestUnlockBtn, KeyChestUnlockBtn;
+    Ref<SceneObject> LowerPanel;
+    Ref<SceneObject> EmptyHint;  ///< Stands in for the timer and its buttons while no chest is held.
+    Ref<SceneObject> mask;       ///< The tutorial overlay on the open button.
+    Ref<SceneObject> HomeMask;   ///< The tutorial overlay on the way back.
+    Ref<ui::Image> MainChestIcon, FirstChest, SecondChest, ThirdChest, FreeChestBttnImage;
+    Ref<ui::Image> UnlockFill;
+    Ref<ui::Text> StandardChestAmount, UltimateChestAmount, OpenEarlyAmountText;
+    Ref<ui::Text> OpenNowText, OpenEarlyNonPupupText, FreeChestBttnText;
+
+    Ref<SceneObject> ChestOpeningWindow, TapToContinue, ChestSpawnArea, thisSpawn;
+    Ref<SceneObject> ChestOpeningFree, ChestOpeningStandard, ChestOpeningUltimate, ChestOpeningTutorial,
+        ChestOpeningRateMe;
+    Ref<ui::Button> ClickToContinueButton;
+    std::array<RewardCard, 4> RewardCards;
+    Ref<SceneObject> ThankYouCard;  ///< Turned up by a chest without cards.
+
+    int StandardChestPrice = 0;  ///< Coins.
+    int UltimateChestPrice = 0;  ///< Keys.
+    int EarlyUnlockCost = 0;     ///< Keys.
+    int rewardNumber = 0;        ///< Cards turned up beyond the first.
+
+private:
+    void BeforeFirstFrame() override;
+    void EveryFrame() override;
+
+    void ReadPrices();
+    void RefreshButtons();
+    void RefreshFreeChestButton();
+    void RefreshUnlock();
+    void Leave(bool logTutorialEnd);
+
+    void PlayOpening(Chest& chest, const std::vector<ChestReward::SubReward>& cards);
+    SceneObject* OpeningTemplate(Chest::ChestType kind) const;
+    Routine ShowChestRewards();
+    Routine WaitAndEnable();
+    void CloseWindow();
+    void ResetWindow();
+    void ContinueTutorial();
+
+    Chest::ChestType m_OpenedKind = Chest::ChestType::Free;
+    int m_CardCount = 0;
+    RoutineHandle m_Reveal;
+};

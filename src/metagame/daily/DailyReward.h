@@ -1,0 +1,12 @@
+#pragma once
+
+/// One reward of a calendar day.
+struct DailyReward {
+    enum class RewardType { Currency, Character };
+    enum class CurrentType { None, Coins, Gems, Keys };
+
+    RewardType rewardType = RewardType::Currency;
+    CurrentType CurrencyType = CurrentType::None;
+    int Amount = 0;
+    int CharacterID = 0;
+};

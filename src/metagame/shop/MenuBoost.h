@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "menus/MenuFwd.h"
+#include "metagame/Inventory.h"
+#include "platform/scene/Component.h"
+
+/// The panel that sells boosts and hoverboards before a run. It stands outside the menu stack.
+class MenuBoost : public Component {
+public:
+    void Describe(Schema& schema) override;
+
+    void Show();
+    void Hide();
+    void HomePressed();
+    void OnBackButtonPressed();
+    /// A score boost, a super boost, three hoverboards.
+    void BoostOnePurchased();
+    void BoostTwoPurchased();
+    void BoostThreePurchased();
+
+    Ref<SceneObject> Panel;
+    Ref<ui::Button> Home, BoostBtn1, BoostBtn2, BoostBtn3;
+    Ref<ui::Text> ScoreBoostAmount, SuperBoostAmount, HoverboardBoostAmount;
+
+private:
+    void BeforeFirstFrame() override;
+    void EveryFrame() override;
+
+    void Buy(Goods goods, int amount, int price, std::string_view itemName);
+    void Refresh();
+};
