@@ -1,16 +1,18 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/math/Math.h"
 #include "platform/ui/Widget.h"
+
+/// An empty text is none.
+void ParseValue(std::string_view text, std::optional<Color>& value);
 
 namespace ui {
 
 class Batch;
 struct Frame;
-
-void ParseValue(std::string_view text, std::optional<Color>& value);
 
 /// Something drawn in its object's rectangle. While disabled it is neither drawn nor touched, but its children are.
 class Graphic : public Widget {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/math/Math.h"
+#include "platform/render/Texture.h"
+
+namespace ui {
+
+/// A picture ready to draw.
+struct Sprite {
+    TexturePtr texture;
+    /// From the picture's top left.
+    Rectangle uv{0, 0, 1, 1};
+    /// Pixels.
+    Vec2 size{0};
+    /// For a glyph: its bottom left from the pen, in pixels.
+    Vec2 bearing{0};
+};
+
+/// Gathers glyphs and small pictures in one texture as they are first shown, so that a screen takes few draw calls.
+/// When it is full it starts afresh.
+namespace Atlas {
+
+/// Names one rendering of something.
+struct Key {
+    /// Must outlive the atlas's entry: a font or a drawing, which are never unloaded.
+    const void* source = nullptr;
+    int size = 0;
+    int letter = 0;
+    int variant = 0;
+
+    bool operator==(const Key&) const = default;
+};
+
+struct Rendering {
+    Bitmap pixels;
+    Vec2 bearing{0};
+};
+
+/// Valid until the next call.
+const Sprite& Find(const Key& key, const std::function<Rendering()>& render);
+/// Plain white.
+const Sprite& Blank();
+
+}  // namespace Atlas
+}  // namespace ui

@@ -1,0 +1,62 @@
+#include "platform/ui/detail/Drawing.h"
+
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <unordered_map>
+
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
+#include "platform/ui/detail/Placement.h"
+
+namespace ui {
+namespace {
+
+/// Rendering takes time by the pixel, and what is shown larger than this is soft: glows and rays.
+constexpr float kLongestSidePixels = 1024;
+
+/// Zero for those that are missing.
+Vec4 FourNumbers(const char* text) {
+    Vec4 numbers(0);
+    std::sscanf(text, "%f %f %f %f", &numbers.x, &numbers.y, &numbers.z, &numbers.w);
+    return numbers;
+}
+
+}  // namespace
+
+const Drawing* Drawing::Of(const Texture& texture) {
+    static std::unordered_map<std::string, Drawing> s_Loaded;
+    const std::string& path = texture.Path();
+    return path.ends_with(".svg") ? &s_Loaded.try_emplace(path, path).first->second : nullptr;
+}
+
+Drawing::Drawing(const std::string& path) : m_Document(Resources::Read(path).value_or("")) {
+    pugi::xml_document xml;
+    const pugi::xml_node root = xml.load_string(m_Document.c_str()) ? xml.child("svg") : pugi::xml_node();
+    const Vec4 view = FourNumbers(root.attribute("viewBox").value());
+    const Vec2 size(root.attribute("width").as_float(view.z), root.attribute("height").as_float(view.w));
+    if (!(size.x > 0 && size.y > 0)) {
+        Log::Error("{} is not an SVG picture with a size", path);
+        m_Document.clear();
+        return;
+    }
+    const Vec4 slice = FourNumbers(root.attribute("data-slice").value());
+    m_Size = size;
+    m_Borders = {slice.x, slice.w, slice.z, slice.y};
+}
+
+Sprite Drawing::Rendered(float scale) const {
+    if (m_Document.empty()) return {};
+    scale = std::min(scale, kLongestSidePixels / std::max(m_Size.x, m_Size.y));
+    const int width = std::max(1, static_cast<int>(std::lround(m_Size.x * scale)));
+    const Vec2 exact = m_Size * (width / m_Size.x);
+    Sprite sprite = Atlas::Find({this, width}, [&] {
+        return Atlas::Rendering{Bitmap::FromSvg(m_Document, width, std::ceil(exact.y)).value_or(Bitmap())};
+    });
+    // The rendering is rounded up to whole pixels, of which the picture may not fill the last.
+    const Vec2 filled = glm::min(exact / glm::max(sprite.size, 1.f), 1.f);
+    sprite.uv = Between(sprite.uv.Min(), sprite.uv.Min() + sprite.uv.Size() * filled);
+    return sprite;
+}
+
+}  // namespace ui
