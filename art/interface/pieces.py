@@ -35,6 +35,11 @@ def round_button(tone):
         + stroke("M21 28Q25 19 34 15", 4, "#ffffff", 0.9)))
 
 
+def badge(tone):
+    rim = fill(box(0, 0, 52, 48, 24), INK) + fill(box(3, 3, 46, 42, 21), "#ffffff")
+    return document(52, 48, rim + fill(box(6, 6, 40, 36, 18), lit(tone)), (24, 24, 24, 24))
+
+
 def tab(tone):
     return document(120, 90, (
         fill(box(0, 0, 120, 90, 28, 6), INK) + fill(box(4, 4, 112, 82, 24, 3), shaded(tone.light, tone.shade))
@@ -117,6 +122,7 @@ def pieces():
         "round-white": round_button(STEEL._replace(body="#f2f6ff")),
     }
     for name, tone in COLOURS.items():
-        for draw, kind in ((button, "button"), (round_button, "round"), (tab, "tab"), (card, "card"), (bar, "bar"), (ribbon, "ribbon")):
-            files[f"{kind}-{name}"] = draw(tone)
+        files[f"round-{name}"] = round_button(tone)
+        for draw in (button, badge, tab, card, bar, ribbon):
+            files[f"{draw.__name__}-{name}"] = draw(tone)
     return files

@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include <utility>
+
 #include "platform/base/Clock.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/detail/Placement.h"

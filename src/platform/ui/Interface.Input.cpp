@@ -1,6 +1,7 @@
 #include "platform/ui/Interface.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"

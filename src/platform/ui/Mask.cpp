@@ -30,7 +30,7 @@ void Spotlight::Paint(Batch& batch, const Frame& frame) const {
     const Brush brush{frame, color, BottomColor(), 0, frame.size.y};
     const Rectangle hole = Hole(frame);
     const Vec2 least = hole.Min(), most = hole.Max(), size = frame.size;
-    for (const Rectangle side :
+    for (const Rectangle& side :
          {Between({}, {size.x, least.y}), Between({0, most.y}, size), Between({0, least.y}, {least.x, most.y}),
           Between({most.x, least.y}, {size.x, most.y})}) {
         batch.Add(brush, side, Atlas::Blank());

@@ -1,6 +1,7 @@
 #include "platform/ui/detail/Atlas.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace ui::Atlas {
 namespace {

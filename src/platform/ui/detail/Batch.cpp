@@ -34,7 +34,7 @@ struct Polygon {
 Polygon Quad(const Brush& brush, Rectangle area, Rectangle uv, Rectangle part) {
     const bool snaps = brush.snaps && IsPlain(brush.frame);
     Polygon quad;
-    for (const Vec2 side : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& side : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         // Off the half pixel, where neighbouring quads could round a shared edge differently.
         constexpr float kRoundingPoint = 0.503f;
         const Vec2 local = area.Min() + area.Size() * side;
@@ -53,7 +53,7 @@ void Batch::Add(const Brush& brush, Rectangle area, const Sprite& sprite, Rectan
     Polygon shape = Quad(brush, area, sprite.uv, part);
     for (const Cut& cut : brush.cuts) shape.Keep(cut, &Corner::local);
     const Vec2 least = brush.frame.clip.Min(), most = brush.frame.clip.Max();
-    for (const Cut cut : {Cut{{1, 0}, least.x}, {{0, 1}, least.y}, {{-1, 0}, -most.x}, {{0, -1}, -most.y}}) {
+    for (const Cut& cut : {Cut{{1, 0}, least.x}, {{0, 1}, least.y}, {{-1, 0}, -most.x}, {{0, -1}, -most.y}}) {
         shape.Keep(cut, &Corner::pixel);
     }
     if (shape.count < 3) return;

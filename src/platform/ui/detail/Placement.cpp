@@ -80,7 +80,7 @@ Frame ChildFrame(const Frame& parent, const Parts& parts, Rectangle box, Purpose
     const float sunk = parts.button && purpose == Purpose::Drawing ? parts.button->Depression() : 0;
     const Vec2 scale = Vec2(object.LocalScale()) * (1 - sunk * kSinkShrink);
     const glm::mat3 turn = glm::mat3_cast(object.LocalRotation());
-    const glm::mat2 axes(Vec2(turn[0]) * scale.x, Vec2(turn[1]) * scale.y);
+    const glm::mat2 axes{scale.x * Vec2(turn[0]), scale.y * Vec2(turn[1])};
     const Vec2 pivot = box.Size() * rect.pivot.value_or(Anchor()).point;
     const Vec2 shift = Vec2(object.LocalPosition()) - Vec2(0, sunk * kSinkUnits);
 
