@@ -29,8 +29,6 @@ public:
     /// The pitch of a step: 1 for the first, and a semitone more for each further one.
     static float GetSoundTone(int step);
 
-    AudioManager();
-
     // The effect pool. While all its sources are busy, a further sound is dropped.
     void PlaySound(const Clip& clip);
     /// Holds a source until StopSound(); a clip that is already there starts again.
@@ -72,6 +70,7 @@ private:
     void WhenCreated() override;
     void BeforeFirstFrame() override;
     Channel* FreeChannel();
+    void ForChannelsOf(const Clip& clip, void (Channel::*act)());
     void SetEffectVolume(float volume);
 
     Ref<AudioSource> m_AudioSource;

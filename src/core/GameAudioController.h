@@ -103,7 +103,6 @@ public:
     /// For fades; ignored while the player has the music off.
     static void SetVolume(float volume);
 
-    GameAudioController();
     void Describe(Schema& schema) override;
 
     /// Ends the ride loops.
@@ -133,5 +132,5 @@ private:
     static void Play(Clips GameAudioController::*variants);
     static void Loop(Clip GameAudioController::*sound);
     static void Stop(Clip GameAudioController::*sound);
-    void StopRideLoops();
+    static void StartMusic(const Clip& clip);
 };

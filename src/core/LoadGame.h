@@ -14,6 +14,11 @@ class Image;
 /// the house-data file and loads "main" behind a loading bar.
 class LoadGame : public Component {
 public:
+    /// One entry a calendar day: "-" is gems, "+" keys, a bare number coins, and a name a character.
+    static constexpr const char* DefaultWordHuntDayRewards =
+        "-10,+2,2000,-20,+3,3000,-30,+3,3000,-30,+3,3000,-30,+3,3000,-30,+3,3000,-30,+3,3000,-30,+3,3000,-30,+3,3000,"
+        "-30,+3,Zudur the Dino";
+
     void Describe(Schema& schema) override;
 
     /// What every tuning value reads as until a fetched one is active.

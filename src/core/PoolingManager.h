@@ -27,8 +27,6 @@ public:
     /// Destroys the object, pooled or not.
     static void _NUKEOBJ(SceneObject* object);
 
-    PoolingManager();
-
 private:
     struct ManagedObjectPool {
         /// In the order in which they were made.

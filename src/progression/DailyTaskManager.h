@@ -35,7 +35,6 @@ public:
     /// Coins for a player who has been away for that many whole days.
     static int ReturnBonus(int daysAway);
 
-    DailyTaskManager();
     void Describe(Schema& schema) override;
 
     /// Puts the word's next letter on the cell, at a place in the world, unless one is out already.
@@ -106,6 +105,9 @@ private:
     void Load();
     void PayReturnBonus();
     void StartNewDay();
+    /// A day outside the calendar becomes its first.
+    void SetCalendarDay(std::int64_t day);
+    /// As ResetWord(), but leaves what may be had once a day as it is.
     void DrawWord();
     void CompleteWord();
     bool IsWordDone() const;

@@ -56,6 +56,10 @@ public:
     static DateTime GetNextWeekday(DateTime start, DayOfWeek day);
     static void HandleSilentError(int code);
 
+    bool HasService() const { return !appBackendURL.empty(); }
+    /// A weekly request is waiting for its answer.
+    bool IsFetchingWeekly() const { return WeeklyBoardCoRo.IsRunning(); }
+
     // A weekly or friends request replaces the one before it.
     void GetWeeklyScores(const Identity& player = Identity::Current());
     void GetFriendsScores(const Identity& player = Identity::Current());

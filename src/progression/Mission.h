@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     static constexpr int MissionCount = 39;
     static constexpr int RankCount = 99;
     static constexpr int DefaultMission = 0;  ///< The placeholder that a slot holds until it gets a real mission.
+    // Stored keys that the word hunt writes too.
+    static constexpr const char* ClaimedKey = "MissionClaimed";
+    static constexpr const char* CompletedAMissionKey = "MissionComplete";
 
     static std::array<Mission, MissionCount> OneStarMissions;
     static const std::array<Rank, RankCount> Ranks;
@@ -60,7 +64,7 @@ public:
     static void CheckComplete(int& slot, const std::string& key);
     static void UpdateCurrentTile() {}
 
-    /// Loads the missions, the rank and the achievements, and makes sure that every slot holds a mission.
+    /// Loads the missions, the rank and the achievements, and then runs UpdateCurrentMissionSet().
     static void LoadAll();
     static void LoadRank();
     /// Stores the missions, the word hunt and the rank, without flushing the store.
@@ -76,7 +80,7 @@ public:
     std::string Description() const { return "INVALID DESC"; }  ///< See GenerateDescriptionFromMission().
     bool Loopable() const { return m_Loopable; }
     bool OneRun() const { return m_OneRun; }
-    int Cost() const { return m_Cost; }
+    int Cost() const { return Stars() > 0 ? 500 : 0; }  ///< In coins; the screens price a skip by its stars instead.
     /// The stars of the current level.
     int Stars() const;
     /// The goal of the current level; score goals grow with the player's multiplier.
@@ -104,18 +108,18 @@ private:
     /// Whether anything that the player does in the game counts towards this mission.
     bool CanProgress() const;
     bool IsAtLastLevel() const;
-    void MoveToNextLevel();
+    /// Also gives an empty slot a mission.
     static void ReadSlots();
+    static void Settle(int& slot);
     static void AwardStar();
-    /// A free mission for a slot, or -1.
-    static int DrawMission(bool mustProgress);
+    /// A mission that is in no slot, at the player's level if there is one.
+    static std::optional<int> DrawMission(bool mustProgress);
 
     std::string m_Name;
     std::vector<Level> goalsAndStars;
     MissionType m_MissionType;
     bool m_Loopable;  ///< Repeats its last level, where any other mission retires.
     bool m_OneRun;    ///< The goal must be reached within one run.
-    int m_Cost;
     float m_Progress = 0;
     int timesCompleted = 0;
     bool isComplete = false;

@@ -10,7 +10,6 @@ class ZRMissionManager : public Component {
 public:
     static inline Ref<ZRMissionManager> Manager;
 
-    ZRMissionManager();
     void Describe(Schema& schema) override;
 
     /// Takes the open tier's progress from its counter or, if that reached the goal last time, makes the tier ready.

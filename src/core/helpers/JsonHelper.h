@@ -55,8 +55,8 @@ inline JsonNode Parsed(std::string_view json) {
     return JsonNode::Parse(json).value_or(JsonNode());
 }
 
-/// Compact JSON text, laid out with one value a line.
-std::string Indented(std::string_view json);
+/// JSON text with one value a line.
+std::string Indented(const JsonNode& node);
 
 }  // namespace JsonMapping
 
@@ -84,8 +84,8 @@ struct JsonHelper {
     }
     template <class T>
     static std::string ToJson(const std::vector<T>& items, bool indented = false) {
-        const std::string json = JsonNode::Object().Set("Items", JsonMapping::WriteArray(items)).ToString();
-        return indented ? JsonMapping::Indented(json) : json;
+        const JsonNode wrapper = JsonNode::Object().Set("Items", JsonMapping::WriteArray(items));
+        return indented ? JsonMapping::Indented(wrapper) : wrapper.ToString();
     }
     template <class T>
     static std::string ToJsonBatch(const std::vector<T>& items) {

@@ -30,6 +30,7 @@ public:
 
     /// The on-screen log, made on first use.
     static DWDebug* Instance();
+    void Describe(Schema& schema) override;
     void AddLog(std::string line);
     void UpdateLogText();
 

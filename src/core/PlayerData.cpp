@@ -1,0 +1,191 @@
+#include "core/PlayerData.h"
+
+#include <climits>
+#include <optional>
+
+#include "core/GameLinks.h"
+#include "core/helpers/DWUtility.h"
+#include "platform/base/Log.h"
+#include "platform/device/DateTime.h"
+#include "platform/math/Random.h"
+#include "platform/storage/Preferences.h"
+
+namespace {
+
+constexpr const char* kTutorialKey = "CompTut";
+constexpr const char* kGemVideoKey = "TimeClickedVideo ";
+constexpr const char* kFriendUpdateKey = "TimeUpdatedFriends ";
+constexpr const char* kFriendWaitKey = "TimeBeforeNextFriendCheck";
+constexpr int kSecondsPerDay = 86400;
+
+std::map<std::string, std::string> scrambledKeys;
+std::map<std::string, int> selections;
+std::optional<bool> completedTutorial;
+
+const std::string& Scrambled(const std::string& key) {
+    const auto [entry, isNew] = scrambledKeys.try_emplace(key);
+    if (isNew) entry->second = DWUtility::ScrambleStringFlip(key);
+    return entry->second;
+}
+
+std::string CheckCopy(int value) {
+    return DWUtility::ScrambleStringFlip(std::to_string(value));
+}
+
+/// Sets a flag for good; true when that is news.
+bool MarkOnce(const std::string& key, bool value) {
+    if (!value || PlayerData::GetBoolSecure(key)) return false;
+    PlayerData::SetBoolSecure(key, true);
+    return true;
+}
+
+std::string CharacterRunsKey(int number) {
+    return "Char" + std::to_string(number) + "Runs";
+}
+
+std::optional<std::string> MonthlyPopupKey() {
+    try {
+        return "MonthlyPopup" + GameLinks::RatedVersion();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+int UnixSeconds() {
+    return static_cast<int>(std::min<double>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalSeconds(), INT_MAX));
+}
+
+}  // namespace
+
+int PlayerData::Int::Read(const std::string& key, int fallback) {
+    return Preferences::GetInt(key, fallback);
+}
+
+void PlayerData::Int::Write(const std::string& key, int value) {
+    Preferences::SetInt(key, value);
+}
+
+float PlayerData::Float::Read(const std::string& key, float fallback) {
+    return Preferences::GetFloat(key, fallback);
+}
+
+void PlayerData::Float::Write(const std::string& key, float value) {
+    Preferences::SetFloat(key, value);
+}
+
+float PlayerData::WholeFloat::Read(const std::string& key, float fallback) {
+    return static_cast<float>(Preferences::GetInt(key, static_cast<int>(fallback)));
+}
+
+void PlayerData::WholeFloat::Write(const std::string& key, float value) {
+    Preferences::SetInt(key, static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX)));
+}
+
+int PlayerData::CachedInt::Read(const std::string& key, int fallback) {
+    const auto [entry, isNew] = selections.try_emplace(key);
+    if (isNew) entry->second = Int::Read(key, fallback);
+    return entry->second;
+}
+
+void PlayerData::CachedInt::Write(const std::string& key, int value) {
+    Int::Write(key, value);
+    selections[key] = value;
+}
+
+void PlayerData::ConsumableMark::Write(const std::string& key, bool value) {
+    if (MarkOnce(key, value)) SetNumDiffConsumablesUsed(NumDiffConsumablesUsed() + 1);
+}
+
+void PlayerData::PowerupMark::Write(const std::string& key, bool value) {
+    if (MarkOnce(key, value)) SetNumDiffPowerupsUsed(NumDiffPowerupsUsed() + 1);
+}
+
+void PlayerData::SaveAll() {
+    Preferences::Flush();
+}
+
+int PlayerData::GetIntSecure(const std::string& key, int defaultValue) {
+    const int value = Preferences::GetInt(Scrambled(key));
+    return Preferences::GetString(key) == CheckCopy(value) ? value : defaultValue;
+}
+
+void PlayerData::SetIntSecure(const std::string& key, int value) {
+    Preferences::SetInt(Scrambled(key), value);
+    Preferences::SetString(key, CheckCopy(value));
+}
+
+bool PlayerData::GetBoolSecure(const std::string& key, bool defaultVal) {
+    return Preferences::GetInt(Scrambled(key), defaultVal) == 1;
+}
+
+void PlayerData::SetBoolSecure(const std::string& key, bool flag) {
+    Preferences::SetInt(Scrambled(key), flag);
+}
+
+const std::map<std::string, std::string>& PlayerData::ScrambledKeys() {
+    return scrambledKeys;
+}
+
+bool PlayerData::HasCharacterSelected() {
+    return Preferences::HasKey("CharacterSelected");
+}
+
+int PlayerData::TimesRanChar(int number) {
+    return Preferences::GetInt(CharacterRunsKey(number));
+}
+
+void PlayerData::SetTimesRanChar(int number, int runs) {
+    if (number >= 1 && number <= CountedCharacters) Preferences::SetInt(CharacterRunsKey(number), runs);
+}
+
+bool PlayerData::CompletedTutorial() {
+    if (!completedTutorial) completedTutorial = GetBoolSecure(kTutorialKey);
+    return *completedTutorial;
+}
+
+void PlayerData::SetCompletedTutorial(bool completed) {
+    SetBoolSecure(kTutorialKey, completed);
+    completedTutorial = completed;
+}
+
+int PlayerData::ShownMonthlyPopup() {
+    const std::optional<std::string> key = MonthlyPopupKey();
+    return key ? Preferences::GetInt(*key) : 1;
+}
+
+void PlayerData::SetShownMonthlyPopup(int shown) {
+    if (const std::optional<std::string> key = MonthlyPopupKey()) Preferences::SetInt(*key, shown);
+}
+
+int PlayerData::CoinSkinPack() {
+    return GetIntSecure("CoinSkinPack");
+}
+
+void PlayerData::SetCoinSkinPack(int pack) {
+    Log::Info("Accessed");
+    Flushed<SecureInt>::Write("CoinSkinPack", pack);
+}
+
+bool PlayerData::CanShowGemVideo() {
+    return Preferences::GetInt(kGemVideoKey) < UnixSeconds() - kSecondsPerDay;
+}
+
+void PlayerData::GemVideoWatched() {
+    Preferences::SetInt(kGemVideoKey, UnixSeconds());
+}
+
+bool PlayerData::TimeForFriendUpdate() {
+    const std::int64_t waited = std::int64_t{UnixSeconds()} - Preferences::GetInt(kFriendUpdateKey);
+    if (waited <= Preferences::GetInt(kFriendWaitKey, 10)) return false;
+    Preferences::SetInt(kFriendUpdateKey, UnixSeconds());
+    Preferences::SetInt(kFriendWaitKey, Random::Range(10, 100));
+    return true;
+}
+
+int PlayerData::LoadFacebookFriendRuns(const std::string& friendId) {
+    return Preferences::GetInt("FacebookFriend" + friendId);
+}
+
+void PlayerData::SaveFacebookFriendRuns(const std::string& friendId, int runs) {
+    Preferences::SetInt("FacebookFriend" + friendId, runs);
+}

@@ -1,0 +1,71 @@
+#include "core/PoolingManager.h"
+
+#include "platform/math/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Schema.h"
+
+REGISTER_COMPONENT(PoolingManager);
+
+ManagedObjectPtr PoolingManager::Create(SceneObject* prefab, Vec3 position, Quat rotation) {
+    if (!prefab) throw std::invalid_argument("PoolingManager::Create needs a template: is its field set in the scene?");
+    ManagedObjectPool& pool = Manager->m_ManagedObjectPools[prefab->Id()];
+    ManagedObjectPtr copy = FindPrefabInPool(pool);
+    if (!copy) copy = Manager->CreateNewPrefabInPool(*prefab, pool);
+
+    copy->activeInScene = true;
+    copy->gameObject()->SetActive(true);
+    copy->transform()->SetPosition(position);
+    copy->transform()->SetRotation(rotation);
+    return copy;
+}
+
+ManagedObjectPtr PoolingManager::CreateRandom(const std::vector<Ref<SceneObject>>& prefabs) {
+    return Create(prefabs.at(Random::Range(0, static_cast<int>(prefabs.size()))));
+}
+
+void PoolingManager::Recycle(const ManagedObjectPtr& object) {
+    if (!object) return;
+    object->activeInScene = false;
+    if (object->gameObject()) object->gameObject()->SetActive(false);
+}
+
+void PoolingManager::Recycle(SceneObject* object) {
+    if (!object) return;
+    const auto pool = Manager->m_ManagedObjectPools.find(object->Id());
+    if (pool == Manager->m_ManagedObjectPools.end() || pool->second.Objects.empty()) return Scene::Destroy(object);
+    Recycle(pool->second.Objects.front());
+}
+
+bool PoolingManager::GetIsOneInPool(SceneObject* prefab) {
+    if (!prefab) return false;
+    const auto pool = Manager->m_ManagedObjectPools.find(prefab->Id());
+    return pool != Manager->m_ManagedObjectPools.end() && FindPrefabInPool(pool->second);
+}
+
+void PoolingManager::_NUKE() {
+    for (const auto& [id, pool] : Manager->m_ManagedObjectPools) {
+        for (const ManagedObjectPtr& copy : pool.Objects) Scene::Destroy(copy->gameObject().Get());
+    }
+    Manager->m_ManagedObjectPools.clear();
+}
+
+void PoolingManager::_NUKEOBJ(SceneObject* object) {
+    Scene::Destroy(object);
+}
+
+ManagedObjectPtr PoolingManager::FindPrefabInPool(const ManagedObjectPool& pool) {
+    for (const ManagedObjectPtr& copy : pool.Objects) {
+        // A copy can have been destroyed behind the pool's back, along with something it was attached to.
+        if (!copy->activeInScene && copy->gameObject()) return copy;
+    }
+    return nullptr;
+}
+
+ManagedObjectPtr PoolingManager::CreateNewPrefabInPool(SceneObject& prefab, ManagedObjectPool& pool) {
+    SceneObject& object = Scene::Instantiate(prefab);
+    object.SetParent(&Object());
+    auto copy = std::make_shared<DWManagedGameObject>(&object);
+    copy->prefab = &prefab;
+    pool.Objects.push_back(copy);
+    return copy;
+}
