@@ -1,0 +1,1 @@
+"""One module for each environment; each has an ENVIRONMENT."""

@@ -1,0 +1,1 @@
+"""The looks of the obstacles: one module for each family of environments."""

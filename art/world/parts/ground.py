@@ -1,0 +1,261 @@
+"""The track's surfaces and their verges, each one module long and centred on the origin.
+
+The ground is most of every picture, so it gets real detail. Its layers lie just under y = 0, where the runner's feet
+and the shadows are.
+"""
+
+import math
+import random
+
+from kit import arc, blob, box, disc, extrude, grid, join, lathe, mix, polygon, rounded_rectangle, shade
+
+from ..layout import MODULE
+from ..obstacle_shapes import LANE
+from ..pieces import SLICE, Piece
+from .common import WHITE, chevron, lying
+
+BED, SURFACE, PATCH, PAINT = -0.07, -0.045, -0.028, -0.012
+EDGE = 2.3  # of the track
+HORIZON = 70  # how far the land reaches to each side
+END = MODULE / 2
+CUTS = [SLICE * i - END for i in range(round(MODULE / SLICE) + 1)]
+LANES = (-LANE, 0, LANE)
+
+
+def modules(surface, verge, count=2):
+    """Pieces of ground: `surface` and `verge` are functions of a seed."""
+    def ground(seed):
+        return surface(seed) + verge(seed)
+
+    return [Piece(ground, seed, baked=True) for seed in range(count)]
+
+
+def mottled(mesh, amount):
+    """Varies the colour from point to point, in a way that matches at the ends of a module."""
+    def noise(p):
+        return math.sin(round(p.x, 2) * 91.7 + round(p.z + END, 2) % MODULE * 47.3) * 437.5 % 1 * 2 - 1
+
+    return mesh.recolour(lambda p, colour: [c * (1 + amount * noise(p)) for c in colour])
+
+
+def strip(left, right, y, colour):
+    return grid((left, right), CUTS, colour).at(0, y, 0)
+
+
+def bed(colour):
+    """What shows in the joints. It reaches under the next module, so that no crack can open between tiles."""
+    return strip(-EDGE - 0.1, EDGE + 0.1, BED, colour) + grid((-EDGE, EDGE), (END - 0.2, END + 0.2), colour).at(0, -0.1)
+
+
+def mark(width, length, x, z, colour, y=PAINT):
+    return grid((x - width / 2, x + width / 2), (z - length / 2, z + length / 2), colour).at(0, y, 0)
+
+
+def spot(radius, x, z, colour, y=PATCH, sides=7, stretch=1.5, seed=0):
+    shape = disc(radius, colour, sides).turn(z=seed * 37).roughen(radius * 0.18, seed)
+    return shape.warp(lambda p: (p.x + x, y, p.y * stretch + z))
+
+
+def slab(width, length, colour, corner=0):
+    """A paving stone, lighter at its far edge as if it were slightly domed."""
+    outline = (rounded_rectangle(width, length, corner, 1) if corner
+               else [(-width / 2, -length / 2), (width / 2, -length / 2), (width / 2, length / 2), (-width / 2, length / 2)])
+    return lying(polygon(outline).gradient(shade(colour, 0.95), shade(colour, 1.1)))
+
+
+def scatter(rng, count, make, reach=EDGE - 0.3):
+    """make(x, z, i) at places spread evenly along the module."""
+    return join(make(rng.uniform(-reach, reach), (i + rng.uniform(0.3, 0.7)) / count * (MODULE - 1) - END + 0.5, i)
+                for i in range(count))
+
+
+def lane_lines(colour, width=0.09, y=PAINT):
+    return strip(LANE / 2 - width / 2, LANE / 2 + width / 2, y, colour).mirrored()
+
+
+def paving(lane_colours, joint, seed, columns=2, rows=12, corner=0.1, gap=0.05, line=None, rough=0, vary=0.04):
+    """Stones in three lanes. `lane_colours` has a list for each lane, used like a chequerboard."""
+    rng, parts = random.Random(seed), [bed(joint)]
+    inset = 0.13 if line else 0.05
+    width, length = (LANE - inset) / columns, MODULE / rows
+    for x, colours in zip(LANES, lane_colours):
+        for row in range(rows):
+            for column in range(columns):
+                colour = shade(colours[(row + column) % len(colours)], 1 + rng.uniform(-vary, vary))
+                stone = slab(width - gap, length - gap, colour, corner).roughen(rough, rng.random())
+                parts.append(stone.scale(1, 1e-4, 1).at(x + (column - (columns - 1) / 2) * width, SURFACE,
+                                                        (row + 0.5) * length - END))
+    return join(parts, lane_lines(line, inset - 0.03, SURFACE) if line else None)
+
+
+def bricks(colours, joint, line, seed, rows=22):
+    """Courses of small bricks, each shifted by half a brick."""
+    rng, parts, length = random.Random(seed), [bed(joint), lane_lines(line, 0.1, SURFACE)], MODULE / rows
+    for x in LANES:
+        for row in range(rows):
+            cuts = [(c - 0.5) * (LANE - 0.1) for c in ((0, 1 / 3, 2 / 3, 1), (0, 1 / 6, 1 / 2, 5 / 6, 1))[row % 2]]
+            parts += [slab(b - a - 0.035, length - 0.045, rng.choice(colours)).at(x + (a + b) / 2, SURFACE,
+                                                                                 (row + 0.5) * length - END)
+                      for a, b in zip(cuts, cuts[1:])]
+    return join(parts)
+
+
+def planks(lane_colours, joint, seed, rows=18):
+    """Boards across each lane, nailed at both ends."""
+    rng, parts, length = random.Random(seed), [bed(joint)], MODULE / rows
+    for x, colour in zip(LANES, lane_colours):
+        for row in range(rows):
+            z, tone = (row + 0.5) * length - END, shade(colour, rng.uniform(0.92, 1.1))
+            parts.append(slab(LANE - rng.uniform(0.04, 0.09), length - 0.05, tone).turn(y=rng.uniform(-1, 1))
+                         .at(x, SURFACE, z))
+            parts += [mark(0.04, 0.06, x + side * 0.62, z, shade(tone, 0.6), PATCH) for side in (-1, 1)]
+            grain = polygon([(-0.3, 0), (0.3, 0.01), (0, 0.035)], shade(tone, 0.86))
+            parts.append(lying(grain, PATCH).at(x + rng.uniform(-0.25, 0.25), 0, z + rng.uniform(-0.15, 0.15)))
+    return join(parts)
+
+
+def _worn(middle, between):
+    """A surface that is one colour along the middle of each lane and another between the lanes."""
+    xs = [-EDGE, *(LANE * i / 4 for i in range(-5, 6)), EDGE]
+    sheet = grid(xs, [SLICE / 2 * i - END for i in range(2 * len(CUTS) - 1)]).at(0, SURFACE, 0)
+    return sheet.recolour(lambda p, _: mix(between, middle, 0.7 + 0.7 * math.cos(p.x / LANE * math.tau)))
+
+
+def asphalt(colour, seed, dashes=WHITE, edges="#ffd23a", crossing=False):
+    rng = random.Random(seed)
+    parts = [bed(colour), mottled(_worn(shade(colour, 1.07), shade(colour, 0.95)), 0.035),
+             strip(2.08, 2.17, PAINT, edges).mirrored(),
+             scatter(rng, 44, lambda x, z, i: spot(rng.uniform(0.025, 0.06), x, z, shade(colour, (0.84, 1.2)[i % 2]),
+                                                   sides=4, seed=i))]
+    for z in (-3.75, -1.25, 1.25, 3.75)[:2 if crossing else 4]:
+        parts.append(mark(0.1, 1.3, LANE / 2, z, dashes).mirrored())
+    if crossing:
+        parts.append(mark(0.32, 2.3, 0, 2.5, dashes).row(7, x=0.57))
+    elif seed % 3 == 0:
+        rings = [(0.42, 0.72), (0.35, 1.22), (0.3, 0.8)]
+        parts += [lying(disc(r, shade(colour, tone), 10), PATCH + 0.004 + 0.005 * i).at(LANE, 0, -1.2)
+                  for i, (r, tone) in enumerate(rings)]
+        parts.append(mark(0.36, 0.05, LANE, -1.2, shade(colour, 1.22), PAINT + 0.004).row(3, z=0.14))
+    elif seed % 3 == 1:
+        arrow = polygon([(0, 1.1), (-0.3, 0.2), (-0.09, 0.2), (-0.09, -0.9), (0.09, -0.9), (0.09, 0.2), (0.3, 0.2)])
+        parts.append(lying(arrow.paint(mix(colour, dashes, 0.7)), PAINT).at(0, 0, 1.25).row(2, x=2 * LANE))
+    return join(parts)
+
+
+def trail(middle, between, pebble, seed, tufts=None, prints=None):
+    """Three trodden paths of earth, sand or snow."""
+    rng = random.Random(seed)
+
+    def stone(x, z, i):
+        size = rng.uniform(0.04, 0.1)
+        return lathe([(size, 0), (size * 0.6, size * 0.55)], shade(pebble, rng.uniform(0.9, 1.15)), 5, 0).at(x, SURFACE, z)
+
+    parts = [bed(between), mottled(_worn(middle, between), 0.025), scatter(rng, 14, stone),
+             scatter(rng, 12, lambda x, z, i: spot(rng.uniform(0.14, 0.3), rng.choice(LANES) + x * 0.14, z,
+                                                   shade(middle, (0.95, 1.14)[i % 2]), PATCH - 0.004 * (i % 2), seed=i))]
+    for x in (-LANE / 2, LANE / 2):
+        parts += [spot(rng.uniform(0.07, 0.11), x + rng.uniform(-0.03, 0.03), (i + 0.5) * 1.25 - END,
+                       tufts or shade(between, 0.9), PAINT, 6, 5.5, i) for i in range(8)]
+        if tufts:
+            parts += [tuft(tufts, 0.13).at(x, SURFACE, rng.uniform(-END, END)) for _ in range(6)]
+    if prints:
+        lane = LANES[seed % 3]
+        parts += [spot(0.055, lane + (-0.13, 0.13)[i % 2], (i + 0.5) * MODULE / 14 - END, prints, PAINT, 5, 2)
+                  for i in range(14)]
+    return join(parts)
+
+
+def tuft(colour, height=0.25):
+    blades = [polygon([(x - 0.2, 0), (x + 0.2, 0), (x * 2.4, tall)]) for x, tall in ((-0.25, 0.75), (0, 1), (0.25, 0.7))]
+    return join(blades).gradient(shade(colour, 0.85), shade(colour, 1.3)).scale(height)
+
+
+def railway(ballast, sleeper, rail, seed):
+    """A line of track in each lane, sunk level with the runner's feet."""
+    rng = random.Random(seed)
+    parts = [mottled(_worn(ballast, shade(ballast, 0.86)), 0.06).at(0, -0.08, 0),
+             grid((-EDGE, EDGE), (END - 0.2, END + 0.2), ballast).at(0, -0.16),
+             scatter(rng, 36, lambda x, z, i: spot(0.06, x, z, shade(ballast, (0.78, 1.22)[i % 2]), -0.11, 4, seed=i))]
+    for x in LANES:
+        for i in range(12):
+            tie = box(1.16, 0.07, 0.32, shade(sleeper, rng.uniform(0.9, 1.1))).without(
+                lambda _, n: n.y < 0.5 and n.z > -0.5)
+            parts.append(tie.turn(y=rng.uniform(-2.5, 2.5)).at(x, -0.125, (i + 0.5) * MODULE / 12 - END))
+        bar = box(0.07, 0.06, MODULE, shade(rail, 0.6)).paint(rail, lambda _, n: n.y > 0.5)
+        parts.append(bar.without(lambda _, n: n.y < -0.5 or abs(n.z) > 0.5).row(2, x=0.76).at(x, -0.062, 0))
+    return join(parts)
+
+
+def light_track(colour, joint, lines, arrows, seed, columns=1, rows=6):
+    """Dark plates between glowing lines."""
+    plates = paving([[colour, shade(colour, 0.86)]] * 3, joint, seed, columns, rows, corner=0.2, gap=0.09)
+    halo = grid((-0.2, 0, 0.2), CUTS).recolour(lambda p, _: mix(mix(colour, lines, 0.55), colour, abs(p.x) / 0.2))
+    lights = [lane_lines(shade(lines, 1.4), 0.05), halo.at(LANE / 2, PATCH, 0).mirrored(),
+              lying(chevron(0.5, 0.45, arrows), PAINT).row(2, z=0.45).at(LANES[seed % 3], 0, MODULE / rows / 2)]
+    return plates + join(lights).glow()
+
+
+# Verges: the right one and its mirror image
+
+def kerb(colours, count=8, height=0.16, width=0.26):
+    length = MODULE / count
+    profile = [(0, -0.14), (width, -0.14), (width, height), (0.06, height), (0, height - 0.06)]
+    stones = (extrude(profile, length, colours[i % len(colours)]).at(EDGE - 0.02, 0, (i + 0.5) * length - END)
+              for i in range(count))
+    return join(stones).without(lambda _, n: n.y < -0.5 or n.x > 0.5 or abs(n.z) > 0.5).mirrored()
+
+
+def _step(left, right, y, colour):
+    """Closes the near end of a raised verge, which shows where a lower one comes before it."""
+    return polygon([(left, -1.5), (right, -1.5), (right, y), (left, y)], shade(colour, 0.8)).at(0, 0, -END + 0.01)
+
+
+def pavement(colour, outer, y=0.1, inner=EDGE + 0.2, columns=2, second=None):
+    xs = [inner + (outer - inner) * i / columns for i in range(columns + 1)]
+    tones = (colour, second or shade(colour, 0.93))
+    slabs = grid(xs, [SLICE / 2 * i - END for i in range(2 * len(CUTS) - 1)], lambda i, j: tones[(i + j) % 2])
+    return (slabs.at(0, y, 0) + _step(inner, outer, y, colour)).mirrored()
+
+
+def land(colour, inner=EDGE + 0.2, y=0.1, banding=0.06):
+    """Grass, earth or snow out to the horizon, in faint bands."""
+    xs = [inner, inner + 1.5, inner + 5, 22, 40, HORIZON]
+    sheet = mottled(grid(xs, CUTS, lambda _, j: shade(colour, 1 - banding * (j % 2))), 0.03)
+    return (sheet.at(0, y, 0) + _step(inner, HORIZON, y, colour)).mirrored()
+
+
+def bank(colour, seed, height=0.22):
+    """A soft, lumpy edge to a trail."""
+    profile = [(EDGE - 0.22, SURFACE - 0.01), (EDGE, height * 0.7), (EDGE + 0.22, height), (EDGE + 0.6, 0.08)]
+    sheet = grid(range(len(profile)), [SLICE / 3 * i - END for i in range(3 * len(CUTS) - 2)], colour)
+
+    def shaped(p):
+        x, y = profile[round(p.x)]
+        wave = math.sin((p.z + END) / MODULE * math.tau * (3 + seed % 2))
+        return x + 0.09 * wave, y * (1 + 0.25 * wave * (y > 0.1)), p.z
+
+    return sheet.warp(shaped).smooth().mirrored()
+
+
+def water(shallow, deep, seed, y=-0.55, inner=EDGE - 0.1):
+    rng = random.Random(seed)
+    sheet = grid((inner, inner + 1.2, inner + 4, 14, 30, HORIZON), CUTS)
+    sheet = mottled(sheet.recolour(lambda p, _: mix(shallow, deep, (p.x - inner) / 9)), 0.04)
+    ripples = [spot(rng.uniform(0.25, 0.6), side * (inner + 1 + rng.random() ** 2 * 12), rng.uniform(-4.5, 4.5),
+                    shade(shallow, 1.55), 0.02, 4, 0.35) for side in (-1, 1) for _ in range(9)]
+    return join(sheet.mirrored(), ripples).at(0, y, 0).glow()
+
+
+def deck_edge(colour, depth=0.6):
+    """The side beams of a track that stands over water or air."""
+    beam = box(0.24, depth + 0.12, MODULE, colour).without(lambda _, n: n.y < -0.5 or n.x > 0.5 or n.z > 0.5)
+    return beam.at(EDGE + 0.08, -depth, 0).mirrored()
+
+
+def island(colour, shore):
+    """Dry land for the house and the menu's view of it, beside a home tile that is otherwise over water."""
+    outline = [(-EDGE - 0.15, -2), (-EDGE - 0.15, 19.9)] + arc(17, 90, 270, 8, (-20, 12))
+    top = lying(polygon(outline, colour), 0.06)
+    rim = join(blob(1.3, shore, i).scale(1.3, 0.5, 1.3).at(x, -0.5, z)
+               for i, (x, z) in enumerate([(-4, -2), (-7, -2.6), (-4.2, 20), (-7, 22.3), (-10, 23.8)]))
+    return top + rim
