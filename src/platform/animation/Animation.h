@@ -83,13 +83,14 @@ private:
     void AfterEveryFrame() override;
     void Bind();
     Binding BindChannel(const ClipChannel& channel) const;
-    bool Advance(ClipState& state, float seconds);
+    void Advance(ClipState& state, float seconds);
     void Finish(ClipState& state);
     void FireEvents(const AnimationClip& clip, float from, float to);
-    void Accumulate(const ClipState& state);
+    void Accumulate(const ClipState& state, float weight);
 
     std::vector<ClipState> m_States;
     std::vector<Binding> m_Bindings;
+    bool m_PoseIsStale = false;
 };
 
 /// Is in one state at a time: a clip, whose time runs on after its end while its last frame holds.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "platform/input/Input.h"
 
@@ -9,7 +9,7 @@
 namespace InputFeed {
 
 void KeyChanged(Key key, bool down);
-void Text(std::string text);
+void Text(std::string_view text);
 void MouseMoved(Vec2 position);
 void MouseButton(int button, bool down);
 void MouseWheel(float notches);

@@ -12,6 +12,9 @@
 struct MeshVertex {
     static constexpr std::int8_t kOne = 127;
 
+    Vec3 Normal() const { return Vec3(normal[0], normal[1], normal[2]) / float{kOne}; }
+    void SetNormal(Vec3 direction);
+
     Vec3 position;
     /// x, y and z of the normal, then how much the vertex glows by itself, in units of 1 / `kOne`.
     std::array<std::int8_t, 4> normal{0, kOne, 0, 0};

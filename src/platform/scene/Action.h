@@ -22,7 +22,7 @@ struct Action {
     void Invoke(std::string_view value) const;
 
     /// Whether a component of the object declares the operation.
-    static bool Accepts(const SceneObject& target, std::string_view operation);
+    static bool Accepts(SceneObject& target, std::string_view operation);
     /// Calls the operation on the first component of the object that declares it; false when none does.
     static bool Send(SceneObject& target, std::string_view operation, std::string_view argument = {});
 

@@ -48,6 +48,7 @@ protected:
     /// The left mouse button went down over a collider of this object.
     virtual void WhenMousePressed() {}
 
+    static constexpr int kPlatformOrder = -1000;
     /// For constructors: the default of the scene file's `order`. Lower goes first.
     void SetOrder(int order) { m_Order = order; }
 

@@ -12,6 +12,9 @@ public:
     static const std::vector<T*>& Live() { return s_Live; }
 
 protected:
+    // Ready before the components that use it.
+    LiveList() { SetOrder(kPlatformOrder); }
+
     void WhenEnabled() override { s_Live.push_back(static_cast<T*>(this)); }
     void WhenDisabled() override { std::erase(s_Live, static_cast<T*>(this)); }
 

@@ -1,0 +1,61 @@
+#include "platform/render/Camera.h"
+
+#include "platform/scene/Schema.h"
+#include "platform/shell/Screen.h"
+
+REGISTER_COMPONENT(Camera);
+
+/// A mask is written as the list of its layers.
+template <>
+struct FieldTraits<LayerMask> {
+    static void Read(LayerMask& mask, const FieldSource& source) {
+        std::vector<int> layers;
+        FieldTraits<std::vector<int>>::Read(layers, source);
+        mask = 0;
+        for (int layer : layers) mask |= LayerMask{1} << (layer & 31);
+    }
+    static void Copy(LayerMask& to, LayerMask from, const CopyMap&) { to = from; }
+};
+
+namespace {
+
+/// Pixels that one unit covers at a distance of one.
+float FocalLength(const Camera& camera) {
+    return Screen::Height() / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+}
+
+}  // namespace
+
+Camera* Camera::Main() {
+    return Live().empty() ? nullptr : *std::ranges::min_element(Live(), {}, &Camera::depth);
+}
+
+void Camera::Describe(Schema& schema) {
+    FIELD(fieldOfView);
+    FIELD(nearClip);
+    FIELD(farClip);
+    FIELD(depth);
+    schema.Field("layers", cullingMask);
+    FIELD(clear);
+    FIELD(background);
+}
+
+float Camera::Aspect() const {
+    return Screen::Size().x / Screen::Size().y;
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    const Vec3 local((point - Screen::Size() / 2.f) / FocalLength(*this), 1);
+    return {Object().Position(), Object().Rotation() * glm::normalize(local)};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+    const Vec3 local((Vec2(point) - Screen::Size() / 2.f) / FocalLength(*this), 1);
+    return Object().Position() + Object().Rotation() * (local * point.z);
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    const Vec3 local = glm::conjugate(Object().Rotation()) * (world - Object().Position());
+    const Vec2 slope = local.z == 0 ? Vec2(0) : Vec2(local) / local.z;
+    return {Screen::Size() / 2.f + slope * FocalLength(*this), local.z};
+}

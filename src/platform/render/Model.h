@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/ClipSet.h"
+#include "platform/render/Mesh.h"
+
+/// The content of a .glb resource, converted to the game's space.
+struct Model {
+    struct Node {
+        std::string name;
+        /// Indices into the model's nodes.
+        std::optional<std::size_t> parent;
+        std::vector<std::size_t> joints;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1};
+        MeshPtr mesh;
+        std::string tag;
+        std::optional<int> layer;
+        bool active = true;
+    };
+
+    /// Loaded once; none when the file is missing, or malformed, which is logged.
+    static std::shared_ptr<Model> Load(std::string_view path);
+
+    MeshPtr FindMesh(std::string_view nodeName) const;
+
+    /// Parents come before their children.
+    std::vector<Node> nodes;
+    ClipSet clips;
+};

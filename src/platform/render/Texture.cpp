@@ -1,0 +1,89 @@
+#include "platform/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <map>
+
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
+
+namespace {
+
+/// Filtering straight alpha would drag the colour of invisible pixels into the edges.
+Bitmap Premultiplied(Bitmap bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 0xff) continue;
+        const auto scaled = [&](int shift) { return ((pixel >> shift & 0xff) * alpha + 127) / 255 << shift; };
+        pixel = scaled(0) | scaled(8) | scaled(16) | alpha << 24;
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+    static std::map<std::string, std::weak_ptr<Texture>> inUse;
+    const std::string file = std::string(path) + (std::filesystem::path(path).has_extension() ? "" : ".png");
+    if (const auto known = inUse.find(file); known != inUse.end() && !known->second.expired()) return known->second.lock();
+    if (!Resources::Exists(file)) return nullptr;
+    auto texture = std::make_shared<Texture>(file);
+    inUse[file] = texture;
+    return texture;
+}
+
+Texture::Texture(Bitmap pixels) : m_Pixels(std::move(pixels)), m_Width(m_Pixels.width), m_Height(m_Pixels.height) {}
+
+int Texture::Width() const {
+    return m_Width ? m_Width : Pixels().width;
+}
+
+int Texture::Height() const {
+    return m_Height ? m_Height : Pixels().height;
+}
+
+Bitmap Texture::Pixels() const {
+    if (m_Path.empty()) return m_Pixels;
+    const std::string bytes = Resources::Read(m_Path).value_or("");
+    std::optional<Bitmap> decoded = m_Path.ends_with(".svg") ? Bitmap::FromSvg(bytes) : Bitmap::Decode(bytes);
+    if (!decoded && !m_Width) Log::Error("{}: not a usable picture", m_Path);
+    Bitmap pixels = std::move(decoded).value_or(Bitmap(1, 1));
+    m_Width = pixels.width;
+    m_Height = pixels.height;
+    return pixels;
+}
+
+void Texture::Write(int x, int y, const Bitmap& patch) {
+    if (x < 0 || y < 0 || x + patch.width > m_Pixels.width || y + patch.height > m_Pixels.height) {
+        throw std::out_of_range("a patch does not fit its texture");
+    }
+    if (patch.pixels.empty()) return;
+    for (int row = 0; row < patch.height; ++row) {
+        std::copy_n(&patch.pixels[static_cast<std::size_t>(row) * patch.width], patch.width, &m_Pixels.At(x, y + row));
+    }
+    if (!m_Handle) return;
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    Premultiplied(patch).pixels.data());
+}
+
+void Texture::Bind() const {
+    if (!m_Handle) Upload();
+    glBindTexture(GL_TEXTURE_2D, m_Handle.Id());
+}
+
+void Texture::Upload() const {
+    const Bitmap bitmap = Premultiplied(Pixels());
+    m_Handle = GpuHandle(GpuHandle::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, m_Handle.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+
+    // Pixels made at run time are made at the size at which they are shown.
+    const bool mayShrink = !m_Path.empty();
+    if (mayShrink) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <exception>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Fiber.h"
+#include "platform/scene/Scene.h"
+
+class SceneBuilder;
+
+void LogEscapedError(const Component& component, const std::exception& error);
+
+/// Runs a callback of the component; an exception ends only that callback.
+template <class Callback>
+void Guarded(const Component& component, Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        LogEscapedError(component, error);
+    }
+}
+
+/// Owns every object and calls the components through their lives. The game reaches it through `Scene`.
+class World {
+public:
+    World();
+    ~World();
+    static World& Current();
+
+    // Objects
+
+    /// A root outside the scene, until it is woken.
+    SceneObject& NewObject(std::string name);
+    SceneObject& CopyObject(const SceneObject& original);
+    Component& Attach(SceneObject& object, Component::Factory factory);
+    /// Brings new objects into the scene together.
+    void Wake(std::span<SceneObject* const> objects);
+    /// After a change of an object's flag or parent, or of a component's flag.
+    void Refresh(SceneObject& object);
+    void Refresh(Component& component);
+    void MakePersistent(SceneObject& object);
+    void Doom(SceneObject& object);
+    void Doom(Component& component);
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return m_Objects; }
+
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutines(Component& owner);
+
+    // The frame, in order
+
+    void RunFirstFrames();
+    void PressMouseOn(SceneObject& object);
+    void Update();
+    void RunGuiPass();
+    void RunRenderPass();
+    void EndFrame();
+
+    void TellFocus(bool focused);
+    void TellQuit();
+
+    // Scenes
+
+    const std::string& SceneName() const { return m_SceneName; }
+    std::shared_ptr<SceneLoad> RequestScene(std::string name, bool inBackground);
+    SceneObject* Template(std::string_view path);
+
+private:
+    /// The components that take part in one pass over the frame.
+    struct PassList {
+        Component::Pass pass;
+        void (Component::*callback)();
+        std::vector<Component*> members;
+        std::vector<Component*> joining;
+    };
+
+    struct PendingScene {
+        std::string name;
+        bool inBackground;
+        std::shared_ptr<SceneLoad> load;
+        std::unique_ptr<SceneBuilder> builder;
+    };
+
+    static bool GoesFirst(const Component* a, const Component* b);
+    static void Propagate(SceneObject& object, std::vector<Component*>& affected);
+    void RefreshAll(std::vector<Component*>& components);
+    void Enlist(Component& component);
+    void Run(PassList& list);
+    template <class Callback>
+    void Broadcast(Callback callback);
+
+    void DestroyDoomed();
+    void Retire(std::vector<Component*> components);
+    void Free(std::vector<SceneObject*> objects, const std::vector<Component*>& components);
+    void DestroyRoots(bool persistentToo);
+
+    void AdvanceSceneLoad();
+    void EnterScene(PendingScene scene);
+
+    std::vector<std::unique_ptr<SceneObject>> m_Objects;
+    std::map<std::string, Ref<SceneObject>, std::less<>> m_Templates;
+    FiberPool m_Fibers;
+    std::vector<Component*> m_Unstarted;
+    std::array<PassList, 4> m_Passes;
+    std::vector<Ref<SceneObject>> m_DoomedObjects;
+    std::vector<Ref<Component>> m_DoomedComponents;
+    std::string m_SceneName;
+    std::unique_ptr<PendingScene> m_PendingScene;
+    std::uint64_t m_NextSerial = 0;
+};

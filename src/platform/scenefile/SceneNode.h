@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// An element of a scene file.
+struct SceneNode {
+    struct Attribute {
+        std::string name;
+        std::string value;
+    };
+
+    /// The root element. Both log what is wrong and give none.
+    static std::shared_ptr<const SceneNode> Parse(std::string_view xml, std::string_view fileName);
+    static std::shared_ptr<const SceneNode> Load(std::string_view path);
+
+    const std::string* Find(std::string_view attribute) const;
+    std::string_view Get(std::string_view attribute, std::string_view fallback = {}) const;
+    void Set(std::string_view attribute, std::string_view value);
+    void Remove(std::string_view attribute);
+    bool IsComponent() const { return name.front() >= 'A' && name.front() <= 'Z'; }
+
+    std::string name;
+    std::vector<Attribute> attributes;
+    std::vector<SceneNode> children;
+    std::string text;
+    std::shared_ptr<const std::string> file;
+    /// A component that changes one of its class on the object, if there is one, instead of adding another.
+    bool amends = false;
+};
+
+/// The pieces between separators, trimmed, without the empty ones.
+std::vector<std::string_view> SplitList(std::string_view text, char separator);
