@@ -1,1 +1,54 @@
-int main() {}
+#include <random>
+
+#include "app/SizeOption.h"
+#include "platform/base/Resources.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Scene.h"
+#include "platform/shell/Engine.h"
+#include "platform/shell/MainLoop.h"
+#include "platform/shell/Window.h"
+
+namespace {
+
+constexpr WindowSize kEditorSize{1440, 810};
+constexpr int kBadUsage = 2;
+
+struct Options {
+    std::string dataFolder;
+    bool editor = false;
+    std::optional<WindowSize> size;
+};
+
+void Play(const Options& options) {
+    const std::string scene = options.editor ? "editor" : "preloader";
+    const std::string sceneFile = "Scenes/" + scene + ".xml";
+    if (!Resources::Exists(sceneFile)) throw std::runtime_error(Resources::Path(sceneFile).string() + " is missing");
+
+    const WindowSize size = options.size.value_or(options.editor ? kEditorSize : WindowSize());
+    Window window({Device::ProductName(), size.width, size.height, !options.size && !options.editor});
+    Engine engine({options.dataFolder, std::random_device()(), size.width, size.height, true});
+    Device::SetOpensUrls(true);
+    Scene::Load(scene);
+    RunMainLoop(engine, window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App app(Device::ProductName() + ", a 3D endless runner.", "zubbo-run");
+    app.add_option("--data", options.dataFolder, "Folder for saves and settings")->type_name("DIR");
+    app.add_flag("--editor", options.editor, "Start in the level editor");
+    AddSizeOption(app, options.size);
+    app.set_version_flag("--version", Device::ProductName() + " " + Device::Version());
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : kBadUsage;
+    }
+    Play(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "zubbo-run: %s\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "playtest/ScratchFolder.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Engine.h"
@@ -32,7 +33,7 @@ protected:
     static SceneObject& Spawn(std::string_view xml);
     /// Adds a resource, or replaces a shipped one, for this test.
     void WriteResource(std::string_view path, std::string_view content) const;
-    std::filesystem::path DataFolder() const { return m_Folder / "data"; }
+    std::filesystem::path DataFolder() const { return m_Folder.Path() / "data"; }
 
     /// Whether errors containing the text were logged; they then count as expected.
     bool TookError(std::string_view text);
@@ -42,7 +43,7 @@ protected:
     std::unique_ptr<Engine> engine;
 
 private:
-    std::filesystem::path m_Folder;
+    ScratchFolder m_Folder;
     std::vector<std::string> m_Lines;
     std::vector<std::string> m_Errors;
     Log::Listener m_Listener;

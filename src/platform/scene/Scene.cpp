@@ -65,9 +65,9 @@ SceneObject* FindObject(std::string_view name) {
     return nullptr;
 }
 
-void ForEachComponent(const std::function<void(Component&)>& visit) {
+void ForEachComponent(const std::function<void(Component&)>& visit, bool includeInactive) {
     for (const auto& object : World::Current().Objects()) {
-        if (!object->IsActiveInScene()) continue;
+        if (!(includeInactive ? World::IsInScene(*object) : object->IsActiveInScene())) continue;
         for (const auto& component : object->Components()) visit(*component);
     }
 }

@@ -44,8 +44,8 @@ void MakePersistent(SceneObject& object);
 
 /// The first object of that name that is active in the scene.
 SceneObject* FindObject(std::string_view name);
-/// Components on objects that are active in the scene. Slow: keep what you find.
-void ForEachComponent(const std::function<void(Component&)>& visit);
+/// Components on the scene's objects, never on templates. Slow: keep what you find.
+void ForEachComponent(const std::function<void(Component&)>& visit, bool includeInactive = false);
 
 template <class T>
 std::vector<T*> FindComponents() {

@@ -144,6 +144,10 @@ void World::Refresh(Component& component) {
     Guarded(component, [&] { live ? component.WhenEnabled() : component.WhenDisabled(); });
 }
 
+bool World::IsInScene(const SceneObject& object) {
+    return object.m_Parent ? IsInScene(*object.m_Parent) : !object.m_Dormant && !object.m_Doomed;
+}
+
 void World::MakePersistent(SceneObject& object) {
     SceneObject* root = &object;
     while (root->m_Parent) root = root->m_Parent;

@@ -43,6 +43,8 @@ public:
     /// After a change of an object's flag or parent, or of a component's flag.
     void Refresh(SceneObject& object);
     void Refresh(Component& component);
+    /// Active or not; false for a template and for what is still being built.
+    static bool IsInScene(const SceneObject& object);
     void MakePersistent(SceneObject& object);
     void Doom(SceneObject& object);
     void Doom(Component& component);

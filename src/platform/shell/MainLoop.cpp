@@ -1,0 +1,30 @@
+#include "platform/shell/MainLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/shell/Application.h"
+#include "platform/shell/Engine.h"
+#include "platform/shell/Window.h"
+
+void RunMainLoop(Engine& engine, Window& window) {
+    using Steady = std::chrono::steady_clock;
+    Steady::time_point lastFrame = Steady::now();
+    Steady::time_point due = lastFrame;
+    while (!Application::IsQuitting()) {
+        window.PumpEvents(engine);
+        const Steady::time_point now = Steady::now();
+        engine.Update(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        if (!window.IsMinimized()) {
+            engine.Draw();
+            window.Present();
+        }
+        engine.EndFrame();
+
+        // A late frame is not made up for.
+        const auto period = Steady::duration(std::chrono::seconds(1)) / std::max(1, Application::TargetFrameRate());
+        due = std::max(due + period, Steady::now());
+        std::this_thread::sleep_until(due);
+    }
+    engine.Quit();
+}

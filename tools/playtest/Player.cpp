@@ -1,0 +1,161 @@
+#include "Player.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "Command.h"
+#include "platform/input/InputFeed.h"
+#include "platform/net/Http.h"
+#include "platform/render/gl/Graphics.h"
+#include "platform/scene/Scene.h"
+#include "platform/shell/Application.h"
+#include "platform/ui/Interface.h"
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+constexpr float kLongestStartSeconds = 60;
+/// Frames run far faster than real time, so a transfer is given a moment in each.
+constexpr int kNetworkPatienceMilliseconds = 10;
+
+float MillisecondsSince(Steady::time_point start) {
+    return std::chrono::duration<float, std::milli>(Steady::now() - start).count();
+}
+
+JsonNode Percentiles(std::vector<float> samples) {
+    std::ranges::sort(samples);
+    const auto at = [&](double share) { return samples.empty() ? 0 : samples[(samples.size() - 1) * share]; };
+    return JsonNode::Object().Set("p50", at(0.5)).Set("p99", at(0.99)).Set("max", at(1));
+}
+
+float ResidentMegabytes() {
+    long allPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return static_cast<float>(residentPages * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+}  // namespace
+
+Player::Player(const Options& options)
+    : m_Options(options), m_Listener([this](Log::Level level, std::string_view text) {
+          if (level == Log::Level::Error) m_Errors.emplace_back(text);
+      }) {
+    m_Engine.emplace(options.engine);
+}
+
+void Player::Start() {
+    if (std::exchange(m_Started, true)) throw ScriptError("the game has started already");
+    Scene::Load(m_Options.scene);
+    if (!WaitUntil([] { return !Scene::Name().empty() && Scene::Name() != "preloader"; }, kLongestStartSeconds)) {
+        throw CommandFailure("no scene came after \"" + Scene::Name() + '"');
+    }
+    Frame();
+}
+
+void Player::Quit() {
+    if (!std::exchange(m_HasQuit, true)) m_Engine->Quit();
+}
+
+void Player::Frame(float seconds) {
+    if (m_HasQuit) return;
+    for (const auto& [name, driver] : m_Drivers) driver();
+    Http::WaitForActivity(kNetworkPatienceMilliseconds);
+
+    const Steady::time_point start = Steady::now();
+    m_Engine->Update(seconds);
+    const Steady::time_point drawStart = Steady::now();
+    if (m_Options.drawsEveryFrame) Draw();
+    const float drawing = MillisecondsSince(drawStart);
+    m_Engine->EndFrame();
+    m_Measured.frameMilliseconds.push_back(MillisecondsSince(start));
+    m_Measured.updateMilliseconds.push_back(m_Measured.frameMilliseconds.back() - drawing);
+
+    if (Application::IsQuitting()) Quit();
+}
+
+void Player::Draw() {
+    if (!m_Window) m_Window.emplace(Window::Options{"playtest", m_Options.engine.width, m_Options.engine.height, false, true});
+    m_Engine->Draw();
+    m_Window->Finish();
+    const Graphics::FrameStats& stats = Graphics::Current().Stats();
+    m_Measured.drawCalls = std::max(m_Measured.drawCalls, stats.drawCalls);
+    m_Measured.triangles = std::max(m_Measured.triangles, stats.triangles);
+}
+
+void Player::Wait(float seconds) {
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool Player::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    const auto frames = static_cast<long>(std::ceil(static_cast<double>(seconds) * m_Options.framesPerSecond - 0.01));
+    for (long frame = 0; frame < frames && !m_HasQuit; ++frame) {
+        if (condition()) return true;
+        Frame();
+    }
+    return condition();
+}
+
+void Player::SetDriver(const std::string& name, std::function<void()> driver) {
+    m_Drivers.erase(name);
+    if (driver) m_Drivers[name] = std::move(driver);
+}
+
+void Player::Tap(Vec2 point) {
+    Drag(point, point, 0);
+}
+
+void Player::Drag(Vec2 from, Vec2 to, float seconds) {
+    InputFeed::MouseMoved(from);
+    InputFeed::MouseButton(0, true);
+    Frame();
+    const int steps = from == to && seconds == 0 ? 0 : std::max(1, static_cast<int>(seconds / FrameSeconds()));
+    for (int step = 1; step <= steps; ++step) {
+        InputFeed::MouseMoved(Lerp(from, to, static_cast<float>(step) / steps));
+        Frame();
+    }
+    InputFeed::MouseButton(0, false);
+    Frame();
+}
+
+void Player::TapButton(std::string_view nameOrLabel) {
+    const std::optional<ui::ButtonSighting> sighting = ui::FindButton(nameOrLabel);
+    if (!sighting) throw CommandFailure("no such button is visible among " + DumpMember::Read("buttons").ToString());
+    if (sighting->coveredBy) throw CommandFailure("the button is covered by " + sighting->coveredBy->Path());
+    if (!sighting->reachable) throw CommandFailure("the button is disabled");
+    Tap(sighting->center);
+}
+
+void Player::PressKey(Key key, float seconds) {
+    InputFeed::KeyChanged(key, true);
+    Wait(std::max(seconds, FrameSeconds()));
+    InputFeed::KeyChanged(key, false);
+    Frame();
+}
+
+Bitmap Player::Photograph() {
+    Draw();
+    return m_Window->Capture();
+}
+
+JsonNode Player::TakeStats() {
+    Measurements measured = std::exchange(m_Measured, {});
+    return JsonNode::Object()
+        .Set("frames", static_cast<int>(measured.frameMilliseconds.size()))
+        .Set("update_ms", Percentiles(std::move(measured.updateMilliseconds)))
+        .Set("frame_ms", Percentiles(std::move(measured.frameMilliseconds)))
+        .Set("draw_calls", measured.drawCalls)
+        .Set("triangles", measured.triangles)
+        .Set("objects", static_cast<int>(Scene::ObjectCount()))
+        .Set("rss_mb", ResidentMegabytes());
+}
+
+std::vector<std::string> Player::UnexpectedErrors() const {
+    std::vector<std::string> errors = m_Errors;
+    for (const std::string& allowed : m_AllowedErrors) {
+        std::erase_if(errors, [&](const std::string& error) { return error.find(allowed) != error.npos; });
+    }
+    return errors;
+}
