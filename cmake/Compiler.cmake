@@ -40,7 +40,7 @@ if(ZUBBO_SANITIZE)
 endif()
 
 set(ZUBBO_PRECOMPILED <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
-    <optional> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>
+    <optional> <set> <span> <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp>
     <glm/gtc/quaternion.hpp>)
 
 function(zubbo_sources result folder)

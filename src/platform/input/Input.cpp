@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <deque>
+#include <utility>
 #include <variant>
 
 #include "platform/base/Clock.h"

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/shell/Application.h"
 #include "platform/shell/Engine.h"

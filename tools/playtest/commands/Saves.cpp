@@ -1,0 +1,42 @@
+// The player's saved values.
+
+#include "Command.h"
+#include "core/GameData.h"
+#include "core/PlayerData.h"
+#include "platform/base/EnumNames.h"
+#include "platform/storage/Preferences.h"
+
+namespace {
+
+const Command kPref("pref KEY int|float|text VALUE", [](Player&, const Arguments& args) {
+    switch (args.Choice(1, {"int", "float", "text"})) {
+        case 0: return Preferences::SetInt(args.Text(0), args.Int(2));
+        case 1: return Preferences::SetFloat(args.Text(0), args.Float(2));
+        default: return Preferences::SetString(args.Text(0), args.Text(2));
+    }
+});
+
+const Command kSecure("secure KEY N",
+                      [](Player&, const Arguments& args) { PlayerData::SetIntSecure(args.Text(0), args.Int(1)); });
+
+const Command kFlag("flag KEY 0|1", [](Player&, const Arguments& args) {
+    PlayerData::SetBoolSecure(args.Text(0), args.Choice(1, {"0", "1"}));
+});
+
+const DumpMember kPrefs("prefs", [] {
+    std::map<std::string, std::string> plainKeys;
+    for (const auto& [plain, scrambled] : PlayerData::ScrambledKeys()) plainKeys[scrambled] = plain;
+
+    JsonNode values = JsonNode::Object();
+    for (const auto& [key, value] : Preferences::All()) {
+        // Under the plain key of a tamper-checked value is only its check copy.
+        if (PlayerData::ScrambledKeys().contains(key) && std::holds_alternative<std::string>(value)) continue;
+        const std::string& name = plainKeys.contains(key) ? plainKeys[key] : key;
+        values.Set(name, std::visit([](const auto& held) { return JsonNode(held); }, value));
+    }
+    return values;
+});
+
+const DumpMember kState("state", [] { return EnumName(GameData::GameState); });
+
+}  // namespace
