@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <optional>
 #include <string>

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "playtest/ScratchFolder.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Engine.h"
+#include "playtest/ScratchFolder.h"
 
 /// A running engine with an empty scene and a fresh data folder, without display or sound. A logged error that the
 /// test does not take with `TookError` fails it.

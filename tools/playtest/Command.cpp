@@ -56,7 +56,8 @@ float Arguments::Seconds(std::size_t index) const {
 
 int Arguments::Choice(std::size_t index, std::initializer_list<std::string_view> choices) const {
     const auto* choice = std::ranges::find(choices, Text(index));
-    if (choice == choices.end()) throw ScriptError(fmt::format("\"{}\" is not {}", Text(index), fmt::join(choices, "|")));
+    if (choice == choices.end())
+        throw ScriptError(fmt::format("\"{}\" is not {}", Text(index), fmt::join(choices, "|")));
     return static_cast<int>(choice - choices.begin());
 }
 
@@ -71,7 +72,8 @@ void Command::Run(Player& player, std::vector<std::string> words) {
     words.erase(words.begin());
     const auto most = std::ranges::count(command.m_Usage, ' ');
     const auto least = most - std::ranges::count(command.m_Usage, '[');
-    if (std::ssize(words) < least || std::ssize(words) > most) throw ScriptError(fmt::format("usage: {}", command.m_Usage));
+    if (std::ssize(words) < least || std::ssize(words) > most)
+        throw ScriptError(fmt::format("usage: {}", command.m_Usage));
     command.m_Body(player, Arguments(std::move(words)));
 }
 

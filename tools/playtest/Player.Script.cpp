@@ -1,10 +1,11 @@
+#include "Player.h"
+
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
 
 #include "Command.h"
-#include "Player.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ std::vector<std::string> SplitWords(const std::string& line) {
 void Player::Play(const std::filesystem::path& script) {
     std::ifstream file(script);
     const bool isPiped = script == "-";
-    if (!isPiped && (!file || std::filesystem::is_directory(script))) throw ScriptError("cannot read " + script.string());
+    if (!isPiped && (!file || std::filesystem::is_directory(script)))
+        throw ScriptError("cannot read " + script.string());
     if (m_OpenScripts.size() == kMaxIncludeDepth) throw ScriptError("the script includes itself");
 
     m_OpenScripts.push_back(script);
@@ -34,7 +36,8 @@ void Player::Play(const std::filesystem::path& script) {
             return fmt::format("{}:{}: {}: {}", script.string(), number, line, error.what());
         };
         try {
-            if (std::vector<std::string> words = SplitWords(line); !words.empty()) Command::Run(*this, std::move(words));
+            if (std::vector<std::string> words = SplitWords(line); !words.empty())
+                Command::Run(*this, std::move(words));
         } catch (const ScriptError& error) {
             throw ScriptError(placed(error));
         } catch (const std::exception& error) {

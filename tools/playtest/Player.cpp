@@ -77,7 +77,8 @@ void Player::Frame(float seconds) {
 }
 
 void Player::Draw() {
-    if (!m_Window) m_Window.emplace(Window::Options{"playtest", m_Options.engine.width, m_Options.engine.height, false, true});
+    if (!m_Window)
+        m_Window.emplace(Window::Options{"playtest", m_Options.engine.width, m_Options.engine.height, false, true});
     m_Engine->Draw();
     m_Window->Finish();
     const Graphics::FrameStats& stats = Graphics::Current().Stats();

@@ -68,7 +68,8 @@ int Play(Options options) {
 
 int main(int argc, char** argv) try {
     Options options;
-    CLI::App app("Plays the game from a script, without a display or a sound device. See docs/playtest.md.", "playtest");
+    CLI::App app("Plays the game from a script, without a display or a sound device. See docs/playtest.md.",
+                 "playtest");
     Declare(app, options);
     try {
         app.parse(argc, argv);

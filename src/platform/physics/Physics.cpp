@@ -45,7 +45,8 @@ std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, L
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask) {
     std::vector<Collider*> touched;
     std::ranges::copy_if(Collider::Live(), std::back_inserter(touched), [&](const Collider* collider) {
-        return Selects(mask, *collider) && glm::distance(collider->WorldBounds().ClosestPoint(center), center) <= radius;
+        return Selects(mask, *collider) &&
+               glm::distance(collider->WorldBounds().ClosestPoint(center), center) <= radius;
     });
     return touched;
 }

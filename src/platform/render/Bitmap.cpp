@@ -55,8 +55,9 @@ std::optional<Bitmap> Bitmap::FromSvg(std::string_view document, int width, int 
 std::string Bitmap::EncodePng() const {
     constexpr int kBits = 32;
     void* data = const_cast<std::uint32_t*>(pixels.data());
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, kBits, width * 4, SDL_PIXELFORMAT_RGBA32),
-                          &SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, kBits, width * 4, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
     // Room for pixels that do not compress at all.
     std::string bytes(pixels.size() * 5 + 1024, '\0');
     const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);

@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+
 #include <tuple>
 
 namespace {
@@ -52,8 +53,9 @@ bool DrawList::CanSee(Bounds fromEye) const {
 
     const Vec4 center(fromEye.Center(), 1);
     const Vec3 half = fromEye.Size() * 0.5f;
-    return std::ranges::all_of(
-        m_Planes, [&](const Vec4& plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
+    return std::ranges::all_of(m_Planes, [&](const Vec4& plane) {
+        return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+    });
 }
 
 DrawList::Item& DrawList::Push(const Mesh& mesh, const Material* material, const Mat4& fromEye, Vec3 sortPoint) {
@@ -97,7 +99,8 @@ void DrawList::AddSprite(const Material& material, Vec3 group, Vec3 center, floa
 
     const float radians = glm::radians(angle);
     const Vec3 up = length > 1e-4f ? across / length : m_View.rotation * Vec3(-std::sin(radians), std::cos(radians), 0);
-    const Mat4 fromEye(Vec4(glm::cross(up, facing) * size, 0), Vec4(up * (size + length), 0), Vec4(facing, 0), placed[3]);
+    const Mat4 fromEye(Vec4(glm::cross(up, facing) * size, 0), Vec4(up * (size + length), 0), Vec4(facing, 0),
+                       placed[3]);
     const Vec3 sortPoint = FromEye(Compose(group, Quat(), Vec3(1)))[3];
     Item& item = Push(*kQuad, &material, fromEye, sortPoint);
     item.instance.color = (color * material.color).Packed();
@@ -121,8 +124,8 @@ void DrawList::Merge(std::span<const Item> items) {
 void DrawList::Sort() {
     m_Batches.clear();
     m_Instances.clear();
-    const auto transparent =
-        std::ranges::stable_partition(m_Items, [](const Item& item) { return item.material->blend == Material::Blend::Opaque; });
+    const auto transparent = std::ranges::stable_partition(
+        m_Items, [](const Item& item) { return item.material->blend == Material::Blend::Opaque; });
     const std::span opaque(m_Items.begin(), transparent.begin());
 
     // Copies of one mesh come together, at the place of the nearest of them.

@@ -60,7 +60,8 @@ public:
     void AddSkinned(const Mesh& mesh, const Material* material, std::span<const Mat4> joints);
     /// A square that faces the eye, turned by `angle` and drawn out along `streak`. Those of one `group` point are
     /// sorted together.
-    void AddSprite(const Material& material, Vec3 group, Vec3 center, float size, float angle, Vec3 streak, Color color);
+    void AddSprite(const Material& material, Vec3 group, Vec3 center, float size, float angle, Vec3 streak,
+                   Color color);
 
     /// Opaque things from near to far, then transparent ones from far to near.
     void Sort();

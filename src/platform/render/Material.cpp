@@ -1,8 +1,8 @@
 #include "platform/render/Material.h"
 
-#include "platform/scenefile/RecordResource.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Schema.h"
+#include "platform/scenefile/RecordResource.h"
 
 std::shared_ptr<Material> Material::Load(std::string_view path) {
     return LoadRecordResource<Material>(path);

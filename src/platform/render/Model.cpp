@@ -27,7 +27,8 @@ public:
         m_ComponentBytes = tinygltf::GetComponentSizeInBytes(m_Info.componentType);
         m_Stride = m_Info.ByteStride(view);
         Require(m_Width > 0 && m_ComponentBytes > 0 && m_Stride > 0, "an accessor has an unknown type");
-        Require(std::max({m_Info.count, view.byteOffset, m_Info.byteOffset}) <= buffer.size(), "an accessor is too big");
+        Require(std::max({m_Info.count, view.byteOffset, m_Info.byteOffset}) <= buffer.size(),
+                "an accessor is too big");
         const std::size_t start = view.byteOffset + m_Info.byteOffset;
         const std::size_t length = Count() ? (Count() - 1) * m_Stride + m_Width * m_ComponentBytes : 0;
         Require(start + length <= buffer.size(), "an accessor runs past its buffer");
@@ -137,7 +138,8 @@ private:
         if (!mesh) {
             Mesh::Data data;
             if (source.skin >= 0) data.inverseBind = ReadInverseBind(m_File.skins[source.skin]);
-            for (const tinygltf::Primitive& primitive : m_File.meshes.at(source.mesh).primitives) Append(primitive, data);
+            for (const tinygltf::Primitive& primitive : m_File.meshes.at(source.mesh).primitives)
+                Append(primitive, data);
             if (!data.uvs.empty()) data.uvs.resize(data.vertices.size());
             mesh = std::make_shared<Mesh>(std::move(data));
         }

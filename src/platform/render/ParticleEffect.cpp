@@ -142,6 +142,7 @@ void ParticleEffect::Submit(DrawList& list) const {
         const float t = particle.age / particle.life;
         list.AddSprite(*material, Object().Position(), toWorld * Vec4(particle.position, 1),
                        particle.size * scale * Lerp(1, endScale, t), particle.angle,
-                       toWorld * Vec4(particle.velocity * stretch, 0), particle.color * Lerp(Colors::White, endColor, t));
+                       toWorld * Vec4(particle.velocity * stretch, 0),
+                       particle.color * Lerp(Colors::White, endColor, t));
     }
 }

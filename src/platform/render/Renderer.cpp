@@ -26,8 +26,7 @@ void MeshRenderer::Submit(DrawList& list) const {
     if (!isSkinned) return list.Add(*mesh, material.get(), Object().WorldMatrix());
 
     std::array<Mat4, Mesh::kMaxJoints> pose;
-    std::ranges::transform(joints, pose.begin(), [&](const SceneObject* joint) {
-        return (joint ? *joint : Object()).WorldMatrix();
-    });
+    std::ranges::transform(joints, pose.begin(),
+                           [&](const SceneObject* joint) { return (joint ? *joint : Object()).WorldMatrix(); });
     list.AddSkinned(*mesh, material.get(), std::span(pose).first(joints.size()));
 }

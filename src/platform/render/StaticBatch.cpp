@@ -42,7 +42,8 @@ Piece ParsePiece(std::string_view line, const std::vector<std::shared_ptr<Model>
 
 std::uint32_t Tinted(std::uint32_t color, std::uint32_t tint) {
     std::uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 8) result |= (color >> shift & 0xff) * (tint >> shift & 0xff) / 255 << shift;
+    for (int shift = 0; shift < 32; shift += 8)
+        result |= (color >> shift & 0xff) * (tint >> shift & 0xff) / 255 << shift;
     return result;
 }
 
@@ -108,12 +109,14 @@ void ParseValue(std::string_view lines, StaticBatch::Content& content) {
         const Bounds bounds = piece.mesh->LocalBounds().Transformed(piece.Placement());
         // Pieces too long for a slice share one of their own.
         const bool isLong = bounds.Size().z > 2 * kSliceLength;
-        StaticBatch::Slice& slice = slices[isLong ? INT_MAX : static_cast<int>(std::floor(bounds.Center().z / kSliceLength))];
+        StaticBatch::Slice& slice =
+            slices[isLong ? INT_MAX : static_cast<int>(std::floor(bounds.Center().z / kSliceLength))];
         slice.pieces.push_back(piece);
         slice.bounds.Grow(bounds.min);
         slice.bounds.Grow(bounds.max);
     }
-    for (auto& [index, slice] : slices) content.slices.push_back(std::make_shared<StaticBatch::Slice>(std::move(slice)));
+    for (auto& [index, slice] : slices)
+        content.slices.push_back(std::make_shared<StaticBatch::Slice>(std::move(slice)));
 }
 
 void StaticBatch::Describe(Schema& schema) {

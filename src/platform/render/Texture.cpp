@@ -25,7 +25,8 @@ Bitmap Premultiplied(Bitmap bitmap) {
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     static std::map<std::string, std::weak_ptr<Texture>> inUse;
     const std::string file = std::string(path) + (std::filesystem::path(path).has_extension() ? "" : ".png");
-    if (const auto known = inUse.find(file); known != inUse.end() && !known->second.expired()) return known->second.lock();
+    if (const auto known = inUse.find(file); known != inUse.end() && !known->second.expired())
+        return known->second.lock();
     if (!Resources::Exists(file)) return nullptr;
     auto texture = std::make_shared<Texture>(file);
     inUse[file] = texture;

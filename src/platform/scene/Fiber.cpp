@@ -62,7 +62,8 @@ void Fiber::Suspend(Routine::Handle innermost, Wait wait, float seconds) {
     m_Innermost = innermost;
     m_Wait = wait;
     m_Frame = Clock::FrameCount();
-    m_WakeTime = (wait == Wait::RealTime ? Clock::PreciseRealTime() : Clock::PreciseGameTime()) + seconds - kSlackSeconds;
+    m_WakeTime =
+        (wait == Wait::RealTime ? Clock::PreciseRealTime() : Clock::PreciseGameTime()) + seconds - kSlackSeconds;
 }
 
 bool Fiber::IsDue() const {

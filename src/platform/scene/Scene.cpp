@@ -1,7 +1,7 @@
 #include "platform/scene/Scene.h"
 
-#include "platform/scenefile/SceneBuilder.h"
 #include "platform/scene/World.h"
+#include "platform/scenefile/SceneBuilder.h"
 
 namespace Scene {
 namespace {

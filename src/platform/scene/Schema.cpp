@@ -3,8 +3,8 @@
 #include <charconv>
 #include <map>
 
-#include "platform/scenefile/SceneBuilder.h"
 #include "platform/scene/World.h"
+#include "platform/scenefile/SceneBuilder.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
+#include "platform/scene/World.h"
+
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/Sky.h"
 #include "platform/scenefile/SceneBuilder.h"
-#include "platform/scene/World.h"
 #include "platform/shell/Screen.h"
 
 namespace {

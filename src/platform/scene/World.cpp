@@ -5,8 +5,8 @@
 #include <cassert>
 
 #include "platform/base/Log.h"
-#include "platform/scenefile/SceneBuilder.h"
 #include "platform/scene/Schema.h"
+#include "platform/scenefile/SceneBuilder.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
+#include "platform/scenefile/SceneBuilder.h"
+
 #include "platform/base/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/scenefile/Expander.h"
-#include "platform/scenefile/SceneBuilder.h"
 
 /// A field's text or element, with the object that its references start from.
 class SceneBuilder::Source final : public FieldSource {
@@ -122,7 +123,8 @@ Action::Call SceneBuilder::ResolveCall(std::string_view text, SceneObject& from)
 
     if (colon == text.npos) {
         call.target = &from;
-        while (call.target->Parent() && !Action::Accepts(*call.target, call.operation)) call.target = call.target->Parent();
+        while (call.target->Parent() && !Action::Accepts(*call.target, call.operation))
+            call.target = call.target->Parent();
     } else if (text.starts_with("*:")) {
         call.target = &Only([&](Component& each) { return !!Schema::OperationOf(each, call.operation); }).Object();
     } else {

@@ -43,7 +43,8 @@ SceneBuilder::SceneBuilder(World& world, const std::shared_ptr<const SceneNode>&
         m_IsWide = m_Nodes.front().Get("wide") == "true";
         m_Nodes = std::vector(std::move(m_Nodes.front().children));
     }
-    for (const SceneNode& node : m_Nodes) ReportingFaults(node, nullptr, "element", [&] { BuildObject(node, nullptr); });
+    for (const SceneNode& node : m_Nodes)
+        ReportingFaults(node, nullptr, "element", [&] { BuildObject(node, nullptr); });
 }
 
 void SceneBuilder::BuildObject(const SceneNode& node, SceneObject* parent) {
@@ -59,7 +60,8 @@ SceneObject& SceneBuilder::NewObject(const SceneNode& node) {
     const SceneObject* original = m_World.Template(path);
     if (!original) ThrowBadValue(path, "a template");
     SceneObject& copy = m_World.CopyObject(*original);
-    for (Component* component : copy.GetAllInChildren<Component>(true)) m_ByClass[typeid(*component)].push_back(component);
+    for (Component* component : copy.GetAllInChildren<Component>(true))
+        m_ByClass[typeid(*component)].push_back(component);
     return copy;
 }
 
@@ -128,6 +130,7 @@ void SceneBuilder::AddComponent(SceneObject& object, const SceneNode& node, bool
     if (isNew) m_ByClass[*entry->type].push_back(&component);
 
     m_Unread.push_back({&component, &node});
-    if (const std::string_view enabled = node.Get("enabled"); !enabled.empty()) ParseValue(enabled, component.m_Enabled);
+    if (const std::string_view enabled = node.Get("enabled"); !enabled.empty())
+        ParseValue(enabled, component.m_Enabled);
     if (const std::string_view order = node.Get("order"); !order.empty()) ParseValue(order, component.m_Order);
 }

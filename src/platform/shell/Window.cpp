@@ -18,11 +18,11 @@ constexpr float kMostOfDisplay = 0.92f;
 
 /// In the order of `Key`, from `Key::Up` on.
 constexpr std::array kNamedKeys{
-    SDLK_UP,        SDLK_DOWN,   SDLK_LEFT,        SDLK_RIGHT,        SDLK_HOME,  SDLK_END,       SDLK_PAGEUP,
-    SDLK_PAGEDOWN,  SDLK_ESCAPE, SDLK_SPACE,       SDLK_RETURN,       SDLK_KP_ENTER, SDLK_TAB,    SDLK_BACKSPACE,
-    SDLK_DELETE,    SDLK_MINUS,  SDLK_EQUALS,      SDLK_COMMA,        SDLK_PERIOD, SDLK_LEFTBRACKET, SDLK_RIGHTBRACKET,
-    SDLK_SLASH,     SDLK_BACKSLASH, SDLK_SEMICOLON, SDLK_QUOTE,       SDLK_BACKQUOTE, SDLK_LSHIFT, SDLK_RSHIFT,
-    SDLK_LCTRL,     SDLK_RCTRL,  SDLK_LALT,        SDLK_RALT,         SDLK_LGUI,  SDLK_RGUI};
+    SDLK_UP,       SDLK_DOWN,      SDLK_LEFT,      SDLK_RIGHT,  SDLK_HOME,      SDLK_END,         SDLK_PAGEUP,
+    SDLK_PAGEDOWN, SDLK_ESCAPE,    SDLK_SPACE,     SDLK_RETURN, SDLK_KP_ENTER,  SDLK_TAB,         SDLK_BACKSPACE,
+    SDLK_DELETE,   SDLK_MINUS,     SDLK_EQUALS,    SDLK_COMMA,  SDLK_PERIOD,    SDLK_LEFTBRACKET, SDLK_RIGHTBRACKET,
+    SDLK_SLASH,    SDLK_BACKSLASH, SDLK_SEMICOLON, SDLK_QUOTE,  SDLK_BACKQUOTE, SDLK_LSHIFT,      SDLK_RSHIFT,
+    SDLK_LCTRL,    SDLK_RCTRL,     SDLK_LALT,      SDLK_RALT,   SDLK_LGUI,      SDLK_RGUI};
 static_assert(static_cast<int>(Key::Up) + kNamedKeys.size() == static_cast<int>(Key::Count));
 
 std::optional<Key> ToKey(SDL_Keycode code) {
@@ -86,13 +86,15 @@ struct Window::State {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+        for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         const glm::ivec2 size = StartSize(options);
-        window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+        window.reset(
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
         if (window) context.reset(SDL_GL_CreateContext(window.get()));
         return context != nullptr;
     }
@@ -181,7 +183,8 @@ Bitmap Window::Capture() const {
     const glm::ivec2 size = m_State->Pixels();
     Bitmap picture(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(&picture.At(0, y), &picture.At(0, y + 1), &picture.At(0, size.y - 1 - y));
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y + 1), &picture.At(0, size.y - 1 - y));
     for (std::uint32_t& pixel : picture.pixels) pixel |= Colors::Black.Packed();
     return picture;
 }

@@ -36,7 +36,7 @@ bool Holds(const Arguments& arguments) {
 
     if (!AsNumber(wanted)) throw ScriptError('"' + wanted + "\" is not a number");
     const std::partial_ordering order = AsNumber(found.AsText()).value_or(NAN) <=> *AsNumber(wanted);
-    return std::array{order < 0, order > 0, order <= 0, order >= 0}[comparison - 4];
+    return std::array{order<0, order> 0, order <= 0, order >= 0}[comparison - 4];
 }
 
 [[noreturn]] void Fail(const Arguments& arguments) {

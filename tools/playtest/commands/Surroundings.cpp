@@ -56,7 +56,8 @@ const Command kRegion("region inside|outside", [](Player&, const Arguments& args
     Settings::Override("consent.insideRegion", args.Choice(0, {"outside", "inside"}) ? "true" : "false");
 });
 
-const Command kAdvert("advert banner|interstitial|rewarded fill|nofill|fail|skip|late", [](Player&, const Arguments& args) {
+const Command kAdvert("advert banner|interstitial|rewarded fill|nofill|fail|skip|late", [](Player&,
+                                                                                           const Arguments& args) {
     const auto kind = static_cast<AdvertKind>(args.Choice(0, {kAdvertKinds[0], kAdvertKinds[1], kAdvertKinds[2]}));
     const int behaviour = args.Choice(1, {"fill", "nofill", "fail", "skip", "late"});
     LocalAdverts::Current().SetBehaviour(kind, static_cast<LocalAdverts::Behaviour>(behaviour));

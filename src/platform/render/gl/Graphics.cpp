@@ -289,7 +289,8 @@ void Graphics::SubmitFlat(std::span<const Painter::Vertex> vertices, const Textu
     m_Stats.triangles += static_cast<int>(vertices.size() / 3);
 }
 
-void Graphics::DrawFlat(std::span<const Painter::Vertex> vertices, const Texture* texture, std::optional<Rectangle> clip) {
+void Graphics::DrawFlat(std::span<const Painter::Vertex> vertices, const Texture* texture,
+                        std::optional<Rectangle> clip) {
     if (vertices.empty()) return;
     SetRegion(glViewport, WholeScreen());
     SetRegion(glScissor, clip.value_or(WholeScreen()));

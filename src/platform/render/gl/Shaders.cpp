@@ -73,7 +73,8 @@ void Shader::Use() const {
 void Shader::Set(std::string_view uniform, std::span<const Vec4> values) {
     auto location = m_Locations.find(uniform);
     if (location == m_Locations.end()) {
-        location = m_Locations.emplace(uniform, glGetUniformLocation(m_Program.Id(), std::string(uniform).c_str())).first;
+        location =
+            m_Locations.emplace(uniform, glGetUniformLocation(m_Program.Id(), std::string(uniform).c_str())).first;
     }
     glUniform4fv(location->second, static_cast<GLsizei>(values.size()), &values.front().x);
 }
