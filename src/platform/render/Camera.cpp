@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/render/Sky.h"
 #include "platform/scene/Schema.h"
 #include "platform/shell/Screen.h"
 
@@ -38,6 +39,11 @@ void Camera::Describe(Schema& schema) {
     schema.Field("layers", cullingMask);
     FIELD(clear);
     FIELD(background);
+    schema.Field("sky", m_Sky);
+}
+
+void Camera::WhenCreated() {
+    if (m_Sky) Sky::SetCurrent(m_Sky);
 }
 
 float Camera::Aspect() const {

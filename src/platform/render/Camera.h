@@ -4,6 +4,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/LiveList.h"
 
+struct Sky;
+
 /// Draws the world from its object, looking along +z. Screen points are pixels from the bottom left.
 class Camera : public LiveList<Camera> {
 public:
@@ -33,4 +35,10 @@ public:
     Color background = Colors::Black;
     /// Sorts transparent things by depth along the view axis rather than by distance.
     bool sortsByDepth = false;
+
+private:
+    void WhenCreated() override;
+
+    /// The sky that the scene starts with, if the camera brings one.
+    std::shared_ptr<Sky> m_Sky;
 };
