@@ -14,7 +14,4 @@ void Pay(Goods goods, int price);
 /// Adds a reward, and logs the earn event when it is a currency.
 void Earn(Goods goods, int amount);
 
-/// Offers a video for coins, unless a dialog is showing.
-void OfferCoinVideo();
-
 }  // namespace Inventory

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "menus/IMenu.h"
@@ -58,10 +57,8 @@ public:
     /// Between two runs the lower row offers only to run again.
     void ShowInbetweenRunLower();
     void HideInbetweenRunLower();
+    /// Leaves this screen, or the missions screen that shares its tabs, for the next run.
     void RunFromCharSelect();
-    /// Leaves this screen and the missions screen, which shares its tabs, for the next run.
-    void StartNextRun();
-    Routine AnimatedHide(std::function<void()> finishAction);
 
     void MakeCharacter(int id);
     void MakeBike(int id);
@@ -118,7 +115,6 @@ private:
     void SelectTab(bool boards);
     void FollowCharacterList();
     void FollowBoardList();
-    void RefreshMarks();
     void KeepModelMoving();
     void DestroyModel();
     void SetCharacterText(CharacterData& character);

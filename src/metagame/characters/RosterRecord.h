@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
@@ -29,6 +30,7 @@ public:
     SaveType m_SaveType = SaveType::Unsecure;
     int CharacterId = 0;  ///< Its place in the model registry's list.
     std::string Name;
+    std::string Description;
     std::string UnlockKey;  ///< The preference key of its flag: never change one.
     bool IsFree = false;
     bool isUnlocked = false;         ///< Follows the stored flag once `IsUnlocked` has been asked.
@@ -40,10 +42,18 @@ public:
     int PosOnBar = 0;
     bool IsSpecial = false, IsPermaLocked = false, IsMobileExclusive = false, IsMonthlyCollectable = false;
     bool UseWingRotationOverride = false, UsingV2AnimationNames = false;
-    std::string PrefabName, Description, ResourcePath, ResourcePathIdle, CollectableCutoffDate;
+    std::string PrefabName, ResourcePath, ResourcePathIdle, CollectableCutoffDate;
     Vec3 BasePositionOffset;
 
 protected:
+    /// The first record of the list whose field has that value.
+    template <class Record, class Field, class Value>
+    static Record* FindRecord(const std::vector<Ref<Record>>& records, Field RosterRecord::*field, const Value& value) {
+        for (Record* record : records) {
+            if (record && record->*field == value) return record;
+        }
+        return nullptr;
+    }
     [[noreturn]] static void ThrowUnknownType(int type);
 
 private:

@@ -70,7 +70,6 @@ private:
 
     Chest* ChestOfRarity(int rarity) const;
     int RarityOf(const Chest* chest) const;
-    void Append(int rarity);
     void CheckFreeBlock();
 
     bool m_Loaded = false;

@@ -53,10 +53,10 @@ public:
     Ref<ui::Button> Back, OpenWindow, statsMenu, wordHuntMenu;
     Ref<ui::Button> OpenNowButton, OpenEarlyNonPopupButton;
     Ref<ui::Button> FreeChestBttn, PaidChestUnlockBtn, KeyChestUnlockBtn;
-    Ref<SceneObject> LowerPanel;
-    Ref<SceneObject> EmptyHint;  ///< Stands in for the timer and its buttons while no chest is held.
-    Ref<SceneObject> mask;       ///< The tutorial overlay on the open button.
-    Ref<SceneObject> HomeMask;   ///< The tutorial overlay on the way back.
+    Ref<SceneObject> LowerPanel;  ///< The timer and its buttons.
+    Ref<SceneObject> EmptyHint;   ///< Stands in for them while no chest is held.
+    Ref<SceneObject> mask;        ///< The tutorial overlay on the open button.
+    Ref<SceneObject> HomeMask;    ///< The tutorial overlay on the way back.
     Ref<ui::Image> MainChestIcon, FirstChest, SecondChest, ThirdChest, FreeChestBttnImage;
     Ref<ui::Image> UnlockFill;
     Ref<ui::Text> StandardChestAmount, UltimateChestAmount, OpenEarlyAmountText;
@@ -78,11 +78,14 @@ private:
     void BeforeFirstFrame() override;
     void EveryFrame() override;
 
+    static bool InChestTutorial();
+
+    void Open();
     void ReadPrices();
+    void Refresh();
     void RefreshButtons();
     void RefreshFreeChestButton();
     void RefreshUnlock();
-    void Leave(bool logTutorialEnd);
 
     void PlayOpening(Chest& chest, const std::vector<ChestReward::SubReward>& cards);
     SceneObject* OpeningTemplate(Chest::ChestType kind) const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "menus/IMenu.h"
@@ -33,8 +32,6 @@ public:
     void ShowResumePopup();
     void ResumeStreak();
     void DontResumeStreak();
-    Routine AnimatedShow();
-    Routine AnimatedHide(std::function<void()> finishAction);
 
     Ref<ui::Button> BackButton, StatsMenuButton, chestsMenu, WordHuntButton, CompleteTaskBttn;
     Ref<SceneObject> WoDBack, WoDFront, PopupWoDBack, PopupWoDFront, LetterPrefab;
@@ -44,9 +41,7 @@ public:
     Ref<ui::Text> TimeRemainingLabel, PopupTimeRemainingLabel;
     Ref<SceneObject> ResumePopup;
     Ref<ui::Button> ResumeButton;
-    Ref<SceneObject> PanelObject, bottomPanel;
-    float YOffscreenOffset = 10;
-    bool AnimatingMenu = false;
+    Ref<SceneObject> bottomPanel;
 
 private:
     void BeforeFirstFrame() override;
@@ -62,6 +57,5 @@ private:
     int m_PreviousSecond = -1;
     bool m_PopupWasShowing = false;
     bool m_LettersStale = true;
-    Vec3 initialPanelPosition;
     BannerLift m_BottomLift;
 };

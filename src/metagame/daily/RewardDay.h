@@ -35,6 +35,5 @@ private:
     void BeforeFirstFrame() override;
 
     std::string ClaimedKey() const;
-    void MarkClaimed();
     void ShowReward(const DailyReward& reward);
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "menus/IMenu.h"
@@ -29,6 +28,8 @@ public:
     void CoinsOnClick();
     void GemsOnClick() { CoinsOnClick(); }
 
+    /// Moves the tutorial on after any press of a row's button.
+    void NotePurchaseAttempt();
     /// Grants a step's rise of the multiplier, and announces it two seconds later.
     void RaiseMultiplier();
     /// Takes the list out of the way while the house's animation plays.
@@ -40,7 +41,7 @@ public:
     Ref<Animator> HighscoreBox;
     Ref<SceneObject> UnlockedPopup;  ///< The screen stays while this shows.
     Ref<SceneObject> _Mask;          ///< The tutorial overlay on the first row.
-    Ref<SceneObject> HomeMask;       ///< The tutorial overlay on the way back; its first child is the hint.
+    Ref<SceneObject> HomeMask;       ///< The tutorial overlay on the way back.
     Ref<SceneObject> bottomPanel;
     Ref<SceneObject> Celebration;  ///< Switched on anew by every step.
 

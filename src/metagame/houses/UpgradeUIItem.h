@@ -38,6 +38,7 @@ private:
     void EveryFrame() override;
 
     const HouseUpgrade& Upgrade() const;
+    bool HasNextStep() const;
     void OfferFreeStep();
     void BuyStep();
     void BuildStep();

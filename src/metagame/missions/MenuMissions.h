@@ -23,7 +23,7 @@ public:
     void CoinsOnClick();
     void GemsOnClick();
     void RunFromMissions();
-    /// Redraws the award rows.
+    /// Redraws the award rows that have changed.
     void CheckUpdates();
     void UpdateAllMissionTabs() { SettleAllSlots(); }
     /// Between two runs the lower row offers only to run again.
@@ -52,8 +52,7 @@ private:
     void WhenCoinsChanged() override { UpdateCoinGem(); }
 
     void DrawRow(ZRMissionLabel& row, ZubboRunMission& award) const;
-    void DrawTrophies(ZRMissionLabel& row, int tier) const;
-    void OpenCharacterScreen(bool boards);
+    void DrawTrophies(ZRMissionLabel& row, const ZubboRunMission& award) const;
 
     std::vector<RowState> m_Rows;
     BannerLift m_BottomLift, m_InBetweenLift;

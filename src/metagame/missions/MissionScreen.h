@@ -47,7 +47,6 @@ protected:
     void RecordPlaces(std::initializer_list<SceneObject*> fromBelow);
     /// Fills the tabs and settles the missions that are done; their tabs then change one after another.
     void SettleAllSlots();
-    void ClearProgressQueue();
     virtual void WhenCoinsChanged() {}
 
 private:

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "menus/MenuFwd.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Routine.h"
 
 class Mission;
@@ -39,7 +40,7 @@ public:
 
 private:
     Routine Complete();
-    Routine ScrollOffThenOnScreen(float duration);
+    Routine Slide(Vec3 from, Vec3 to, float seconds);
 
     RoutineHandle m_Animation;
     Vec3 m_StartPosition;

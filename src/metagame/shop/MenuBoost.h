@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "menus/MenuFwd.h"
+#include "menus/widgets/ShownNumber.h"
 #include "metagame/Inventory.h"
 #include "platform/scene/Component.h"
 
@@ -30,4 +31,6 @@ private:
 
     void Buy(Goods goods, int amount, int price, std::string_view itemName);
     void Refresh();
+
+    ShownNumber m_ShownBoards;
 };

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "menus/IMenu.h"
+#include "menus/widgets/ShownNumber.h"
 #include "metagame/shop/ShopItemType.h"
 
-class Animator;
+namespace ShopCatalogue {
+struct Consumable;
+struct Upgrade;
+}  // namespace ShopCatalogue
 
 /// The shop: consumables and power-up levels for coins, and two special characters. It is either pushed on the menu
 /// stack or shown outside it by a currency bar.
@@ -33,6 +37,7 @@ public:
         void BuyButtonOnClick();
 
         Ref<ui::Text> itemAmount;
+        ShownNumber shownAmount;
     };
 
     struct ShopPowerup : ShopRow {
@@ -91,6 +96,7 @@ private:
     void BeforeFirstFrame() override;
     void EveryFrame() override;
 
-    void BuyConsumable(ItemType itemType);
-    void BuyUpgrade(ItemType itemType);
+    bool Pay(int price, std::string_view itemName);
+    void BuyConsumable(const ShopCatalogue::Consumable& item);
+    void BuyUpgrade(const ShopCatalogue::Upgrade& item);
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,7 +49,7 @@ public:
     void BackButtonOnClick();
     void UpdateUI();
     void UpdateTopBar();
-    Routine AnimatedHide(std::function<void()> finishAction);
+    Routine AnimatedHide();
 
     std::unique_ptr<CardRewardsManager> cardRewardsManager;
     MysteryCard Prize;
@@ -62,7 +61,6 @@ public:
     Ref<SceneObject> Confetti1, Confetti2, ChooseACard, YouWon;
 
     bool fromDeath = false;  ///< Opened from the results screen.
-    bool hadFirstSpin = false;
     bool isAnimating = false;
     int distanceToSpin = 0;  ///< Degrees beyond the full turns.
     float totalDistance = 0, distanceTraveled = 0;

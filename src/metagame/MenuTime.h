@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene/Routine.h"
+
+class SceneObject;
+
+/// This frame's game seconds; 0 while the run is paused.
+float UnpausedDelta();
+/// A run has started, which ends the animations of the screens.
+bool RunIsPlaying();
+/// Swells the object by a fifth and lets it shrink back; `delta` gives each frame's time.
+Routine ScaleUpDown(Ref<SceneObject> object, float (*delta)());

@@ -1,0 +1,149 @@
+#include "metagame/houses/UpgradeUIItem.h"
+
+#include "core/GameAudioController.h"
+#include "core/PlayerData.h"
+#include "core/SaveLoadJSON.h"
+#include "menus/MessageBox.h"
+#include "menus/NMenuManager.h"
+#include "metagame/Inventory.h"
+#include "metagame/VideoOffer.h"
+#include "metagame/houses/UpgradeGO.h"
+#include "metagame/houses/UpgradeMenu.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Schema.h"
+#include "platform/storage/Preferences.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "run/csNurlaRun.h"
+#include "track/houses/ZubboRunHouses.h"
+
+REGISTER_COMPONENT(UpgradeUIItem);
+
+namespace {
+
+constexpr int kStepsInUpgrade = 5;
+
+ZubboRunHouses& House() {
+    return *csNurlaRun::Instance->currentHouse;
+}
+
+UpgradeMenu& BuildScreen() {
+    return *NMenuManager::Manager->m_UpgradeMenu;
+}
+
+Goods CurrencyOf(UpgradeType type) {
+    return type == UpgradeType::Gems ? Goods::Gems : Goods::Coins;
+}
+
+}  // namespace
+
+void UpgradeUIItem::Describe(Schema& schema) {
+    FIELD(purchaseButton);
+    FIELD(nameText);
+    FIELD(priceText);
+    FIELD(icon);
+    FIELD(iconCoin);
+    FIELD(iconGem);
+    FIELD(empty);
+    FIELD(full);
+}
+
+const HouseUpgrade& UpgradeUIItem::Upgrade() const {
+    return House().upgrades.at(upgradeID);
+}
+
+void UpgradeUIItem::SetUp() {
+    const UpgradeGO::Upgrades& model = House().upgradeGO->m_Upgrades.at(upgradeID);
+    nameText->text = model.Label;
+    currentStep = Upgrade().upgradeStep;
+    upgradeType = Upgrade().upgradeType;
+    for (int step = 0; step < std::ssize(empty); ++step) {
+        if (step < std::ssize(model.UpgradeView)) empty[step]->Get<ui::Image>()->sprite = model.UpgradeView[step];
+        full.at(step)->SetActive(step < currentStep);
+    }
+    for (const UpgradePaymentType& payment : Upgrade().upgradeCosts) {
+        prices.push_back(payment.cost);
+        isAdvert.push_back(payment.advert);
+        isFacebook.push_back(payment.facebook);
+    }
+    purchaseButton->Object().SetName(fmt::format("Build{}", upgradeID + 1));
+    purchaseButton->onClick.Add(this, &UpgradeUIItem::PurchaseOnClick);
+    SetPrice();
+}
+
+bool UpgradeUIItem::HasNextStep() const {
+    return !Upgrade().complete && currentStep >= 0 && currentStep < std::ssize(prices);
+}
+
+void UpgradeUIItem::SetPrice() {
+    icon->sprite = upgradeType == UpgradeType::Gems ? iconGem : iconCoin;
+    icon->Object().SetActive(HasNextStep());
+    priceText->text = !HasNextStep()            ? "Max!"
+                      : isAdvert[currentStep]   ? "Video Ad"
+                      : isFacebook[currentStep] ? "Facebook!"
+                                                : Numbers::Grouped(prices[currentStep]);
+}
+
+void UpgradeUIItem::EveryFrame() {
+    purchaseButton->interactable = upgradeID == 0 || UpgradeMenu::FirstStepBuilt();
+}
+
+void UpgradeUIItem::PurchaseOnClick() {
+    if (HasNextStep() && (isAdvert[currentStep] || isFacebook[currentStep])) {
+        OfferFreeStep();
+    } else if (HasNextStep() && CanAfford(upgradeType, prices[currentStep])) {
+        BuyStep();
+    }
+    BuildScreen().NotePurchaseAttempt();
+}
+
+void UpgradeUIItem::OfferFreeStep() {
+    if (MessageBox::IsShowingDialog()) return;
+    const auto answered = [row = Ref<UpgradeUIItem>(this)](MsgBoxResponse answer) {
+        if (!row) return;
+        if (answer == MsgBoxResponse::Yes) return row->BuildStep();
+        row->isAdvert[row->currentStep] = row->isFacebook[row->currentStep] = false;
+        row->SetPrice();
+    };
+    MessageBox::Show("Are You Sure? ", "Would you like to watch a video to upgrade your house for FREE?",
+                     MsgBoxType::YesNoAd, answered);
+}
+
+void UpgradeUIItem::BuyStep() {
+    const int price = prices[currentStep];
+    Inventory::Pay(CurrencyOf(upgradeType), price);
+    const int number = upgradeID * kStepsInUpgrade + currentStep + 1;
+    Analytics::Spend(EnumName(upgradeType), fmt::format("House{}Upgrade{}", House().houseID + 1, number), price);
+    Preferences::SetInt("FirstBuild", 1);
+    BuildStep();
+    BuildScreen().UpdateCoinGem();
+    BuildScreen().HideUIForBuild();
+}
+
+void UpgradeUIItem::BuildStep() {
+    GameAudioController::PlayPickupLetter();
+    BuildScreen().RaiseMultiplier();
+    House().UpgradeHouse(upgradeID);
+    // The step goes to disk before its payment: a kill in between must not take the money and leave nothing.
+    SaveLoadJSON::Save();
+    PlayerData::SaveAll();
+    SetPrice();
+    BuildScreen().CheckTutorial();
+}
+
+bool UpgradeUIItem::CanAfford(UpgradeType type, float price) {
+    if (price <= Inventory::Balance(CurrencyOf(type))) return true;
+    type == UpgradeType::Gems ? GemsOnClick() : NoCoinsOnClick();
+    return false;
+}
+
+void UpgradeUIItem::NoCoinsOnClick() {
+    VideoOffer::ForMissingCoins();
+}
+
+void UpgradeUIItem::GemsOnClick(std::string_view screenFrom) {
+    NMenuManager::Manager->DisplayShopMenu(NMenuManager::gem, std::string(screenFrom));
+}

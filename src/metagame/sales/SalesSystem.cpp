@@ -1,0 +1,53 @@
+#include "metagame/sales/SalesSystem.h"
+
+#include "platform/math/Random.h"
+#include "platform/scene/Schema.h"
+
+REGISTER_COMPONENT(SalesSystem);
+
+namespace {
+
+template <class Offer>
+Offer* Draw(const std::vector<Ref<Offer>>& offers, DateTime& endTime) {
+    if (offers.empty()) return nullptr;
+    Offer& offer = *offers[Random::Range(0, static_cast<int>(offers.size()))];
+    offer.CalculateTimeInSeconds();
+    endTime = DateTime::Now().AddSeconds(offer.Timer);
+    return &offer;
+}
+
+bool IsStillOn(const SaleItem* offer, DateTime endTime, TimeSpan& timeLeft) {
+    if (!offer) return false;
+    timeLeft = endTime - DateTime::Now();
+    return timeLeft >= TimeSpan();
+}
+
+}  // namespace
+
+void SalesSystem::Describe(Schema& schema) {
+    FIELD(SaleCharacters);
+    FIELD(SaleCurrencies);
+}
+
+void SalesSystem::EveryFrame() {
+    SaleCharacterControl();
+    SaleCurrencyControl();
+}
+
+void SalesSystem::SaleCharacterControl() {
+    if (IsStillOn(CurrentSaleCharacter, CharacterEndTime, CharacterSaleTimeLeft)) return;
+    CurrentSaleCharacter = SelectNewSaleCharacter();
+}
+
+void SalesSystem::SaleCurrencyControl() {
+    if (IsStillOn(CurrentSaleCurrency, CurrencyEndTime, CurrencySaleTimeLeft)) return;
+    CurrentSaleCurrency = SelectNewSaleCurrency();
+}
+
+SaleCharacter* SalesSystem::SelectNewSaleCharacter() {
+    return Draw(SaleCharacters, CharacterEndTime);
+}
+
+SaleCurrency* SalesSystem::SelectNewSaleCurrency() {
+    return Draw(SaleCurrencies, CurrencyEndTime);
+}
