@@ -130,6 +130,7 @@ void MenuChests::CloseChestOpeningWindow() {
 }
 
 void MenuChests::CloseWindow() {
+    if (!ChestOpeningWindow->IsActive()) return;
     ChestManager::instance->CurrentOpeningChest = nullptr;
     ResetWindow();
     AssignChestInfo();

@@ -49,6 +49,8 @@ public:
     void GiveReward(const ChestReward::SubReward& reward, int amount);
     /// The continue button: turns up the next card, or closes the window after the last.
     void CloseChestOpeningWindow();
+    /// At any moment: the cards have been paid already.
+    void CloseWindow();
 
     Ref<ui::Button> Back, OpenWindow, statsMenu, wordHuntMenu;
     Ref<ui::Button> OpenNowButton, OpenEarlyNonPopupButton;
@@ -91,7 +93,6 @@ private:
     SceneObject* OpeningTemplate(Chest::ChestType kind) const;
     Routine ShowChestRewards();
     Routine WaitAndEnable();
-    void CloseWindow();
     void ResetWindow();
     void ContinueTutorial();
 
