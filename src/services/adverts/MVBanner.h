@@ -29,9 +29,7 @@ public:
     bool bannerLoaded = false;
 
 private:
-    void HandleOnBannerLoaded();
     void HandleOnBannerFailedToLoad(const std::string& error);
-    void HandleOnBannerClosed();
 
     MorvanixAdManager& m_Manager;
     std::unique_ptr<BannerAdvert> bannerView;

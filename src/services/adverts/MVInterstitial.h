@@ -18,8 +18,6 @@ public:
     bool IsReady() const { return interstitial && interstitial->IsLoaded(); }
     /// Shows a loaded advert and, however it ends, finishes the run afterwards. Does nothing when none is ready.
     void Show();
-    /// Closes the resurrection prompt and opens the results, if they are still waiting for this advert.
-    void FinishRun();
     /// Once online, loads again after `waitSeconds`, or with `destroy` makes a new advert. Start it on the manager.
     Routine Load(bool destroy, float waitSeconds);
 
@@ -36,6 +34,5 @@ private:
     MorvanixAdManager& m_Manager;
     std::unique_ptr<Advert> interstitial;
     bool m_IsOpen = false;
-    bool m_RunIsWaiting = false;
     bool failed = false;
 };

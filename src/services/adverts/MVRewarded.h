@@ -33,9 +33,9 @@ public:
 
 private:
     Routine ILoad(float delaySeconds);
-    Routine WaitForFinish();
-    void WaitForReward();
-    Routine IWaitForReward(std::shared_ptr<Advert> closedAd);
+    // These two hold the shown advert, so that its events still arrive after a new one has taken its place.
+    Routine WaitForFinish(std::shared_ptr<Advert> shownAd);
+    Routine IWaitForReward(std::shared_ptr<Advert> shownAd);
     void BindHandlers();
     void HandleAdFailedToShow(const std::string& error);
 

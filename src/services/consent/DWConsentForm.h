@@ -55,4 +55,5 @@ private:
     static Routine CheckIsInEEAOrUnknown();
 
     bool m_SetStatusWithoutAge = false;
+    bool m_ShownByGate = false;
 };

@@ -20,6 +20,7 @@ struct DWHouseAd {
     std::string adURL;  ///< A package id in the store.
     std::string imageURL;
     std::shared_ptr<Texture> image;
+    int failedDownloads = 0;  ///< Of its picture.
 };
 
 using DWHouseAdPtr = std::shared_ptr<DWHouseAd>;

@@ -16,7 +16,6 @@ namespace Morvanix {
 /// The screen that lists the publisher's other games, from a list that it caches, and gives some coins for the visit.
 class MorvanixMoreGamesManager : public IMenu {
 public:
-    MorvanixMoreGamesManager();
     void Describe(Schema& schema) override;
     void Show() override;
 
@@ -61,7 +60,8 @@ private:
     Routine DownloadJSON(std::string address);
     Routine DownloadImageForAdvert(DWHouseAdPtr advert);
 
-    std::string adString;  ///< The list's text.
+    std::string adString;     ///< The list's text.
+    std::string m_ShownList;  ///< The text that the entries were built from.
     std::vector<Ref<SceneObject>> m_Entries;
 };
 

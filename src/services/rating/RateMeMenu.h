@@ -15,7 +15,6 @@ class Image;
 /// store's page. Every way out of it opens the results, once.
 class RateMeMenu : public Component {
 public:
-    RateMeMenu();
     void Describe(Schema& schema) override;
 
     /// `Parent` is active from this call until the results open.
@@ -46,4 +45,6 @@ private:
     void EveryFrame() override;
     Routine CloseFeedbackPopup();
     void ReturnToResults();
+
+    RoutineHandle m_Thanks;
 };

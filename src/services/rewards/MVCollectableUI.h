@@ -26,7 +26,4 @@ public:
     Ref<SceneObject> AmountNeeded;
     Ref<SceneObject> Locked;
     Ref<MVCollectableRun> CollectableRun;
-
-private:
-    bool m_Bound = false;
 };

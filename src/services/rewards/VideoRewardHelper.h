@@ -16,12 +16,14 @@ struct InterstitialsTextValues {
 /// It also keeps the time that spaces interstitials.
 class VideoRewardHelper : public Singleton<VideoRewardHelper> {
 public:
-    VideoRewardHelper();
     void Describe(Schema& schema) override;
 
     void WatchVideo(RewardType reward);
     void WatchLastVideoAgain() { Play(lastVideoRewardType); }
     void RetryLastVideoAgain() { Play(lastRequestedVideo); }
+
+    /// From the request until its reward or its failure.
+    bool IsVideoPending() const { return m_VideoPending; }
 
     /// Pays `lastVideoRewardType`.
     void VideoWatched();
@@ -52,4 +54,6 @@ private:
     void Award(RewardType reward);
     void AwardGems();
     void AwardCharacterVideo() const;
+
+    bool m_VideoPending = false;
 };

@@ -12,7 +12,6 @@ public:
     void CoinsOnClick();
     void GemsOnClick();
     void GemCoinsOnClick() {}
-    void UpdateCoinsAndGems() {}
     void BackButtonOnClick();
 
     Ref<SceneObject> FacebookHolder;

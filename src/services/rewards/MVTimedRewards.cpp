@@ -1,0 +1,121 @@
+#include "services/rewards/MVTimedRewards.h"
+
+#include "core/GameData.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Schema.h"
+#include "platform/storage/Preferences.h"
+#include "run/csNurlaRun.h"
+#include "run/player/GamePlayer.h"
+#include "services/rewards/PayReward.h"
+
+namespace Morvanix::Rewards {
+namespace {
+
+constexpr std::string_view kRungKey = "CurrentReward";
+constexpr std::string_view kTimerKey = "TimedRewardsTimer";
+constexpr std::string_view kRestKey = "TimedRewardsResetTimer";
+constexpr std::string_view kLeftKey = "TimeOfLastResetCheckReward";
+constexpr std::string_view kDailyCheckKey = "TimeOfLastCheckReward";
+/// From this rung on, time away from the game counts as rest.
+constexpr int kRestingRung = 4;
+
+bool PlayerIsRunning() {
+    return GameData::GameState == GameState::Playing && csNurlaRun::Instance->hasPickedAge &&
+           csNurlaRun::Instance->m_GamePlayer->currentPlayerState != PlayerState::Dead;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MVTimedRewards);
+
+void MVTimedRewards::TimedReward::Describe(Schema& schema) {
+    FIELD(label);
+    FIELD(reward);
+    FIELD(amount);
+    FIELD(time);
+}
+
+void MVTimedRewards::TimedReward::GiveReward() {
+    if (std::exchange(given, true)) return;
+    Log::Info("Play-time reward: {} {}", amount, EnumName(reward));
+    switch (reward) {
+        case RewardType::Coins: PayReward(Goods::Coins, amount); break;
+        case RewardType::Gems: PayReward(Goods::Gems, amount); break;
+        case RewardType::Keys: PayReward(Goods::Keys, amount); break;
+        case RewardType::Chests: break;
+    }
+    for (const Listener& listener : std::vector(giveReward)) {
+        if (listener.owner) listener.call();
+    }
+}
+
+void MVTimedRewards::AddGiveRewardListener(Component& owner, std::function<void()> listener) {
+    std::erase_if(giveReward, [](const Listener& old) { return !old.owner; });
+    giveReward.push_back({&owner, std::move(listener)});
+}
+
+std::optional<DateTime> MVTimedRewards::TimeOfLastResetCheck() {
+    return DateTime::Parse(Preferences::GetString(kLeftKey));
+}
+
+void MVTimedRewards::Describe(Schema& schema) {
+    FIELD(timedRewards);
+    FIELD(resetTimerMax);
+}
+
+void MVTimedRewards::CheckForReset() {
+    const DateTime now = DateTime::Now();
+    const bool sameDay = now.Day() == TimeOfLastCheck.Day() && now.Month() == TimeOfLastCheck.Month();
+    if (resetTimer > resetTimerMax || !sameDay) Reset();
+    TimeOfLastCheck = now;
+    Preferences::SetString(kDailyCheckKey, now.ToString());
+}
+
+void MVTimedRewards::SaveData() {
+    Preferences::SetFloat(kTimerKey, timer);
+    Preferences::SetFloat(kRestKey, resetTimer);
+    Preferences::SetString(kLeftKey, DateTime::Now().ToString());
+    Preferences::SetInt(kRungKey, currentReward);
+}
+
+void MVTimedRewards::WhenCreated() {
+    Instance = this;
+    currentReward = Preferences::GetInt(kRungKey);
+    if (currentReward < 0 || currentReward > std::ssize(timedRewards)) currentReward = 0;
+    for (int rung = 0; rung < currentReward; ++rung) timedRewards[rung].given = true;
+
+    timer = Preferences::GetFloat(kTimerKey);
+    resetTimer = Preferences::GetFloat(kRestKey);
+    if (Preferences::HasKey(kRestKey) && currentReward >= kRestingRung) {
+        const TimeSpan away = DateTime::Now() - TimeOfLastResetCheck().value_or(DateTime());
+        resetTimer += static_cast<float>(away.TotalSeconds());
+    }
+    TimeOfLastCheck = DateTime::Parse(Preferences::GetString(kDailyCheckKey)).value_or(DateTime());
+    CheckForReset();
+}
+
+void MVTimedRewards::EveryFrame() {
+    if (!AllGiven() && PlayerIsRunning()) CountRunningTime();
+    if (!AllGiven()) return;
+    resetTimer += Clock::DeltaTime();
+    if (resetTimer >= resetTimerMax) CheckForReset();
+}
+
+void MVTimedRewards::CountRunningTime() {
+    timer += Clock::DeltaTime();
+    TimedReward& rung = timedRewards[currentReward];
+    if (timer < rung.time) return;
+    rung.GiveReward();
+    timer = 0;
+    ++currentReward;
+}
+
+void MVTimedRewards::Reset() {
+    for (TimedReward& rung : timedRewards) rung.Reset();
+    currentReward = 0;
+    timer = 0;
+    resetTimer = 0;
+}
+
+}  // namespace Morvanix::Rewards
