@@ -1,0 +1,1 @@
+"""The characters, their boards and props, the pick-ups and the chests."""

@@ -1,0 +1,1 @@
+"""The clips that every character and every board plays."""
