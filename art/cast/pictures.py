@@ -102,9 +102,10 @@ def _grown(mask, steps):
     return mask
 
 
-def render(mesh, size=256, yaw=0, pitch=10, roll=0, framed=None, outline=0.014, gloss=0.18, margin=0.04):
+def render(mesh, size=256, yaw=0, pitch=10, roll=0, framed=None, outline=0.014, gloss=0.18, margin=0.04, fade=0):
     """An orthographic view from -z of the mesh turned by `yaw`, looking down by `pitch`. `framed` is a mesh to fit
-    into the picture in place of the whole; `outline` and `margin` are shares of the picture's width."""
+    into the picture in place of the whole; `outline` and `margin` are shares of the picture's width, and so is
+    `fade`, over which the picture's lower edge dissolves."""
     view = np.array((rotation(z=roll) @ rotation(x=-pitch) @ rotation(y=yaw)).to_3x3(), np.float32).T
     corners = _corners(mesh)
     corners[..., :3], corners[..., 3:6] = corners[..., :3] @ view, corners[..., 3:6] @ view
@@ -118,6 +119,8 @@ def render(mesh, size=256, yaw=0, pitch=10, roll=0, framed=None, outline=0.014, 
     picture[covered, :3] = np.clip(_shade(corners[..., :3], samples, gloss), 0, 1)
     picture = picture.reshape(size, SUPERSAMPLING, size, SUPERSAMPLING, 4).mean((1, 3))
     picture[..., :3] /= np.maximum(picture[..., 3:], 1e-6)
+    if fade:
+        picture[..., 3] *= np.minimum(np.linspace(1, 0, size) / fade, 1)[:, None]
     return picture
 
 

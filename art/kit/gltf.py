@@ -34,7 +34,7 @@ def to_gltf_rotation(angles):
     return tuple(round(c, 6) + 0.0 for c in (-q.x, -q.y, q.z, q.w))
 
 
-def _triangles(mesh, face):
+def triangles_of(mesh, face):
     """Triples of the face's corner numbers, wound like the face."""
     if len(face.corners) == 3:
         return [(0, 1, 2)]
@@ -82,7 +82,7 @@ class Document:
                           *(tuple(rows[i]) for _, rows in point_attributes.values()))
                 numbers.append(vertices.setdefault(vertex, len(vertices)))
             # Mirroring z reverses the winding.
-            indices += [(numbers[k],) for triangle in _triangles(mesh, face) for k in reversed(triangle)]
+            indices += [(numbers[k],) for triangle in triangles_of(mesh, face) for k in reversed(triangle)]
         positions, normals, colours, *others = zip(*vertices)
         axes = list(zip(*positions))
         attributes = {"POSITION": self.add_accessor(positions, "f", min=list(map(min, axes)), max=list(map(max, axes))),
