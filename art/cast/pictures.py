@@ -15,7 +15,7 @@ SUPERSAMPLING = 3
 SHADOW_MAP_SIZE = 512
 # Light, in the camera's space, where the camera looks along +z.
 KEY_DIRECTION = np.array([-0.45, 0.66, -0.6]) / np.linalg.norm([-0.45, 0.66, -0.6])
-KEY, SKY_FILL, GROUND_FILL = np.array([0.4, 0.36, 0.27]), np.array([0.78, 0.79, 0.87]), np.array([0.66, 0.6, 0.66])
+KEY, SKY_FILL, GROUND_FILL = np.array([0.34, 0.32, 0.24]), np.array([0.82, 0.82, 0.9]), np.array([0.78, 0.7, 0.74])
 RIM = np.array([0.25, 0.3, 0.36])
 
 

@@ -2,7 +2,7 @@
 
 from kit import join, lathe, loft, mix, shade, torus
 
-from ..forms import Surface, ball, bead, cos, pad, sin, strand
+from ..forms import Surface, ball, bead, cos, oval, pad, patch, sin, strand
 from ..palette import WHITE
 from ..rig import ARM, CLOAK, LEG, TORSO, on_arm
 
@@ -33,17 +33,20 @@ def arms(f, skin, sleeve=None, long=False, cuff=None, hand=None, thickness=1):
         wide = 0.056 if sleeve != skin else 0.042
         profile = [(0.035, -0.24), (0.039, -0.2), (0.037, -0.16), (0.037, -0.125), (0.039, -0.09), (wide, -0.088), (wide, 0), (0, 0.05)]
         bands = [cuff or forearm] + [forearm] * 3 + [sleeve] * 3
-    f.pair(ARM, on_arm(lathe([(r * thickness, y) for r, y in profile], bands, 7, 70, caps=False)))
-    thumb = ball(0.023, 0.034, 0.023, hand or skin, 5, 3).turn(x=-40).at(-0.018, -0.258, 0.052)
-    f.pair("Forearm", on_arm(ball(0.05, 0.062, 0.058, hand or skin, 8, 5, 2.5).at(0, -0.275) + thumb))
+    f.pair(ARM, on_arm(lathe([(r * thickness * 1.1, y) for r, y in profile], bands, 8, 70, caps=False)))
+    thumb = ball(0.026, 0.042, 0.026, hand or skin, 6, 4).turn(x=-40).at(-0.024, -0.268, 0.062)
+    f.pair("Forearm", on_arm(ball(0.061, 0.072, 0.07, hand or skin, 10, 6, 2.4).at(0, -0.285) + thumb))
 
 
 def legs(f, skin, shorts=None, long=False, sock=None):
     shorts = shorts or skin
     shin = shorts if long else skin
-    lower, upper = (0.056 if long else 0.042), (0.07 if shorts != skin else 0.052)
-    profile = [(lower, 0.085), (lower, 0.17), (lower + 0.002, 0.215), (lower + 0.005, 0.255), (upper - 0.006 * long, 0.258), (upper, 0.38)]
-    f.pair(LEG, lathe(profile, [sock or shin, shin, shin, shorts, shorts], 7, 70, caps=False).at(0.08))
+    if long:
+        radii = (0.06, 0.062, 0.066, 0.07, 0.07, 0.077)
+    else:
+        radii = (0.047, 0.049, 0.051, 0.054) + ((0.076, 0.077) if shorts != skin else (0.054, 0.06))
+    profile = list(zip(radii, (0.085, 0.17, 0.215, 0.255, 0.258, 0.38)))
+    f.pair(LEG, lathe(profile, [sock or shin, shin, shin, shorts, shorts], 8, 70, caps=False).at(0.08))
 
 
 def shoes(f, colour, sole=WHITE, toe=None, boot=None, length=1):
@@ -51,21 +54,21 @@ def shoes(f, colour, sole=WHITE, toe=None, boot=None, length=1):
     upper = ball(0.068, 0.066, 0.112, colour, 10, 6, 2.5).warp(lambda p: (p.x, max(p.y * (1 - 2.2 * p.z), -0.03), p.z))
     upper = upper.without(lambda c, _: c.y < -0.029).paint(toe or colour, lambda c, _: c.z > 0.06).at(0, 0.055)
     tread = lathe([(0.92, 0), (1, 0.012), (1, 0.036)], sole, 10, 60).scale(0.074, 1, 0.12).paint(mix(sole, colour, 0.45), lambda _, n: n.y < -0.9)
-    f.pair("Foot", (upper + tread).scale(1, 1, length).at(0.088, 0, 0.035 + 0.08 * (length - 1)))
+    f.pair("Foot", (upper + tread).scale(1.16, 1.15, 1.1 * length).at(0.094, 0, 0.035 + 0.08 * (length - 1)))
     if boot:
-        f.pair("Shin", lathe([(0.056, 0.08), (0.06, 0.14), (0.074, 0.145), (0.074, 0.19), (0.04, 0.195)], [colour, boot, boot, boot], 8, caps=False).at(0.083))
+        f.pair("Shin", lathe([(0.064, 0.08), (0.068, 0.14), (0.082, 0.145), (0.082, 0.19), (0.04, 0.195)], [colour, boot, boot, boot], 8, caps=False).at(0.083))
 
 
 def paws(f, colour, pads):
     under = ball(0.045, 0.012, 0.06, pads, 6, 3).at(0, 0.005, -0.005)
     toes = bead(0.034, colour, 5).row(3, x=0.044).at(0, 0.036, 0.082)
-    f.pair("Foot", join(ball(0.072, 0.058, 0.1, colour, 8, 5, 2.5).at(0, 0.058), under, toes).at(0.088, 0, 0.025))
+    f.pair("Foot", join(ball(0.072, 0.058, 0.1, colour, 8, 5, 2.5).at(0, 0.058), under, toes).scale(1.15).at(0.094, 0, 0.025))
 
 
 def furry_body(f, fur, tummy, pads, limbs=None, belly=0.15):
     surface = torso(f, fur, belly=belly)
-    f.add(TORSO, ball(0.115, 0.135, 0.06, tummy, 10, 6).at(0, 0.47, 0.085 + 0.125 * belly))
-    arms(f, limbs or fur, limbs or fur, long=True)
+    f.add(TORSO, surface.front(patch(oval(0.105 + 0.08 * belly, 0.125, 14), tummy, rings=3).at(0, 0.48), 0.008), shaded=False)
+    arms(f, limbs or fur, thickness=1.25)
     legs(f, limbs or fur, long=True)
     paws(f, limbs or fur, pads)
     return surface

@@ -24,7 +24,7 @@ def _whiskers(f):
 
 def miso(f):
     fur, dark = "#ffa033", "#e06a14"
-    f.head(head.skull(fur), [head.tuft(s * 80, -20, (s * 0.1, -0.03, 0), fur) for s in (-1, 1)])
+    f.head(head.skull(fur), [_pointed(0.085, 0.09, fur).turn(z=a).at(0.25, y, 0.03).mirrored() for a, y in ((-88, -0.04), (-118, -0.1))])
     head.paint_on(f, [line([(x, 0.2 - abs(x) / 2), (x, 0.15), (x * 0.9, 0.095 + abs(x) / 3)], 0.034, dark) for x in (-0.06, 0, 0.06)], lift=0.005)
     f.head([head.SKULL.back(line([(-w, y - 0.02), (-w / 2, y), (0, y + 0.005), (w / 2, y), (w, y - 0.02)], 0.04, dark)) for w, y in ((0.11, 0.15), (0.16, 0.06), (0.13, -0.03))], shaded=False)
     head.eyes(f, "#4fbf3a", lashes=True, size=1.08)

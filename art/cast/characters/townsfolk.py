@@ -14,8 +14,8 @@ def max_(f):
     head.face(f, c.PEACH, "#2f8fe8", brown, "grin")
     f.head(head.hair(brown, jag=10), [head.tuft(a, -8, (x, -0.07, -0.07), brown) for a, x in ((125, 0.07), (-125, -0.07))])
     cap = segments(head.crown(c.RED), [c.RED, c.RED, c.RED, c.WHITE, c.WHITE, c.RED, c.RED, c.RED], 8)
-    f.hat(head.worn(cap, head.peak(c.YELLOW).turn(x=-16).at(0, -0.04).turn(y=168), bead(0.028, c.YELLOW).at(0, 0.2), tilt=-17),
-          [head.tuft(a, 36, (a / 300, 0.07, 0.14), brown, 0.055) for a in (-24, 0, 22)])
+    f.hat(head.worn(cap, head.peak(c.YELLOW, 0.22).turn(x=-32).at(0, -0.13, 0.03).turn(y=160), bead(0.028, c.YELLOW).at(0, 0.2), tilt=-17),
+          [head.tuft(a, 36, (a / 260 + 0.03, 0.12, 0.1), brown, 0.055) for a in (-26, -2, 22)])
     chest = body.torso(f, c.BLUE, c.NAVY, belt=c.WHITE)
     body.badge(f, chest, patch(lightning(0.065), c.YELLOW))
     body.collar(f, c.WHITE)
@@ -152,7 +152,7 @@ def bat_wing(colour, bones):
 
 def corey(f):
     head.face(f, c.PEACH, "#e0562b", c.INK, "smirk", frown=1)
-    f.head(head.hair("#5a4a6b", jag=0, swell=1.03, side=10, back=-28), torus(0.022, 0.007, c.GOLD, 6, 3).turn(z=90).at(0.29, -0.1, 0.01))
+    f.head(head.hair("#5a4a6b", jag=0, swell=1.065, side=10, back=-28), torus(0.022, 0.007, c.GOLD, 6, 3).turn(z=90).at(0.29, -0.1, 0.01))
     for azimuth, elevation in ((0, 42), (0, 64), (0, 88), (180, 66), (180, 42), (180, 18), (180, -6)):
         reach = head.on_skull(azimuth, elevation).normalized() * 0.22
         f.hat(head.tuft(azimuth, elevation, (0, reach.y, reach.z - 0.03), c.LIME, 0.07).gradient(c.GREEN, "#d4ff4d"))

@@ -7,10 +7,10 @@ from .pose import STANDING, Clip, keyed, mirrored, pose
 def run(t):
     def leg(phase):
         swing, bend = 20 + 52 * sin(phase), 62 + 54 * cos(phase + 38)
-        return (swing, 5, bend, (bend - swing) * 0.85)
+        return (swing, 7, bend, (bend - swing) * 0.85)
 
     def arm(phase):
-        return (-4 - 58 * sin(phase), 30 + 6 * cos(phase), 78 - 22 * sin(phase), 0)
+        return (-4 - 58 * sin(phase), 42 + 6 * cos(phase), 72 - 22 * sin(phase), 0)
 
     p = 360 * t
     return pose(plant=0, wind=1, shift=(-0.014 * cos(p), 0.012 - 0.036 * cos(2 * p + 15), 0), squash=1 - 0.03 * cos(2 * p),

@@ -1,0 +1,105 @@
+"""The files of the runner's props and of the pick-ups, the letters, the event tokens and the pictures of all items."""
+
+import string
+
+from kit import RESOURCES, Element, Node, extrude, join, occlude, polygon, rounded_rectangle, star, text, write_xml
+from kit.gltf import Document
+
+from . import boards, items
+from . import palette as c
+from .forms import ball, oval, pillow, strand
+from .pictures import write_picture
+
+SOURCE = "art/cast/props.py"
+MODELS = "Props/props.glb"
+TILE_SIZE = 0.72
+
+# Template: (model, colour of its halo)
+PICKUPS = {
+    "CoinMultiplier": (items.coin_multiplier, "#fff08a"), "Magnet": (items.magnet, "#9fe9ff"),
+    "ScoreMultiplier": (items.score_multiplier, "#ffc9f5"), "DoubleJump": (items.double_jump, "#b8ffd9"),
+    "Fly": (items.glider, "#bfeaff"), "Boost": (items.boost, "#fff08a"), "MysteryBox": (items.mystery_box, "#e2c4ff"),
+    "ChristmasPresent": (items.present, "#ffffff"), "MonthlyCollectable": (items.trophy, "#fff08a"),
+    "ChestCard": (items.chest_card, "#fff08a"),
+}
+
+
+def letter_tile():
+    return extrude(rounded_rectangle(TILE_SIZE, TILE_SIZE, 0.16, 3), 0.16, c.ORANGE, 0.04).gradient("#ff6a1f", "#ffb62e")
+
+
+def event_token():
+    return items.medal(0.42, c.WHITE, c.PURPLE)
+
+
+EVENT_EMBLEMS = {
+    "Spring": lambda: ball(0.085, 0.12, 0.04, c.ROSE, 10, 6).at(0, 0.17).around(6, "z") + ball(0.1, 0.1, 0.07, c.YELLOW, 12, 6),
+    "Summer": lambda: pillow(star(0.31, 0.19, 10), 0.05, c.ORANGE) + ball(0.17, 0.17, 0.08, c.YELLOW, 16, 8),
+    "Autumn": lambda: join([ball(0.13, 0.19, 0.08, c.ORANGE, 12, 8).at(x, -0.04, abs(x) / 4) for x in (-0.14, 0, 0.14)],
+                           strand([(0, 0.12, 0, 0.04), (0.02, 0.22, 0, 0.03), (0.07, 0.27, 0, 0.03)], c.GREEN)),
+    "Winter": items.snowflake,
+}
+ITEM_PICTURES = {
+    "Coin": items.coin, "Coins": items.coins, "CoinPile": items.coin_pile, "CoinSack": items.coin_sack, "Gem": items.gem,
+    "Gems": items.gems, "Key": items.key, "Keys": items.keys, "CharacterToken": items.character_token,
+    "Hoverboard": lambda: boards.on_show(boards.classic()), "Helmet": lambda: items.helmet().turn(y=150),
+    "Magnet": lambda: items.magnet().turn(z=-28), "CoinMultiplier": items.coin_multiplier,
+    "ScoreMultiplier": items.score_multiplier, "DoubleJump": items.double_jump, "Glider": items.glider, "Boost": items.boost,
+    "HeadStart": items.head_start, "ScoreBoost": items.score_boost, "BonusBlast": items.bomb, "Helicopter": items.helicopter,
+    "MysteryBox": items.mystery_box, "Present": items.present, "ChestCard": items.chest_card, "Trophy": items.trophy,
+    "Letter": lambda: letter_tile() + items.lettering("Z", 0.42).at(z=-0.08), "Hammer": items.hammer,
+    **{f"Event{season}": lambda emblem=emblem: event_token() + emblem().at(z=-0.05) for season, emblem in EVENT_EMBLEMS.items()},
+}
+
+
+def _shaded(mesh):
+    return occlude(mesh, reach=0.12, strength=0.25, tint="#c86a6a")
+
+
+def _add_pictured(document, name, mesh, size):
+    """Adds a mesh across whose front a picture `size` wide is laid."""
+    coordinates = [(round(0.5 + p.x / size, 4), round(0.5 - p.y / size, 4)) for p in mesh.points]
+    document.json["nodes"][document.add_node(Node(name))]["mesh"] = document.add_mesh(mesh, {"TEXCOORD_0": ("f", coordinates)})
+
+
+def _write_models():
+    document = Document()
+    meshes = {name: _shaded(model()) for name, (model, _) in PICKUPS.items()}
+    meshes.update(Coin=items.track_coin(), Helmet=_shaded(items.helmet()), MagnetHelmet=_shaded(items.magnet_helmet()),
+                  Jetpack=_shaded(items.jetpack()), Glider=items.glider_wing(),
+                  Rocket=_shaded(items.rocket()) + items.flame(0.13, 0.5).at(0, -0.42),
+                  Helicopter=items.helicopter_body(), Rotor=items.helicopter_rotor())
+    for name, mesh in meshes.items():
+        document.add_node(Node(name, mesh))
+    _add_pictured(document, "Quad", polygon([(-0.5, -0.5), (0.5, -0.5), (0.5, 0.5), (-0.5, 0.5)]), 1)
+    _add_pictured(document, "Letter", letter_tile(), TILE_SIZE)
+    _add_pictured(document, "EventToken", event_token(), 0.84)
+    document.write(RESOURCES / MODELS)
+
+
+def _write_pickup(name, halo, *components, material=None):
+    model = Element("object", Element("MeshRenderer", material, mesh=f"{MODELS}#{name}"), components, name="Model")
+    rays = Element("material", texture="Effects/rays.png", color=halo, blend="Alpha", lit=False)
+    root = Element("object", model, Element("object", Element("MeshRenderer", rays, mesh=f"{MODELS}#Quad"), name="Halo", position=(0, 0.1, 0.4), scale=1.9),
+                   Element("Animation", clips="Clips/pickup.xml", default="Float", autoPlay=True), name=name)
+    write_xml(RESOURCES / f"Powerups/{name}.xml", root, SOURCE)
+
+
+def _sticker(path, emblem, size):
+    """A picture of an emblem as it lies on a face `size` wide."""
+    write_picture(RESOURCES / path, emblem, size=128, pitch=0, framed=polygon(oval(size / 2, sides=4)), margin=0, outline=0.035)
+
+
+def build():
+    _write_models()
+    for name, (_, halo) in PICKUPS.items():
+        _write_pickup(name, halo)
+    _write_pickup("Letter", "#ffffff", Element("LetterMaterial"), material=Element("material", texture="Letters/a.png", lit=False))
+    _write_pickup("EventToken", "#ffc9f5", material=Element("material", texture="Powerups/Events/Summer.png", lit=False))
+    for letter in string.ascii_lowercase:
+        _sticker(f"Letters/{letter}.png", text(letter.upper(), 0.42, detail=6, max_width=0.5).glow(), TILE_SIZE)
+    for season, emblem in EVENT_EMBLEMS.items():
+        _sticker(f"Powerups/Events/{season}.png", emblem(), 0.84)
+        write_xml(RESOURCES / f"Powerups/Events/{season}.xml", Element("material", texture=f"Powerups/Events/{season}.png", lit=False), SOURCE)
+    for name, model in ITEM_PICTURES.items():
+        write_picture(RESOURCES / f"Portraits/Items/{name}.png", _shaded(model()), yaw=-16, pitch=14, gloss=0.35, outline=0.018)
