@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/base/Resources.h"
+#include "platform/net/Http.h"
 
 EngineTest::EngineTest()
     : m_Listener([this](Log::Level level, std::string_view text) {
@@ -28,6 +29,16 @@ void EngineTest::Step(int frames) {
 
 void EngineTest::Wait(float seconds) {
     Step(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+bool EngineTest::StepUntil(const std::function<bool()>& condition) {
+    constexpr int kMostFrames = 3600;
+    constexpr int kMostMillisecondsAFrame = 20;
+    for (int frame = 0; frame < kMostFrames && !condition(); ++frame) {
+        Http::WaitForActivity(kMostMillisecondsAFrame);
+        Step();
+    }
+    return condition();
 }
 
 void EngineTest::Restart() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ protected:
 
     void Step(int frames = 1);
     void Wait(float seconds);
+    /// Runs frames, leaving web requests the real time that they need. False if the condition never came to hold.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition);
     /// Quits and starts a new engine on the same data folder. The game's statics keep their values.
     void Restart();
     /// Loads the scene and runs its first frame.
