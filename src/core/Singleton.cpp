@@ -9,6 +9,6 @@ std::string detail::ShortTypeName(const std::type_info& type) {
 
 std::vector<Component*> detail::AllSceneComponents() {
     std::vector<Component*> components;
-    Scene::ForEachComponent([&](Component& component) { components.push_back(&component); });
+    Scene::ForEachComponent([&](Component& component) { components.push_back(&component); }, true);
     return components;
 }

@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
+#include "core/helpers/DWUtility.h"
 #include "platform/base/EnumNames.h"
 #include "platform/storage/Preferences.h"
 
@@ -23,7 +24,38 @@ const Command kFlag("flag KEY 0|1", [](Player&, const Arguments& args) {
     PlayerData::SetBoolSecure(args.Text(0), args.Choice(1, {"0", "1"}));
 });
 
+const Command kProfile("profile returning", [](Player&, const Arguments& args) {
+    args.Choice(0, {"returning"});
+    for (const char* answered :
+         {"HasPlayed", "HasSetAge", "hasPickedConsent", "hasPickedConsentManually", "personalisedAdsAllowed",
+          "FirstDeath", "FirstBuild", "OpenedFirstChest", "IsFirstCharUpgrade", "hasOpenedCharSelect"}) {
+        Preferences::SetInt(answered, 1);
+    }
+    Preferences::SetInt("PlayersAge", 30);
+    PlayerData::SetAssignedAge(true);
+    PlayerData::SetCompletedTutorial(true);
+    PlayerData::SetTimesDied(10);
+    PlayerData::SetAskedToRate(1);
+    PlayerData::SetPlayedBefore(true);
+});
+
+/// A scrambled key can only be named once it has been read, and this launch may not have read all that are stored.
+void ReadEverySecureValue() {
+    for (const auto& [key, value] : Preferences::All()) {
+        const bool mayBeCheckCopy = std::holds_alternative<std::string>(value);
+        if (mayBeCheckCopy && Preferences::HasKey(DWUtility::ScrambleStringFlip(key))) PlayerData::GetIntSecure(key);
+    }
+    using P = PlayerData;
+    for (const auto readFlag :
+         {P::PlayedBefore, P::AssignedAge, P::BeenOnHill, P::Glided, P::Revived, P::ShowingNewMissionTag,
+          P::ShowingNewDailyMissionTag, P::ShouldShowBannerAds, P::HelmetUsed, P::SuperBoostUsed, P::DeathRocketUsed,
+          P::PickedUpMagnet, P::PickedUpScoreMultiplier, P::PickedUpJetpack}) {
+        readFlag();
+    }
+}
+
 const DumpMember kPrefs("prefs", [] {
+    ReadEverySecureValue();
     std::map<std::string, std::string> plainKeys;
     for (const auto& [plain, scrambled] : PlayerData::ScrambledKeys()) plainKeys[scrambled] = plain;
 
@@ -32,7 +64,9 @@ const DumpMember kPrefs("prefs", [] {
         // Under the plain key of a tamper-checked value is only its check copy.
         if (PlayerData::ScrambledKeys().contains(key) && std::holds_alternative<std::string>(value)) continue;
         const std::string& name = plainKeys.contains(key) ? plainKeys[key] : key;
-        values.Set(name, std::visit([](const auto& held) { return JsonNode(held); }, value));
+        const bool hasCheckCopy = name != key && Preferences::HasKey(name);
+        values.Set(name, hasCheckCopy ? JsonNode(PlayerData::GetIntSecure(name))
+                                      : std::visit([](const auto& held) { return JsonNode(held); }, value));
     }
     return values;
 });
