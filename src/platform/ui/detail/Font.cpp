@@ -25,6 +25,11 @@ struct Releasing {
 };
 using GlyphPtr = std::unique_ptr<FT_GlyphRec, Releasing<FT_Done_Glyph>>;
 
+/// A dotted zero passes for an eight once it is fattened, so zeros are drawn as the letter O.
+char32_t DrawnAs(char32_t letter) {
+    return letter == U'0' ? U'O' : letter;
+}
+
 FT_Library Library() {
     static const auto s_Library = [] {
         FT_Library library = nullptr;
@@ -79,7 +84,8 @@ struct Font::Face {
 
     /// In font units; zero for a letter that cannot be loaded.
     FT_Glyph_Metrics Metrics(char32_t letter) const {
-        return FT_Load_Char(handle.get(), letter, FT_LOAD_NO_SCALE) == 0 ? handle->glyph->metrics : FT_Glyph_Metrics{};
+        return FT_Load_Char(handle.get(), DrawnAs(letter), FT_LOAD_NO_SCALE) == 0 ? handle->glyph->metrics
+                                                                                  : FT_Glyph_Metrics{};
     }
     float Ems(FT_Pos units) const { return static_cast<float>(units) / handle->units_per_EM; }
 };
@@ -134,7 +140,7 @@ const Sprite& Font::Glyph(char32_t letter, float emPixels, float outline, float 
 Atlas::Rendering Font::Render(char32_t letter, float emPixels, float outline, int shadow) const {
     const FT_Face face = m_Face->handle.get();
     if (FT_Set_Char_Size(face, 0, std::lround(emPixels * kSubpixels), 0, 0) != 0) return {};
-    if (FT_Load_Char(face, letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (FT_Load_Char(face, DrawnAs(letter), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     FT_Outline_Embolden(&face->glyph->outline, std::lround(emPixels * kFattening * kSubpixels));
     FT_Glyph copy = nullptr;
     if (face->glyph->outline.n_points == 0 || FT_Get_Glyph(face->glyph, &copy) != 0) return {};
