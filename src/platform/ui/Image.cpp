@@ -89,7 +89,8 @@ Vec2 Image::SpriteSize() const {
 
 void Image::Paint(Batch& batch, const Frame& frame) const {
     Rectangle area = Between({}, frame.size);
-    if (keepAspect && sprite) {
+    if (keepAspect) {
+        if (!sprite) return;
         const Vec2 own = glm::max(SpriteSize(), 1.f);
         const Vec2 size = own * std::min(area.width / own.x, area.height / own.y);
         area = Between((frame.size - size) / 2.f, (frame.size + size) / 2.f);
@@ -107,12 +108,13 @@ void Image::Paint(Batch& batch, const Frame& frame) const {
     }
     const int axis = fill == Fill::Horizontal ? 0 : 1;
     const Rectangle shown = Filled(area, axis, fillAmount, fillReversed);
-    // A nine-slice is drawn shorter and keeps its ends; any other picture is cut off.
+    // A nine-slice is drawn shorter and keeps its ends, down to a square; beyond that, like any picture, it is cut off.
+    Rectangle drawn = area;
     if (const Drawing* drawing = sprite ? Drawing::Of(*sprite) : nullptr; drawing && drawing->IsSliced()) {
-        return paint(shown, {});
+        drawn = Filled(area, axis, std::max(fillAmount, area.Size()[1 - axis] / area.Size()[axis]), fillReversed);
     }
     const Vec2 along = glm::mat2(1)[axis];
-    paint(area, std::array{Cut{along, shown.Min()[axis]}, Cut{-along, -shown.Max()[axis]}});
+    paint(drawn, std::array{Cut{along, shown.Min()[axis]}, Cut{-along, -shown.Max()[axis]}});
 }
 
 }  // namespace ui

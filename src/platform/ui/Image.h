@@ -20,6 +20,7 @@ public:
     Vec2 SpriteSize() const;
 
     TexturePtr sprite;
+    /// Without a sprite there is no shape to keep, and nothing is drawn.
     bool keepAspect = false;
     bool tiled = false;
     /// Of a nine-slice's borders, or of the tiles.
