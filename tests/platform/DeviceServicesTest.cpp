@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "platform/adverts/LocalAdverts.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/base/Clock.h"
+#include "platform/config/RemoteConfig.h"
+#include "platform/config/Settings.h"
+#include "platform/input/InputFeed.h"
+#include "platform/notifications/Notifications.h"
+#include "platform/storage/Files.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Services = EngineTest;
+
+TEST_F(Services, TheDataFoldersSettingsOverrideSingleValuesUnlessMalformed) {
+    Files::Write("settings.json", R"({"app": {"version": "9"}})");
+    Restart();
+    EXPECT_EQ(Settings::Text("app.version"), "9");
+    EXPECT_EQ(Settings::Text("app.productName"), "Zubbo Zubbo Run");
+
+    Files::Write("settings.json", R"({"app": {"version": "9"}, "geoIp": {"key": "hush)");
+    Restart();
+    EXPECT_TRUE(TookError("settings.json"));
+    EXPECT_FALSE(Logged("hush"));
+    EXPECT_NE(Settings::Text("app.version"), "9");
+}
+
+TEST_F(Services, AnalyticsAreJsonLinesInAFileThatStaysSmall) {
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int i = 0; i < 100; ++i) Analytics::LogEvent("filler", "text", std::string(1000, 'x'));
+        Step();
+    }
+    Analytics::Earn("coins", 250);
+    Restart();
+    const std::string lines = *Files::Read("analytics.jsonl");
+    EXPECT_LT(lines.size(), 1'000'000u);
+    EXPECT_THAT(lines, HasSubstr(R"("parameters":{"virtual_currency_name":"coins","value":"250"}})"
+                                 "\n"));
+}
+
+TEST_F(Services, NotificationsOutliveARestartAndFallDueOnce) {
+    DateTime::Substitute(DateTime(2026, 3, 10, 12));
+    Notification reminder;
+    reminder.fireTime = DateTime(2026, 3, 10, 16);
+    for (const char* text : {"replaced", "kept"}) {
+        reminder.text = text;
+        Notifications::Schedule(reminder);
+    }
+    Restart();
+    std::vector<std::string> received;
+    Notifications::SetReceivedCallback([&](const Notification& due) { received.push_back(due.text); });
+    Step();
+    EXPECT_THAT(received, IsEmpty());
+    DateTime::Advance(TimeSpan::FromHours(4));
+    Step(3);
+    EXPECT_THAT(received, ElementsAre("kept"));
+    DateTime::Substitute(std::nullopt);
+}
+
+class Remote : public EngineTest {
+protected:
+    Remote() { Begin(); }
+
+    void Begin() {
+        Settings::Override("remoteConfig.source", server.Url("/config"));
+        RemoteConfig::SetDefaults({{"Speed", 1.5f}, {"Price", 100}, {"List", "1,2"}});
+    }
+
+    RemoteConfig::FetchInfo Fetch(TimeSpan cacheAge = {}) {
+        std::optional<RemoteConfig::FetchInfo> result;
+        RemoteConfig::Fetch(cacheAge, [&](const RemoteConfig::FetchInfo& info) { result = info; });
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
+        return result.value();
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(Remote, FetchedValuesCountOnceActivatedAndOutliveARestart) {
+    server.On("/config", {.body = R"({"Speed": "2.5", "Price": "free", "List": "3"})"});
+    EXPECT_EQ(Fetch().status, RemoteConfig::FetchStatus::Success);
+    EXPECT_EQ(RemoteConfig::GetFloat("Speed"), 1.5f);
+    EXPECT_TRUE(RemoteConfig::Activate());
+    Fetch(RemoteConfig::kDefaultCacheAge);
+    EXPECT_EQ(server.Count("/config"), 1);
+
+    Restart();
+    Begin();
+    EXPECT_EQ(RemoteConfig::GetFloat("Speed"), 2.5f);
+    EXPECT_EQ(RemoteConfig::GetInt("Speed"), 2);
+    EXPECT_EQ(RemoteConfig::GetText("List"), "3");
+    EXPECT_EQ(RemoteConfig::GetInt("Price"), 100) << "a price that is no number must not become 0";
+}
+
+TEST_F(Remote, AFailedFetchChangesNothingAndAThrottledOneIsNotRepeated) {
+    server.On("/config", {.body = "[1]"});
+    EXPECT_EQ(Fetch().failureReason, RemoteConfig::FailureReason::Error);
+    server.On("/config", {.status = 429, .headers = {{"Retry-After", "3600"}}});
+    EXPECT_EQ(Fetch().failureReason, RemoteConfig::FailureReason::Throttled);
+    EXPECT_EQ(Fetch().failureReason, RemoteConfig::FailureReason::Throttled);
+    EXPECT_EQ(server.Count("/config"), 2);
+    EXPECT_FALSE(RemoteConfig::Activate());
+}
+
+class Video : public EngineTest {
+protected:
+    Video() {
+        video->events.rewardEarned = [this](const std::string&, int) { events.push_back("reward"); };
+        video->events.closed = [this] { events.push_back("closed"); };
+        video->Load({});
+        EXPECT_FALSE(video->IsLoaded());
+        Step();
+        video->Show();
+    }
+
+    std::unique_ptr<Advert> video = Adverts::Provider().CreateRewarded("unit");
+    std::vector<std::string> events;
+};
+
+TEST_F(Video, StopsTheGamesClockUntilItHasBeenWatched) {
+    const float shownAt = Clock::GameTime();
+    Wait(Settings::Float("adverts.rewardedSeconds") - 0.1f);
+    EXPECT_EQ(Clock::GameTime(), shownAt);
+    EXPECT_THAT(events, IsEmpty());
+    Wait(0.2f);
+    EXPECT_GT(Clock::GameTime(), shownAt);
+    EXPECT_THAT(events, ElementsAre("reward", "closed"));
+    EXPECT_FALSE(video->IsLoaded());
+}
+
+TEST_F(Video, OnlyItsCloseButtonEndsItEarlyAndThatForfeitsTheReward) {
+    const auto tap = [&](Vec2 at) {
+        InputFeed::Finger(0, TouchPhase::Began, at);
+        InputFeed::Finger(0, TouchPhase::Ended, at);
+        Step(4);
+    };
+    tap({270, 480});
+    EXPECT_THAT(events, IsEmpty());
+    tap({495, 915});
+    EXPECT_THAT(events, ElementsAre("closed"));
+}
+
+TEST_F(Video, SaysNothingOnceDestroyed) {
+    video.reset();
+    Wait(10);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_FALSE(LocalAdverts::Current().CoversScreen());
+}
+
+}  // namespace
