@@ -64,6 +64,7 @@ void MenuDailyTask::Describe(Schema& schema) {
     FIELD(ResumePopup);
     FIELD(ResumeButton);
     FIELD(bottomPanel);
+    OPERATION(ReturnToMainMenu);
     OPERATION(MissionsButtonOnClick);
     OPERATION(CompleteTaskOnClick);
     OPERATION(ResetDailyWordOnClick);

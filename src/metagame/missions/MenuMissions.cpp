@@ -51,7 +51,6 @@ void MenuMissions::BeforeFirstFrame() {
     Characters->onClick.Add(this, &MenuMissions::CharactersOnClick);
     Boards->onClick.Add(this, &MenuMissions::BoardsOnClick);
     m_BottomLift.Attach(bottomPanel);
-    m_InBetweenLift.Attach(InBetweenLowerButtons);
 }
 
 void MenuMissions::Show() {
@@ -69,7 +68,6 @@ void MenuMissions::OnUpdate() {
     if (!Panel->IsActiveInScene()) return;
     IMenu::OnUpdate();
     m_BottomLift.Update();
-    m_InBetweenLift.Update();
     CheckUpdates();
 }
 

@@ -55,5 +55,5 @@ private:
     void DrawTrophies(ZRMissionLabel& row, const ZubboRunMission& award) const;
 
     std::vector<RowState> m_Rows;
-    BannerLift m_BottomLift, m_InBetweenLift;
+    BannerLift m_BottomLift;
 };
