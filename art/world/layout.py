@@ -120,6 +120,7 @@ class Zone:
     entrance: Piece  # stands over the track where the zone begins
     landmarks: list = ((), (), ())  # the Puts of each straight tile
     overhead: list = ()  # pieces that span the track
+    hall: Piece = None  # one MODULE of the walls and roof of an indoor zone
     verge: float = 0.1  # the height at which shadows fall beside the track
     covered: bool = False
 
@@ -153,11 +154,13 @@ def lay_out(environment, name, near, far=None, first=(), turn=0, clearings=(), w
     """A tile of one zone, or of two that meet in its middle. `first` is put down before the rows."""
     rng = random.Random(f"{environment.name} {name}")
     tile = Tile(name, near, far or near, whole, list(first))
-    clearings = list(clearings) + [put.footprint() for put in first if put.x and put.y < 2]
     for i in range(TILE_LENGTH // MODULE):
         z = (i + 0.5) * MODULE - HALF
-        ground = (tile.near if z < 0 else tile.far).ground
-        tile.puts.append(Put(ground[(i + turn) % len(ground)], z=z))
+        zone = tile.near if z < 0 else tile.far
+        tile.puts.append(Put(zone.ground[(i + turn) % len(zone.ground)], z=z))
+        if zone.hall and not _blocking(Put(zone.hall, z=z), clearings):
+            tile.puts.append(Put(zone.hall, z=z))
+    clearings = list(clearings) + [put.footprint() for put in first if put.x and put.y < 2]
     stretches = [(near, -HALF, HALF)]
     if far:
         tile.puts.append(Put(far.entrance))

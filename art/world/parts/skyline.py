@@ -1,4 +1,4 @@
-"""Backdrops: flat shapes on a ring about the camera, drawn from the back forwards.
+"""Backdrops: flat shapes all about the camera, drawn from the back forwards.
 
 Sizes are in degrees as the camera sees them. Running, it sees about 14 to each side and 9 up; the main menu looks at a
 bearing of -88. Everything fades into the horizon's colour at its foot, where the fog meets it.
@@ -7,25 +7,28 @@ bearing of -88. Everything fades into the horizon's colour at its foot, where th
 import math
 import random
 
-from kit import arc, disc, join, mix, polygon, star
+from kit import Mesh, arc, disc, join, mix, polygon, star
 
-RADIUS = 100
-FOOT = -3  # elevation at which things are lost in the haze
+DISTANCE = 100
+FOOT = -5  # elevation at which things are lost in the haze
 BEARINGS = (-125, 45)
 
 
 def hang(mesh, bearing=0, elevation=0):
-    """Wraps a flat shape onto the ring."""
-    def wrapped(p):
-        angle = math.radians(p.x + bearing)
-        return RADIUS * math.sin(angle), RADIUS * math.tan(math.radians(p.y + elevation)), RADIUS * math.cos(angle)
+    """Projects a flat shape onto the walls of a square room about the camera."""
+    def projected(p):
+        x, z = math.sin(math.radians(p.x + bearing)), math.cos(math.radians(p.x + bearing))
+        reach = DISTANCE / max(abs(x), abs(z))
+        return x * reach, math.tan(math.radians(p.y + elevation)) * reach, z * reach
 
-    return mesh.warp(wrapped)
+    return mesh.warp(projected)
 
 
 def layers(*meshes):
-    """Each a little nearer than the one before."""
-    return join(join(mesh).scale(1 - 0.02 * i) for i, mesh in enumerate(meshes))
+    """Brings each face a little nearer than the one before, so that later shapes cover earlier ones."""
+    mesh = join(meshes)
+    return join(Mesh([mesh.points[k] * (1 - 0.7 * i / len(mesh.faces)) for k in face.corners],
+                     [face._replace(corners=tuple(range(len(face.corners))))]) for i, face in enumerate(mesh.faces))
 
 
 def hazy(mesh, haze, top):
@@ -49,8 +52,7 @@ def spread(make, step, seed=0):
     """make(rng) every `step` degrees or so."""
     rng = random.Random(seed)
     count = round((BEARINGS[1] - BEARINGS[0]) / step)
-    return join(hang(make(rng), BEARINGS[0] + step * (i + rng.uniform(-0.25, 0.25))).scale(1 - 0.004 * (i % 3))
-                for i in range(count))
+    return join(hang(make(rng), BEARINGS[0] + step * (i + rng.uniform(-0.25, 0.25))) for i in range(count))
 
 
 def cloud(width, top, bottom):
