@@ -148,7 +148,7 @@ def write_pack(pack):
     root = Element("object", Element("include", file="World/ObstacleShapes.xml"), name="Obstacles")
     root.add(Element("NurlaRunObstacles", **{shape.field: shape.field for shape in SHAPES.values()}))
     for kind, look in pack.looks().items():
-        body = Element("object", _batch(kit, (format_value((kit.add(piece, whole=True), place))
+        body = Element("object", _batch(kit, (format_value((kit.add(piece, whole=True), *place))
                                               for piece, *place in look)), name="Model")
         enemy = [Element("Chav"), Element("Animation", clips="World/clips.xml", default="Walk", autoPlay=True)]
         root.add(Element(_object_name(kind), enemy if kind == "ENEMY" else None, body))
