@@ -24,8 +24,13 @@ const Command kFlag("flag KEY 0|1", [](Player&, const Arguments& args) {
     PlayerData::SetBoolSecure(args.Text(0), args.Choice(1, {"0", "1"}));
 });
 
-const Command kProfile("profile returning", [](Player&, const Arguments& args) {
-    args.Choice(0, {"returning"});
+const Command kProfile("profile returning|rich", [](Player&, const Arguments& args) {
+    if (args.Choice(0, {"returning", "rich"}) == 1) {
+        PlayerData::SetCoins(1'000'000);
+        PlayerData::SetGems(5000);
+        PlayerData::SetCurrencyThree(500);
+        PlayerData::SetCharacterTokens(500);
+    }
     for (const char* answered :
          {"HasPlayed", "HasSetAge", "hasPickedConsent", "hasPickedConsentManually", "personalisedAdsAllowed",
           "FirstDeath", "FirstBuild", "OpenedFirstChest", "IsFirstCharUpgrade", "hasOpenedCharSelect"}) {

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "core/GameData.h"
+#include "core/LoadGame.h"
+#include "core/PlayerData.h"
+#include "core/SaveLoadJSON.h"
+#include "menus/MessageBox.h"
+#include "platform/base/Resources.h"
+#include "platform/config/Settings.h"
+#include "platform/shell/Application.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Image.h"
+#include "run/csNurlaRun.h"
+#include "support/LaunchTest.h"
+#include "track/environments/ZubboRunEnvironment.h"
+#include "track/houses/ZubboRunHouses.h"
+
+namespace {
+
+class StartUpTest : public LaunchTest {
+protected:
+    static std::string BuiltInFile() { return Resources::Read("JSON/DefaultHouseData.json").value(); }
+    static std::string HouseFile() { return Files::Read(SaveLoadJSON::filename).value_or("none"); }
+    static ZubboRunHouses& House(int index) { return *csNurlaRun::Instance->houses.at(index); }
+};
+
+TEST_F(StartUpTest, TheBarFillsBeforeMainIsEntered) {
+    Settings::Override("device.memoryMegabytes", "999");
+    Enter("preloader");
+    EXPECT_EQ(Application::TargetFrameRate(), 30);
+    EXPECT_EQ(GameData::DeviceQuality, 1);
+
+    const Ref<ui::Image> bar = Scene::FindComponent<LoadGame>()->loadingBar;
+    std::vector<float> fills;
+    for (int frame = 0; frame < 10'000 && bar; ++frame, Step()) fills.push_back(bar->fillAmount);
+    EXPECT_EQ(Scene::Name(), "main");
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
+    EXPECT_EQ(fills.front(), 0);
+    EXPECT_EQ(fills.back(), 1);
+}
+
+TEST_F(StartUpTest, ANewPlayerHasTheBuiltInRecordAndIsNotAskedToRestoreIt) {
+    Launch();
+    Wait(1);
+    EXPECT_EQ(GameData::CoinsToSpend(), 200);
+    EXPECT_EQ(GameData::HelmetQuantity(), 6);
+    EXPECT_EQ(HouseFile(), BuiltInFile());
+    EXPECT_FALSE(MessageBox::IsShowingDialog());
+
+    SaveLoadJSON::Save();
+    EXPECT_EQ(HouseFile(), BuiltInFile()) << "the built-in file must be what the scene's defaults write";
+}
+
+TEST_F(StartUpTest, TheHouseFileHasItsExactFormAndReadsBack) {
+    Launch();
+    csNurlaRun& run = *csNurlaRun::Instance;
+    House(1).isUnlocked = true;
+    House(1).upgrades[2].upgradeStep = 2;
+    House(1).upgrades[2].upgradeCosts[4] = {77, true, false};
+    run.environments[6]->isUnlocked = true;
+    SaveLoadJSON::Save();
+    const std::string progress = HouseFile();
+
+    SaveLoadJSON::WriteDefault();
+    SaveLoadJSON::Load();
+    EXPECT_FALSE(House(1).isUnlocked || run.environments[6]->isUnlocked);
+    Files::Write(SaveLoadJSON::filename, progress);
+    SaveLoadJSON::Load();
+    SaveLoadJSON::Save();
+    EXPECT_EQ(HouseFile(), progress);
+    EXPECT_NE(progress, BuiltInFile());
+
+    run.houses.clear();
+    run.environments.resize(2);
+    PlayerData::SetCharacterSelected(1);
+    SaveLoadJSON::Save();
+    EXPECT_EQ(HouseFile(),
+              "{\n\"Houses\":[\n],\n\"Environments\":[\n{\"name\":\"City\",\"isUnlocked\":\"True\"},"
+              "\n{\"name\":\"Suburbs\",\"isUnlocked\":\"True\"}\n],\n\"CharacterSelected\":1\n}");
+}
+
+TEST_F(StartUpTest, TheFilesCharacterReplacesALaterChoiceOnlyOnARestore) {
+    Launch();
+    PlayerData::SetCharacterSelected(1);
+    SaveLoadJSON::Load();
+    EXPECT_EQ(PlayerData::CharacterSelected(), 1);
+    SaveLoadJSON::Restore();
+    EXPECT_EQ(PlayerData::CharacterSelected(), 0);
+}
+
+TEST_F(StartUpTest, ADamagedHouseFileIsKeptAndAnOddOneCannotReshapeTheHouses) {
+    Launch();
+    Files::Write(SaveLoadJSON::filename, "{\"Houses\":[{\"houseName\":\"cut sho");
+    SaveLoadJSON::Load();
+    SaveLoadJSON::Save();
+    EXPECT_TRUE(TookError("cannot be read"));
+    EXPECT_THAT(Files::Read("HouseData/HouseData.json.damaged").value_or(""), testing::EndsWith("cut sho"));
+    EXPECT_EQ(HouseFile(), BuiltInFile());
+
+    const auto many = [](const std::string& item) { return '[' + Strings::Join(std::vector(20, item), ",") + ']'; };
+    const std::string upgrade = R"({"upgradeStep":99,"upgradeType":"Beans","Currently Active":)" + many("{}") + '}';
+    Files::Write(SaveLoadJSON::filename, R"({"Houses":)" + many(R"({"houseID":50,"Upgrades":)" + many(upgrade) + '}') +
+                                             R"(,"Environments":)" + many("{}") + '}');
+    SaveLoadJSON::Load();
+    const HouseUpgrade& gems = House(1).upgrades.back();
+    EXPECT_EQ(House(1).houseID, 1);
+    EXPECT_EQ(House(1).upgrades.size(), 3u);
+    EXPECT_EQ(gems.upgradeType, UpgradeType::Gems);
+    EXPECT_EQ(gems.upgradeStep, 5);
+    EXPECT_EQ(gems.upgradeCosts.size(), 5u);
+    EXPECT_EQ(gems.currentlyActive.size(), 5u);
+}
+
+}  // namespace
