@@ -118,12 +118,12 @@ def glider_wing():
     nose, colours = (0, 0.02, 0.55), [c.WHITE, c.YELLOW, c.ORANGE, c.RED]
     edge = [(0.25 * i, 0.1 - 0.011 * i * i, -0.3 + 0.09 * (i % 2) - 0.02 * i) for i in range(5)]
     sail = join(polygon([nose, b, a], k).two_sided() for a, b, k in zip(edge, edge[1:], colours))
-    frame = join(tube([nose, edge[-1]], 0.025, c.BLUE, 5), bead(0.04, c.BLUE).at(*edge[-1]), tube([(0, 0, 0.1), (0.34, -0.62, 0.42), (0, -0.62, 0.42)], 0.018, c.STEEL, 5))
+    frame = join(tube([nose, edge[-1]], 0.025, c.BLUE, 5), bead(0.04, c.BLUE).at(*edge[-1]), tube([(0, 0, 0.1), (0.44, -0.92, 0.6), (0, -0.92, 0.6)], 0.018, c.STEEL, 5))
     return (sail + frame).mirrored() + tube([nose, edge[0]], 0.022, c.BLUE, 5)
 
 
 def glider():
-    return glider_wing().warp(lambda p: (p.x * 0.52, max(p.y, p.y * 0.45) * 0.7, p.z * 0.75)).turn(x=-62)
+    return glider_wing().warp(lambda p: (p.x * 0.52, max(p.y, p.y * 0.3) * 0.7, p.z * 0.75)).turn(x=-62)
 
 
 def rocket():

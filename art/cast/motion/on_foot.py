@@ -7,15 +7,15 @@ from .pose import STANDING, Clip, keyed, mirrored, pose
 def run(t):
     def leg(phase):
         swing, bend = 20 + 52 * sin(phase), 62 + 54 * cos(phase + 38)
-        return (swing, 7, bend, (bend - swing) * 0.85)
+        return (swing, 9, bend, (bend - swing) * 0.85)
 
     def arm(phase):
-        return (-4 - 58 * sin(phase), 42 + 6 * cos(phase), 72 - 22 * sin(phase), 0)
+        return (-6 - 60 * sin(phase), 44 + 6 * sin(phase), 62 - 24 * sin(phase), 28)
 
     p = 360 * t
     return pose(plant=0, wind=1, shift=(-0.014 * cos(p), 0.012 - 0.036 * cos(2 * p + 15), 0), squash=1 - 0.03 * cos(2 * p),
-                hips=(13, 11 * sin(p), 3 * cos(p)), chest=(5, -24 * sin(p), -5 * cos(p)),
-                head=(-13 + 3 * cos(2 * p - 50), 10 * sin(p), 4 * cos(p - 40)),
+                hips=(13, 8 * sin(p), 3 * cos(p)), chest=(5, -16 * sin(p), -5 * cos(p)),
+                head=(-13 + 3 * cos(2 * p - 50), 5 * sin(p), 4 * cos(p - 40)),
                 legL=leg(p), legR=leg(p + 180), armL=arm(p), armR=arm(p + 180))
 
 
@@ -28,7 +28,7 @@ def grind(t):
 def glide(t):
     p = 360 * t
     return pose(plant=0, wind=0.7, move=(0, 0.04 * sin(p), 0), spin=(0, 0, 5 * cos(p)), hips=(48, 0, 0), chest=(-8, 0, 0),
-                head=(-38, 0, 0), arms=(70, 52, 20), legL=(-14 + 9 * sin(2 * p), 12, 38 + 20 * sin(2 * p), 75),
+                head=(-38, 0, 0), arms=(105, 48, 15), legL=(-14 + 9 * sin(2 * p), 12, 38 + 20 * sin(2 * p), 75),
                 legR=(-14 - 9 * sin(2 * p), 12, 38 - 20 * sin(2 * p), 75))
 
 
@@ -54,16 +54,16 @@ TUCK = pose(AIR, shift=(0, 0.15, 0), chest=(22, 0, 0), head=(14, 0, 0), arms=(55
 LANDING = pose(wind=0.4, squash=0.78, hips=(22, 0, 0), head=(-8, 0, 0), arms=(10, 65, 35), legs=(68, 16, 88, -22))
 DODGE_LEFT = pose(AIR, move=(0, 0.1, 0), spin=(0, -22, 22), hips=(10, 0, 0), head=(-8, -10, -12), armL=(-25, 42, 60),
                   armR=(15, 105, 25), legL=(52, 16, 85, 25), legR=(-8, 32, 22, 35))
-SLIDE = pose(AIR, shift=(0, -0.27, 0.16), hips=(-74, 12, 6), chest=(6, 0, 0), head=(20, -10, 0), armL=(-12, 78, 15),
+SLIDE = pose(AIR, spin=(0, 42, 0), shift=(0, -0.27, 0.2), hips=(-74, 0, 0), chest=(6, 0, 0), head=(20, -22, 0), armL=(-12, 78, 15),
              armR=(35, 95, 30), legL=(38, 22, 62, 10), legR=(20, 12, 4, 15), wind=0.2)
 TRIP = pose(AIR, squash=0.92, spin=(0, 18, -17), hips=(34, 0, 0), head=(-28, 14, 10), armL=(70, 100, 15), armR=(-50, 80, 15),
             legL=(-30, 22, 70, 90), legR=(55, 8, 40, -15), blink=1)
 TEETER = pose(TRIP, squash=1.03, spin=(0, -12, 11), hips=(20, 0, 0), head=(-12, -12, -10), armL=(-50, 85, 15), armR=(60, 105, 15),
               legL=(50, 8, 35, -10), legR=(-30, 26, 60, 80), blink=0)
 SPLAT = pose(AIR, wind=0, move=(0, 0.16, -0.12), squash=1.14, head=(-12, 0, 8), arms=(12, 105, 5), legs=(5, 38, 6, 40), blink=1)
-FLAT_OUT = pose(AIR, wind=0, shift=(0, -0.24, -0.3), hips=(-84, 0, 0), head=(14, 16, 0), arms=(0, 88, 12), legs=(8, 24, 10, 0), blink=1)
-LEGS_UP = pose(FLAT_OUT, shift=(0, -0.16, -0.28), hips=(-102, 0, 0), head=(32, 0, 0), arms=(50, 70, 20), legs=(62, 20, 25, -50))
-DAZED = pose(AIR, wind=0.1, shift=(0, -0.28, -0.45), hips=(-10, 165, 0), arms=(-28, 34, 5), legs=(78, 24, 4, -65), blink=0.55)
+FLAT_OUT = pose(AIR, wind=0, shift=(0, -0.24, -0.25), hips=(-80, 52, 0), head=(0, 28, 0), arms=(0, 88, 12), legs=(8, 24, 10, 0), blink=1)
+LEGS_UP = pose(FLAT_OUT, shift=(0, -0.16, -0.28), hips=(-100, 40, 0), head=(26, 0, 0), arms=(50, 70, 20), legs=(62, 20, 25, -50))
+DAZED = pose(AIR, wind=0.1, shift=(0, -0.28, -0.45), hips=(-10, 165, 0), arms=(-28, 34, 5), legs=(78, 24, 4, -65), blink=0.35)
 
 
 def _dazed_from(start, turns=0):
@@ -92,7 +92,7 @@ CLIPS = {
     "Running_JumpDrop": Clip(0.5, drop, loop=True),
     "Running_JumpLand": Clip(0.2, keyed((0, pose(LANDING, squash=0.92)), (0.3, LANDING), (1, STRIDE))),
     "Running_Flip": _somersault(0.7),
-    "Running_Duck": Clip(0.7, keyed((0, SLIDE), (0.4, pose(SLIDE, hips=(-77, 18, 8))), (0.84, SLIDE), (1, LANDING))),
+    "Running_Duck": Clip(0.7, keyed((0, SLIDE), (0.4, pose(SLIDE, spin=(0, 54, 0))), (0.84, SLIDE), (1, LANDING))),
     **_with_mirror("Running_MoveLeft", "Running_MoveRight", 0.33, (0.25, DODGE_LEFT), (0.6, pose(DODGE_LEFT, spin=(0, -12, 10)))),
     **_with_mirror("Running_StumbleLeft", "Running_StumbleRight", 0.6, (0.15, TRIP), (0.45, TEETER),
                    (0.72, pose(TRIP, spin=(0, 6, -6), blink=0))),
