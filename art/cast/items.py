@@ -13,8 +13,8 @@ def both_faces(emblem):
 
 def lettering(string, height, colour=c.WHITE, edge=c.INK):
     """Raised, outlined lettering whose back is at z = 0."""
-    front = text(string, height, colour, detail=3)
-    return join(front.paint(edge).at(x, y - height * 0.03, -0.008) for x, y in arc(height * 0.07, 0, 360, 6)[:-1]) + front.at(z=-0.02).glow()
+    front = text(string, height, colour)
+    return join(front.paint(edge).glow().at(x, y - height * 0.03, -0.008) for x, y in arc(height * 0.07, 0, 360, 6)[:-1]) + front.at(z=-0.02).glow()
 
 
 def medal(radius, rim, field, sides=16):
@@ -85,7 +85,7 @@ def coin_multiplier():
 
 
 def score_multiplier():
-    return extrude(star(0.5, 0.31), 0.16, c.VIOLET, 0.04) + lettering("x2", 0.23).at(0, -0.01, -0.08)
+    return extrude(star(0.5, 0.31), 0.16, c.VIOLET, 0.04) + lettering("x2", 0.27).at(0, -0.01, -0.08)
 
 
 def score_boost():

@@ -2,7 +2,9 @@
 
 import string
 
-from kit import RESOURCES, Element, Node, extrude, join, occlude, polygon, rounded_rectangle, star, text, write_xml
+from mathutils import Vector
+
+from kit import RESOURCES, Element, Mesh, Node, extrude, join, occlude, polygon, rounded_rectangle, shade, star, text, write_xml
 from kit.gltf import Document
 
 from . import boards, items
@@ -13,14 +15,16 @@ from .pictures import write_picture
 SOURCE = "art/cast/props.py"
 MODELS = "Props/props.glb"
 TILE_SIZE = 0.72
+BEACON_LIGHT = Vector((-0.3, 0.75, -0.59))
+EDGE_WIDTH = 0.035
 
 # Template: (model, colour of its halo)
 PICKUPS = {
-    "CoinMultiplier": (items.coin_multiplier, "#fff08a"), "Magnet": (items.magnet, "#9fe9ff"),
-    "ScoreMultiplier": (items.score_multiplier, "#ffc9f5"), "DoubleJump": (items.double_jump, "#b8ffd9"),
-    "Fly": (items.glider, "#bfeaff"), "Boost": (items.boost, "#fff08a"), "MysteryBox": (items.mystery_box, "#e2c4ff"),
-    "ChristmasPresent": (items.present, "#ffffff"), "MonthlyCollectable": (items.trophy, "#fff08a"),
-    "ChestCard": (items.chest_card, "#fff08a"),
+    "CoinMultiplier": (items.coin_multiplier, "#ffee70"), "Magnet": (items.magnet, "#5cd8ff"),
+    "ScoreMultiplier": (items.score_multiplier, "#ffee70"), "DoubleJump": (items.double_jump, "#70ffc0"),
+    "Fly": (items.glider, "#5cd8ff"), "Boost": (items.boost, "#ffee70"), "MysteryBox": (items.mystery_box, "#e2c4ff"),
+    "ChristmasPresent": (items.present, "#ffffff"), "MonthlyCollectable": (items.trophy, "#ffee70"),
+    "ChestCard": (items.chest_card, "#ffee70"),
 }
 
 
@@ -56,6 +60,20 @@ def _shaded(mesh):
     return occlude(mesh, reach=0.12, strength=0.25, tint="#c86a6a")
 
 
+def _beacon(mesh):
+    """Makes a pick-up stand out in any light and against any scenery: its shading is baked and it has a white edge."""
+    normals = mesh.corner_normals()
+    faces = [face if face.glow else face._replace(colours=tuple(shade(k, 0.9 + 0.24 * n.dot(BEACON_LIGHT)) for k, n in zip(face.colours, corners)))
+             for face, corners in zip(mesh.faces, normals)]
+    hull = Mesh(mesh.points, [face for face in mesh.faces if not face.glow])
+    outwards = [Vector() for _ in hull.points]
+    for face in hull.faces:
+        for i in face.corners:
+            outwards[i] += hull.normal(face)
+    hull.points = [p + n.normalized() * EDGE_WIDTH for p, n in zip(hull.points, outwards)]
+    return (Mesh(mesh.points, faces) + hull.inside_out().paint(c.WHITE).smooth(180)).glow()
+
+
 def _add_pictured(document, name, mesh, size):
     """Adds a mesh across whose front a picture `size` wide is laid."""
     coordinates = [(round(0.5 + p.x / size, 4), round(0.5 - p.y / size, 4)) for p in mesh.points]
@@ -64,7 +82,7 @@ def _add_pictured(document, name, mesh, size):
 
 def _write_models():
     document = Document()
-    meshes = {name: _shaded(model()) for name, (model, _) in PICKUPS.items()}
+    meshes = {name: _beacon(model()) for name, (model, _) in PICKUPS.items()}
     meshes.update(Coin=items.track_coin(), Helmet=_shaded(items.helmet()), MagnetHelmet=_shaded(items.magnet_helmet()),
                   Jetpack=_shaded(items.jetpack()), Glider=items.glider_wing(),
                   Rocket=_shaded(items.rocket()) + items.flame(0.13, 0.5).at(0, -0.42),
@@ -72,15 +90,15 @@ def _write_models():
     for name, mesh in meshes.items():
         document.add_node(Node(name, mesh))
     _add_pictured(document, "Quad", polygon([(-0.5, -0.5), (0.5, -0.5), (0.5, 0.5), (-0.5, 0.5)]), 1)
-    _add_pictured(document, "Letter", letter_tile(), TILE_SIZE)
-    _add_pictured(document, "EventToken", event_token(), 0.84)
+    _add_pictured(document, "Letter", _beacon(letter_tile()), TILE_SIZE)
+    _add_pictured(document, "EventToken", _beacon(event_token()), 0.84)
     document.write(RESOURCES / MODELS)
 
 
 def _write_pickup(name, halo, *components, material=None):
     model = Element("object", Element("MeshRenderer", material, mesh=f"{MODELS}#{name}"), components, name="Model")
-    rays = Element("material", texture="Effects/rays.png", color=halo, blend="Alpha", lit=False)
-    root = Element("object", model, Element("object", Element("MeshRenderer", rays, mesh=f"{MODELS}#Quad"), name="Halo", position=(0, 0.1, 0.4), scale=1.9),
+    rays = Element("material", texture="Effects/halo.png", color=halo, blend="Alpha", lit=False)
+    root = Element("object", model, Element("object", Element("MeshRenderer", rays, mesh=f"{MODELS}#Quad"), name="Halo", position=(0, 0.1, 0.4), scale=2),
                    Element("Animation", clips="Clips/pickup.xml", default="Float", autoPlay=True), name=name)
     write_xml(RESOURCES / f"Powerups/{name}.xml", root, SOURCE)
 

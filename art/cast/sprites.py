@@ -49,6 +49,7 @@ def _sprites():
         "glow": (np.clip(1 - RADIUS ** 2, 0, 1) ** 2, 1),
         "ring": (np.clip(1 - np.abs(RADIUS - 0.8) / 0.16, 0, 1) ** 1.5, 1),
         "rays": (np.clip(np.cos(np.arctan2(Y, X) * 10) * 2 + 0.6, 0, 1) * np.clip(1 - RADIUS, 0, 1) * 0.9 + halo * 0.6, 1),
+        "halo": (np.maximum(_edge(RADIUS - 0.48, 0.45) * 0.85, np.clip(np.cos(np.arctan2(Y, X) * 10) * 3, 0, 1) * _edge(RADIUS - 0.7, 0.55)), 1),
         "drop": (_edge(RADIUS - 0.9, 0.15), 1),
         "chip": (_edge(_distance([(-0.7, -0.4), (0.6, -0.55), (0.75, 0.4), (-0.5, 0.55)])), 0.85 + 0.15 * (X > Y)),
         "bolt": (np.maximum(_edge(_distance(lightning(0.9))), halo * 0.5), 1),

@@ -5,7 +5,7 @@ import json
 from cast.pictures import write_picture
 from kit import RESOURCES, Element, Node, join, occlude, write_glb, write_if_changed, write_xml
 
-from .parts import LAWN_DEPTH, building_site, island, lawn
+from .parts import LAWN_DEPTH, building_site, crane_site, island, lawn
 
 SOURCE = "art/houses"
 STEPS = 5
@@ -18,7 +18,7 @@ OPEN_ENVIRONMENTS = 4
 def _bake(upgrade):
     """Shades each step under the steps before it, so that nothing casts a shadow before it is built."""
     for number, step in enumerate(upgrade.steps):
-        step.mesh = occlude(step.mesh, reach=0.6, strength=0.4, ground=0, others=join(s.mesh for s in upgrade.steps[:number]))
+        step.mesh = occlude(step.mesh, reach=0.6, strength=0.32, tint="#8a5a8a", ground=0, others=join(s.mesh for s in upgrade.steps[:number]))
 
 
 def _built(upgrade, steps=STEPS):
@@ -51,7 +51,7 @@ def _write_model(house):
                  for s, step in enumerate(upgrade.steps)]
         nodes.append(Node(name, None, upgrade.position, (0, upgrade.yaw, 0), children=steps))
         edits.append(Element("edit", Element("Animator", clips="Clips/house.xml", default="New State"),
-                             Element("object", Element("MeshRenderer", mesh="Houses/site.glb#Site"), name="Site", position=(0, 0, -1)),
+                             Element("object", Element("MeshRenderer", mesh=f"Houses/site.glb#{'Site' if u else 'Crane'}"), name="Site", position=(0, 0, -1)),
                              Element("object", name="Smoke", template="Effects/BuildSmoke", position=(0, 2, -1.5)),
                              Element("object", name="Confetti", template="Effects/BuildConfetti", position=(0, 2.5, -1.5)), path=name))
         records.append(Element("item", Label=upgrade.label, Animator=name, Animations=[f"lvl{s + 1}" for s in range(STEPS)],
@@ -115,6 +115,6 @@ def _default_save(houses):
 
 
 def write_shared(houses):
-    write_glb(RESOURCES / "Houses/site.glb", [Node("Site", occlude(building_site(), 0.4, 0.3, ground=0))])
+    write_glb(RESOURCES / "Houses/site.glb", [Node(name, occlude(site(), 0.3, 0.25, ground=0)) for name, site in (("Site", building_site), ("Crane", crane_site))])
     write_xml(RESOURCES / "Clips/house.xml", Element("clips", Element("clip", name="New State", length=0.1), map(_step_clip, range(1, STEPS + 1))), SOURCE)
     write_if_changed(RESOURCES / "JSON/DefaultHouseData.json", _default_save(houses))

@@ -7,7 +7,7 @@ from kit import box, cone, cylinder, extrude, join, lathe, torus, tube
 from . import parts as p
 from .design import House, Spinner, Step, Upgrade, turntable
 
-WALL, MINT = "#fff0c9", "#5fdcc0"
+WALL, MINT = "#fff0b0", "#4fe0bd"
 HUB = (0.3, 3.15, 1.6)
 WHEEL_RADIUS = 1.65
 
@@ -63,8 +63,7 @@ def _funfair():
 
 
 def design():
-    grounds = join(p.stepping_stones("#f5dfb8", -1.2), p.tree(4.4, "#4fc24f").at(-4.4, 0, 3), p.tree(3.6, "#ff9ec7", 3).at(4.9, 0, 3.4),
-                   p.tree(3.2, "#6fd14a", 5).at(0.4, 0, 4.2), p.bush(0.55, seed=2).at(-3.9, 0, -4.5), p.bush(0.5, seed=4).at(3.8, 0, -4.8), p.flowers(4).at(-2.2, 0, -6), p.flowers(4).at(2.1, 0, -6.2))
+    grounds = join(p.stepping_stones("#f5dfb8", -1.2), p.picket_fence(36).scale(1, 1.5, 1).at(z=3.8), p.bush(0.55, "#5fd964", 2).at(-3.9, 0, -4.5), p.bush(0.5, "#5fd964", 4).at(3.8, 0, -4.8), p.flowers(4).at(-2.2, 0, -6), p.flowers(4).at(2.1, 0, -6.2))
     return House("Funfair Cottage", "Park", "ParkHouseUpgrade_", 12, 0, ("#86d94f", "#5cb847"), grounds,
                  [Upgrade("Cottage", (-1.2, 0, 0), _cottage(), -8), Upgrade("Funfair", (1.9, 0, 0), _funfair())],
                  [(100, 200, 300, 400, 500), (100, 150, 250, 350, 450)])

@@ -113,10 +113,6 @@ def bush(radius, colour=c.GREEN, seed=0):
     return sunlit(join(blob(radius * s, colour, seed + i).at(x * radius, radius * s * 0.6) for i, (x, s) in enumerate(((0, 1), (-0.9, 0.7), (0.9, 0.65)))))
 
 
-def tree(height, colour, seed=0):
-    return cylinder(0.2, height * 0.6, c.DARK_WOOD, 6).taper(0.6) + bush(height * 0.28, colour, seed).at(0, height * 0.52)
-
-
 def flowers(count, spacing=0.28):
     petals = [c.PINK, c.YELLOW, c.WHITE, c.RED]
     return join((blob(0.14, c.GREEN, i, 5, 3).at(0, 0.08) + bead(0.1, petals[i % 4], 5).at(0, 0.24 + 0.05 * (i % 2), -0.05)).at(spacing * (i - (count - 1) / 2)) for i in range(count))
@@ -153,12 +149,32 @@ def on_round_wall(mesh, radius, degrees, y=0):
     return mesh.turn(y=-degrees).at(radius * sin(degrees), y, -radius * cos(degrees))
 
 
+def _girder(length):
+    """A lattice that rises from the origin."""
+    bays = round(length / 0.42)
+    zigzag = tube([(0.2 * (-1) ** i, length * i / bays, -0.2) for i in range(bays + 1)], 0.04, c.ORANGE, 4)
+    return zigzag + box(0.09, length, 0.09, c.YELLOW).row(2, x=0.42).row(2, z=0.42)
+
+
+def crane_site():
+    """Marks the place of a house that has not been begun: a crane holds its front door over the first bricks."""
+    cab = box(0.8, 0.7, 0.75, c.RED, 0.08) + box(0.5, 0.34, 0.78).gradient(c.BLUE, "#d9f6ff").glow().at(0.08, 0.24)
+    crane = join(box(1.1, 0.3, 1.1, c.IRON, 0.06), _girder(3.3).at(0, 0.3), cab.at(0, 3), _girder(3.4).scale(0.75, 1, 0.75).turn(z=-90).at(-0.8, 3.9),
+                 box(0.55, 0.6, 0.5, c.IRON, 0.06).at(-0.75, 3.5), tube([(-0.75, 4.05, 0), (0, 4.65, 0), (2.3, 4.05, 0)], 0.025, c.CHARCOAL, 4), flag(c.RED, 1.1).at(0, 4))
+    load = cylinder(0.02, 0.7, c.CHARCOAL, 4).at(0, 1.3) + bead(0.11, c.RED).at(0, 1.35) + door(c.TEAL).turn(z=5)
+    bricks = [box(0.5, 0.26, 0.3, shade("#f0704a", 0.92 + 0.09 * ((i + row) % 3)), 0.03).at(0.52 * (i + row / 2) - 0.9, 0.27 * row) for row in range(4) for i in range(5 - row)]
+    return join(crane.at(-1.3, 0, 1.4), load.at(0.9, 1.8, 1.4), bricks, _roadworks().at(-1, 0, -0.8))
+
+
+def _roadworks():
+    barrier = join(box(0.25, 0.24, 0.06, (c.RED, c.WHITE)[i % 2]).at(0.25 * i - 0.625, 0.42) for i in range(6)) + box(0.09, 0.7, 0.09, c.WHITE).row(2, x=1.2).at(z=0.07)
+    traffic_cone = lathe([(0.2, 0), (0.14, 0.2), (0.1, 0.34), (0.03, 0.55)], [c.ORANGE, c.WHITE, c.ORANGE], 7) + box(0.48, 0.05, 0.48, c.ORANGE)
+    return join(barrier.at(z=-0.6), traffic_cone.at(0.95, 0, -0.9), cone(0.55, 0.6, "#f2cf7a", 7).at(-0.75, 0, 0.3))
+
+
 def building_site():
     """Marks the place of an upgrade that has not been begun."""
     board = join(extrude(rounded_rectangle(0.85, 0.85, 0.12), 0.08, c.INK), extrude(rounded_rectangle(0.74, 0.74, 0.08), 0.12, c.YELLOW)).turn(z=45)
     mallet = (box(0.08, 0.5, 0.04, c.INK).at(0, -0.28) + box(0.36, 0.18, 0.04, c.INK).at(0, 0.08)).turn(z=35).at(z=-0.07)
-    barrier = join(box(0.25, 0.24, 0.06, (c.RED, c.WHITE)[i % 2]).at(0.25 * i - 0.625, 0.42) for i in range(6)) + box(0.09, 0.7, 0.09, c.WHITE).row(2, x=1.2).at(z=0.07)
-    traffic_cone = lathe([(0.2, 0), (0.14, 0.2), (0.1, 0.34), (0.03, 0.55)], [c.ORANGE, c.WHITE, c.ORANGE], 7) + box(0.48, 0.05, 0.48, c.ORANGE)
     timber = [box(1.4, 0.14, 0.5, shade(c.PALE_WOOD, 1 - 0.1 * (i % 2))).turn(y=9 * i).at(0.3, 0.14 * i, 0.5) for i in range(6)]
-    return join((board + mallet).at(-0.3, 1.6, 0.2), cylinder(0.05, 1.3, c.IRON, 5).at(-0.3, 0, 0.28), barrier.at(z=-0.6), traffic_cone.at(0.95, 0, -0.9), timber,
-                cone(0.55, 0.6, "#f2cf7a", 7).at(-0.75, 0, 0.3))
+    return join((board + mallet).at(-0.3, 1.6, 0.2), cylinder(0.05, 1.3, c.IRON, 5).at(-0.3, 0, 0.28), timber, _roadworks())

@@ -65,6 +65,11 @@ void main() {
     float lit = surface.x * (1.0 - normalAndGlow.w);
     vec3 light = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) +
                  sun.rgb * max(dot(normal, sunDirection.xyz), 0.0);
+#ifdef SKINNED
+    // Characters are never left in the shade: a warm lamp shines on them from just above the camera.
+    float lamp = max(dot(normal, normalize(vec3(0, 0.45, 0) - view)), 0.0);
+    light = max(light, mix(vec3(0.72, 0.62, 0.7), vec3(1.06, 1.03, 0.98), lamp));
+#endif
     float grazing = 1.0 - abs(dot(normal, view));
     vec4 base = color * tint;
     vec3 shaded = base.rgb * mix(vec3(1), light, lit);

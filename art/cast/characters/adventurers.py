@@ -69,8 +69,8 @@ def zoom(f):
 
 def dusty(f):
     sandy, felt = "#d99a3d", "#a8622f"
-    head.face(f, c.TAN, "#3d8f5a", "#96601f", "smile", frown=0.3)
-    f.head(head.hair(sandy, jag=9), head.moustache(sandy, -0.05))
+    head.face(f, c.TAN, "#3d8f5a", "#96601f", frown=0.3)
+    f.head(head.hair(sandy, jag=9), head.moustache("#96601f", -0.04, 0.027).at(0, 0.004, 0.008))
     hat = lathe([(0.25, 0), (0.36, -0.004), (0.45, 0.012), (0.36, 0.022), (0.25, 0.025), (0.24, 0.08), (0.215, 0.24), (0.14, 0.29), (0, 0.25)],
                 [felt] * 4 + [c.RED] + [felt] * 3, 16, caps=False)
     hat = hat.warp(lambda p: (p.x, p.y + 3.4 * max(abs(p.x) - 0.24, 0) ** 2, p.z * 0.95))
@@ -200,10 +200,11 @@ def toro(f):
     head.eyes(f, "#6b3a1c", size=0.88, lift=0.008)
     head.paint_on(f, line([(0.04, 0.035), (0.1, 0.06), (0.18, 0.08)], 0.028, c.RED).mirrored(), lift=0.02)
     head.mouth(f, "grin", 0.011)
-    body.torso(f, c.TAN, c.RED, belly=0.1)
-    f.add("Chest", ball(0.085, 0.06, 0.05, c.TAN).at(0.068, 0.57, 0.09).mirrored())
+    chest = body.torso(f, [c.RED] * 4 + [c.TAN] * 2, c.RED, belly=0.15)
+    body.straps(f, c.RED)
+    body.badge(f, chest, patch(star(0.045, 0.022), c.GOLD), 0.525, back=True)
     f.add("Hips", lathe([(0.17, 0.385), (0.18, 0.42), (0.17, 0.455)], c.INK, 12).scale(1, 1, 0.86), ball(0.075, 0.06, 0.02, c.GOLD).row(2, z=0.3).at(0, 0.42))
-    f.pair("Arm", bead(0.082, c.TAN, 8).at(0.18, 0.6))
+    f.pair("Arm", bead(0.075, c.TAN, 10).at(0.17, 0.6))
     body.arms(f, c.TAN, cuff=c.WHITE, thickness=1.4)
     body.legs(f, mask, long=True)
     body.shoes(f, c.RED, boot=c.GOLD)

@@ -1,6 +1,6 @@
 """The body that every character wears in its own colours, and things to put on it."""
 
-from kit import join, lathe, loft, mix, shade, torus
+from kit import box, join, lathe, loft, shade, torus
 
 from ..forms import Surface, ball, bead, cos, oval, pad, patch, sin, strand
 from ..palette import WHITE
@@ -15,7 +15,7 @@ def torso(f, top, bottom=None, belt=None, belly=0):
     stripes = top if isinstance(top, list) else [top]
     bands = [bottom or stripes[0]] * 3 + [belt or stripes[-1]] + [stripes[i % len(stripes)] for i in range(6)]
     profile = [(r * (1 + belly * max(1 - ((y - 0.44) / 0.24) ** 2, 0)), y) for r, y in _TORSO]
-    mesh = lathe(profile, bands, 12, 70, caps=False).scale(1, 1, 0.84)
+    mesh = lathe(profile, bands, 14, 70, caps=False).scale(1, 1, 0.84)
     f.add(TORSO, mesh)
     return Surface(mesh)
 
@@ -27,12 +27,12 @@ def badge(f, surface, shape, y=0.53, back=False, lift=0.007):
 def arms(f, skin, sleeve=None, long=False, cuff=None, hand=None, thickness=1):
     sleeve, forearm = sleeve or skin, sleeve if long else skin
     if long:
-        profile = [(0.036, -0.23), (0.052, -0.225), (0.052, -0.19), (0.047, -0.16), (0.047, -0.125), (0.05, -0.08), (0.054, 0), (0, 0.05)]
-        bands = [cuff or sleeve] * 2 + [sleeve] * 5
+        profile = [(0.036, -0.23), (0.052, -0.225), (0.052, -0.19), (0.047, -0.16), (0.047, -0.125), (0.05, -0.08), (0.054, 0), (0.038, 0.032), (0, 0.045)]
+        bands = [cuff or sleeve] * 2 + [sleeve] * 6
     else:
         wide = 0.056 if sleeve != skin else 0.042
-        profile = [(0.035, -0.24), (0.039, -0.2), (0.037, -0.16), (0.037, -0.125), (0.039, -0.09), (wide, -0.088), (wide, 0), (0, 0.05)]
-        bands = [cuff or forearm] + [forearm] * 3 + [sleeve] * 3
+        profile = [(0.035, -0.24), (0.039, -0.2), (0.037, -0.16), (0.037, -0.125), (0.039, -0.09), (wide, -0.088), (wide, 0), (wide * 0.7, 0.032), (0, 0.045)]
+        bands = [cuff or forearm] + [forearm] * 3 + [sleeve] * 4
     f.pair(ARM, on_arm(lathe([(r * thickness * 1.1, y) for r, y in profile], bands, 8, 70, caps=False)))
     thumb = ball(0.026, 0.042, 0.026, hand or skin, 6, 4).turn(x=-40).at(-0.024, -0.268, 0.062)
     f.pair("Forearm", on_arm(ball(0.061, 0.072, 0.07, hand or skin, 10, 6, 2.4).at(0, -0.285) + thumb))
@@ -51,9 +51,10 @@ def legs(f, skin, shorts=None, long=False, sock=None):
 
 def shoes(f, colour, sole=WHITE, toe=None, boot=None, length=1):
     """`boot` is the colour of a turned-down top."""
-    upper = ball(0.068, 0.066, 0.112, colour, 10, 6, 2.5).warp(lambda p: (p.x, max(p.y * (1 - 2.2 * p.z), -0.03), p.z))
+    upper = ball(0.068, 0.066, 0.112, colour, 12, 6, 2.5).warp(lambda p: (p.x, max(p.y * (1 - 2.2 * p.z), -0.03), p.z))
     upper = upper.without(lambda c, _: c.y < -0.029).paint(toe or colour, lambda c, _: c.z > 0.06).at(0, 0.055)
-    tread = lathe([(0.92, 0), (1, 0.012), (1, 0.036)], sole, 10, 60).scale(0.074, 1, 0.12).paint(mix(sole, colour, 0.45), lambda _, n: n.y < -0.9)
+    tread = lathe([(0.92, 0), (1, 0.012), (1, 0.036)], sole, 12, 60).scale(0.074, 1, 0.12)
+    tread += box(0.09, 0.004, 0.024, colour).row(3, z=0.05).at(0, -0.004)
     f.pair("Foot", (upper + tread).scale(1.16, 1.15, 1.1 * length).at(0.094, 0, 0.035 + 0.08 * (length - 1)))
     if boot:
         f.pair("Shin", lathe([(0.064, 0.08), (0.068, 0.14), (0.082, 0.145), (0.082, 0.19), (0.04, 0.195)], [colour, boot, boot, boot], 8, caps=False).at(0.083))
@@ -67,7 +68,8 @@ def paws(f, colour, pads):
 
 def furry_body(f, fur, tummy, pads, limbs=None, belly=0.15):
     surface = torso(f, fur, belly=belly)
-    f.add(TORSO, surface.front(patch(oval(0.105 + 0.08 * belly, 0.125, 14), tummy, rings=3).at(0, 0.48), 0.008), shaded=False)
+    if tummy:
+        badge(f, surface, patch(oval(0.105 + 0.08 * belly, 0.125, 14), tummy, rings=3), 0.48)
     arms(f, limbs or fur, thickness=1.25)
     legs(f, limbs or fur, long=True)
     paws(f, limbs or fur, pads)
@@ -111,8 +113,7 @@ def straps(f, colour):
 
 def backpack(f, colour, pocket):
     straps(f, pocket)
-    f.pack(pad(0.125, 0.125, 0.07, colour).at(0, 0.53, -0.17), pad(0.085, 0.05, 0.03, pocket, 8, 4).at(0, 0.485, -0.24),
-           bead(0.02, WHITE).at(0, 0.585, -0.24))
+    f.pack(pad(0.125, 0.125, 0.07, colour).at(0, 0.53, -0.17), pad(0.085, 0.05, 0.03, pocket, 8, 4).at(0, 0.485, -0.24))
 
 
 def slung(mesh, roll=35, y=0.53, z=-0.165):

@@ -4,7 +4,7 @@ from mathutils import Vector
 
 from kit import arc, extrude, join, lathe, loft, mix, shade, torus
 
-from ..forms import Surface, ball, bead, cos, dome, line, oval, patch, sin, strand, sunlit
+from ..forms import Surface, ball, bead, cos, dome, line, oval, patch, sin, strand
 from ..palette import INK, WHITE
 from ..rig import EYE_HEIGHT, HEAD_CENTRE
 
@@ -21,7 +21,7 @@ def on_skull(azimuth, elevation, swell=1):
 
 
 def skull(colour):
-    return ball(*SIZE, colour, 16, 10, SQUARENESS)
+    return ball(*SIZE, colour, 20, 12, SQUARENESS)
 
 
 def paint_on(f, *shapes, lift=0.003):
@@ -30,7 +30,7 @@ def paint_on(f, *shapes, lift=0.003):
 
 def human_head(f, skin, ears=True):
     f.head(skull(skin))
-    f.head(ball(0.03, 0.022, 0.024, mix(skin, "#ff7a66", 0.25), 8, 4).at(0, -0.066, 0.246), shaded=False)
+    f.head(ball(0.027, 0.02, 0.024, skin, 8, 4).gradient(mix(skin, "#d9503c", 0.55), shade(skin, 1.15)).at(0, -0.068, 0.244), shaded=False)
     if ears:
         f.head(ball(0.036, 0.05, 0.026, skin, 6, 4).turn(y=25).at(0.272, -0.045, 0.01).mirrored())
     cheeks(f, skin)
@@ -43,16 +43,16 @@ def cheeks(f, skin, lift=0.001):
 
 def eye(iris, lashes=False, size=1):
     """The right eye, flat, about its own middle."""
-    colouring = patch(oval(0.043, 0.055), iris).gradient(shade(iris, 1.35), shade(iris, 0.45)).at(-0.007, -0.004, 0.006)
-    parts = [patch(oval(0.062, 0.076, 14), INK).at(0.001, 0.005), patch(oval(0.058, 0.07, 14), WHITE).at(z=0.003), colouring,
-             patch(oval(0.025, 0.033, 10), INK).at(-0.008, -0.002, 0.008)]
+    colouring = patch(oval(0.047, 0.06, 14), iris).gradient(shade(iris, 1.3), shade(iris, 0.25)).at(-0.007, 0.003, 0.005)
+    parts = [patch(oval(0.061, 0.072, 16), INK).at(0.002, 0.009), patch(oval(0.057, 0.066, 16), WHITE).at(z=0.003), colouring,
+             patch(oval(0.03, 0.039), INK).at(-0.008, 0.007, 0.008)]
     if lashes:
         parts.append(line([(0.02, 0.07), (0.055, 0.052), (0.088, 0.066)], 0.022, INK))
     return join(parts).scale(size, size, 1).glow()
 
 
 def _glints(size):
-    return join(patch(oval(0.016, sides=8), WHITE).at(-0.016, 0.024), patch(oval(0.008, sides=5), WHITE).at(0.014, -0.026)).scale(size).glow()
+    return join(patch(oval(0.018, sides=8), WHITE).at(0.016, 0.03), patch(oval(0.008, sides=5), WHITE).at(-0.016, -0.024)).scale(size).glow()
 
 
 def eyes(f, iris, lashes=False, size=1, places=(-EYE_X, EYE_X), lift=0.006):
@@ -63,20 +63,20 @@ def eyes(f, iris, lashes=False, size=1, places=(-EYE_X, EYE_X), lift=0.006):
 
 def brows(f, colour, frown=0, width=0.022, lift=0.008):
     """A frown of 1 is determined; below 0, the face looks anxious."""
-    points = [(0.055, 0.086 - 0.022 * frown), (0.105, 0.1 - 0.008 * frown), (0.158, 0.082 + 0.012 * frown)]
+    points = [(0.06, 0.097 - 0.028 * frown), (0.105, 0.107 - 0.012 * frown), (0.152, 0.088 + 0.008 * frown)]
     paint_on(f, line(points, width, colour).mirrored(), lift=lift)
 
 
 def mouth_shape(kind):
     """A flat mouth about its own middle: "laugh", "grin", "smile", "smirk", "muzzle" or "fangs"."""
     if kind in ("laugh", "fangs", "grin"):
-        width, depth = (0.058, 0.06) if kind == "laugh" else (0.08, 0.058)
-        outline = [(x * width, y * depth + 0.018) for x, y in arc(1, 180, 360, 8)] + [(0, 0.01)]
-        parts = [patch(outline, MOUTH_COLOUR), patch(oval(0.03, 0.014, 8), TONGUE).at(0, -0.025, 0.002)]
+        width, depth = (0.046, 0.058) if kind == "laugh" else (0.068, 0.062)
+        outline = [(x * width, y * depth + 0.018) for x, y in arc(1, 180, 360, 10)] + [(0.5 * width, 0.011), (0, 0.009), (-0.5 * width, 0.011)]
+        parts = [patch(outline, MOUTH_COLOUR), patch(oval(0.56 * width, 0.016, 10), TONGUE).at(0, 0.038 - depth, 0.002)]
         if kind == "fangs":
-            parts.append(patch([(-0.016, 0), (0.016, 0.001), (0, -0.026)], WHITE).row(4, x=0.034).at(0, 0.013, 0.004).glow())
-        else:
-            teeth = [(-0.88 * width, 0.014), (0, 0.008), (0.88 * width, 0.014), (0.74 * width, -0.005), (0, -0.011), (-0.74 * width, -0.005)]
+            parts.append(patch([(-0.016, 0), (0.016, 0.001), (0, -0.026)], WHITE).row(4, x=0.03).at(0, 0.013, 0.004).glow())
+        elif kind == "grin":
+            teeth = [(-0.8 * width, 0.012), (0, 0.006), (0.8 * width, 0.012), (0.66 * width, -0.002), (0, -0.007), (-0.66 * width, -0.002)]
             parts.append(patch(teeth, WHITE).at(z=0.003).glow())
         return join(parts)
     if kind == "muzzle":
@@ -86,7 +86,7 @@ def mouth_shape(kind):
 
 
 def mouth(f, kind, lift=0.006):
-    paint_on(f, mouth_shape(kind).at(0, -0.128), lift=lift)
+    paint_on(f, mouth_shape(kind).at(0, -0.122), lift=lift)
 
 
 def face(f, skin, iris, brow, kind="laugh", lashes=False, frown=0, ears=True):
@@ -115,17 +115,20 @@ def hair(colour, front=33, side=2, back=-42, jag=7, swell=1.08, parting=0):
         base = side + (front - side) * forehead + (back - side) * min(max(-cos(azimuth), 0) * 1.8, 1)
         return base - jag * tooth + parting * sin(azimuth) * forehead
 
-    columns = [(18 * i, edge(18 * i, i % 2)) for i in range(20)]
-    rings = [[on_skull(a, e + (90 - e) * t, s) for a, e in columns]
-             for t, s in ((0, 0.96), (0.02, swell - 0.02), (0.26, swell), (0.5, swell), (0.75, swell))]
-    return sunlit(loft(rings + [[on_skull(0, 90, swell)]], colour, caps=False, smooth=70), 0.16)
+    # Every other column is the ridge of a lock, and those between are the darker partings.
+    columns = [(15 * i, edge(15 * i, i % 2), i % 2) for i in range(24)]
+    levels = ((0, 0.96, 0), (0.02, swell - 0.02, 0.07), (0.22, swell, 0.06), (0.42, swell, 0.04), (0.6, swell, 0.02), (0.8, swell, 0))
+    rings = [[on_skull(a, e + (90 - e) * t, s + ridge * lock * min(jag / 5, 1)) for a, e, lock in columns] for t, s, ridge in levels]
+    cap = loft(rings + [[on_skull(0, 90, swell)]], colour, caps=False, smooth=70)
+    tones = {tuple(p): shade(colour, (0.8, 0.85, 0.92, 1, 1.08, 1)[level] + 0.14 * (i % 2)) for level, ring in enumerate(rings) for i, p in enumerate(ring)}
+    return cap.recolour(lambda p, plain: tones.get(tuple(p), plain))
 
 
 def tuft(azimuth, elevation, reach, colour, radius=0.06):
     """A pointed lock that grows from the head and ends `reach` (x, y, z) from its root."""
     root = on_skull(azimuth, elevation, 0.98)
     middle = root + Vector(reach) * 0.45 + root.normalized() * 0.035
-    return strand([(*root, radius), (*middle, radius * 0.85), (*(root + Vector(reach)), 0)], colour, 5)
+    return strand([(*root, radius), (*middle, radius * 0.85), (*(root + Vector(reach)), 0)], colour, 6)
 
 
 def fringe(colour, sweep=0.05):
@@ -134,7 +137,7 @@ def fringe(colour, sweep=0.05):
 
 def curls(places, radius, colours, swell=1.08):
     """A ball of hair at each (azimuth, elevation)."""
-    return join(bead(radius, colours[i % len(colours)], 7).at(*on_skull(a, e, swell)) for i, (a, e) in enumerate(places))
+    return join(bead(radius, colours[i % len(colours)], 8).at(*on_skull(a, e, swell)) for i, (a, e) in enumerate(places))
 
 
 def hood(colour, opening=52, swell=1.14):
@@ -160,7 +163,7 @@ def peak(colour, length=0.19):
 
 
 def crown(colour, height=0.2, radius=0.288):
-    return dome(radius, height, colour, 16).scale(1, 1, 0.96)
+    return dome(radius, height, colour, 24).scale(1, 1, 0.96)
 
 
 def worn(*parts, tilt=-12, y=0.1, roll=0):

@@ -10,24 +10,25 @@ from . import heads as head
 
 
 def max_(f):
-    brown = "#7a4326"
+    brown = "#96522a"
     head.face(f, c.PEACH, "#2f8fe8", brown, "grin")
-    f.head(head.hair(brown, jag=10), [head.tuft(a, -8, (x, -0.07, -0.07), brown) for a, x in ((125, 0.07), (-125, -0.07))])
-    cap = segments(head.crown(c.RED), [c.RED, c.RED, c.RED, c.WHITE, c.WHITE, c.RED, c.RED, c.RED], 8)
-    f.hat(head.worn(cap, head.peak(c.YELLOW, 0.22).turn(x=-32).at(0, -0.13, 0.03).turn(y=160), bead(0.028, c.YELLOW).at(0, 0.2), tilt=-17),
-          [head.tuft(a, 36, (a / 260 + 0.03, 0.12, 0.1), brown, 0.055) for a in (-26, -2, 22)])
+    f.head(head.hair(brown, front=38, back=-34, jag=13))
+    cap = segments(head.crown(c.YELLOW, 0.21, 0.305), [c.YELLOW, c.ORANGE], 8, 0.5)
+    f.hat(head.worn(cap, head.peak(c.BLUE, 0.28).turn(x=4).at(0, 0.025).turn(y=157), bead(0.028, c.BLUE).at(0, 0.21), y=0.105, tilt=-14),
+          [head.tuft(a, 42, (0.07, -0.055, 0.1), brown, 0.045) for a in (-38, -16, 6)])
     chest = body.torso(f, c.BLUE, c.NAVY, belt=c.WHITE)
     body.badge(f, chest, patch(lightning(0.065), c.YELLOW))
     body.collar(f, c.WHITE)
     body.arms(f, c.PEACH, c.BLUE, long=True, cuff=c.WHITE)
     body.legs(f, c.PEACH, c.NAVY, sock=c.WHITE)
     body.shoes(f, c.RED, toe=c.WHITE)
-    body.backpack(f, c.YELLOW, c.ORANGE)
+    body.backpack(f, c.RED, c.YELLOW)
+    f.pack(gold_star(0.045, c.WHITE).at(0, 0.585, -0.238))
 
 
 def zuzi(f):
     head.face(f, c.FAIR, "#22b39a", "#c2357e", lashes=True)
-    f.head(head.hair(c.PINK, side=-8, jag=4), head.fringe(c.PINK))
+    f.head(head.hair(c.PINK, side=-8, jag=7), head.fringe(c.PINK))
     tail = strand([(0.22, 0.15, -0.05, 0.04), (0.33, 0.2, -0.07, 0.085), (0.43, 0.08, -0.08, 0.1), (0.42, -0.08, -0.07, 0.065), (0.48, -0.19, -0.06, 0)], c.PINK, 8)
     f.pair(PIGTAIL, sunlit(tail).at(*HEAD_CENTRE))
     f.head(torus(0.055, 0.026, c.YELLOW, 8, 4).turn(z=-62).at(0.268, 0.172, -0.06).mirrored())
@@ -41,7 +42,7 @@ def zuzi(f):
 
 
 def josh(f):
-    black = "#3d2a35"
+    black = "#54394a"
     head.face(f, c.BROWN, "#6b3a1c", black, "grin", ears=False)
     f.head(head.hair(black, jag=0))
     puffs = [(a, 52) for a in range(0, 360, 60)] + [(a, 14) for a in (118, 160, 200, 242)] + [(a, -18) for a in (150, 210)] + [(0, 90)]
@@ -61,10 +62,10 @@ def amy(f):
     ginger = "#f07423"
     head.face(f, c.FAIR, "#3da53f", "#b8501a", "grin", lashes=True)
     head.paint_on(f, [patch(oval(0.006, sides=4), "#d98a5a").at(x, y).mirrored() for x, y in ((0.14, -0.1), (0.165, -0.112), (0.18, -0.092))], lift=0.004)
-    f.head(head.hair(ginger, jag=3, back=-34), bead(0.065, c.TEAL, 7).at(0, 0.2, -0.19))
+    f.head(head.hair(ginger, jag=4, back=-34), bead(0.065, c.TEAL, 7).at(0, 0.2, -0.19))
     tail = strand([(0, 0.18, -0.17, 0.04), (0, 0.31, -0.27, 0.09), (0, 0.26, -0.42, 0.11), (0, 0.06, -0.46, 0.08), (0, -0.12, -0.52, 0)], ginger, 8)
     f.add(PONYTAIL, sunlit(tail).at(*HEAD_CENTRE))
-    f.hat(head.worn(head.band(c.WHITE, 0, 0.06, 0.278), head.peak(c.TEAL), y=0.11))
+    f.hat(head.worn(head.band(c.WHITE, 0, 0.06, 0.288), head.peak(c.TEAL), y=0.11))
     chest = body.torso(f, c.WHITE, c.TEAL)
     body.badge(f, chest, patch(oval(0.04), c.LIME))
     body.collar(f, c.TEAL, 0.024)
@@ -166,13 +167,12 @@ def corey(f):
 
 
 def bonbon(f):
-    white = "#fff6f2"
-    f.head(head.skull(white), bead(0.052, c.RED, 8).at(0, -0.066, 0.262))
+    white = "#ffeee2"
+    f.head(head.skull(white), head.hair(c.ORANGE, jag=0, front=40, swell=1.065), bead(0.044, c.RED, 10).at(0, -0.06, 0.262))
     head.cheeks(f, white)
-    head.paint_on(f, patch([(0, 0.125), (0.035, 0), (0, -0.11), (-0.035, 0)], c.SKY, rings=2).at(head.EYE_X, head.EYE_Y).mirrored(),
-                  line([(-0.1, -0.115), (-0.055, -0.15), (0, -0.158), (0.055, -0.15), (0.1, -0.115)], 0.075, c.RED))
+    head.paint_on(f, patch([(0, 0.125), (0.035, 0), (0, -0.11), (-0.035, 0)], c.SKY, rings=2).at(head.EYE_X, head.EYE_Y).mirrored())
     head.eyes(f, "#2f8fe8")
-    head.paint_on(f, head.mouth_shape("grin").scale(0.85).at(0, -0.145), lift=0.014)
+    head.paint_on(f, head.mouth_shape("grin").at(0, -0.132), patch(oval(0.018, sides=8), c.RED).at(0.072, -0.112, 0.005).mirrored(), lift=0.007)
     f.head(head.curls([(a, 22) for a in range(75, 300, 35)], 0.115, c.RAINBOW, 1.12), head.curls([(a, -14) for a in range(100, 270, 40)], 0.095, c.RAINBOW[::-1]))
     hat = lathe([(0.16, 0), (0.16, 0.02), (0.1, 0.025), (0.105, 0.07), (0.125, 0.2), (0, 0.21)], [c.PURPLE, c.PURPLE, c.YELLOW, c.PURPLE, c.PURPLE], 10)
     f.hat(head.worn(hat, pillow(star(0.055, 0.035, 6), 0.03, c.WHITE).at(0.08, 0.13, 0.1), bead(0.02, c.GOLD).at(0.08, 0.13, 0.115), y=0.225, tilt=0, roll=-14))

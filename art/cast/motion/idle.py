@@ -1,12 +1,12 @@
-"""What a character does in the menus. Each clip starts with the head upright, because that is the moment at which
-the game fits the helmets."""
+"""What a character does in the menus."""
 
 from ..forms import cos, sin, smoothstep
 from .pose import STANDING, Clip, keyed, pose
 
+CHIN_UP = 6  # degrees: the menus' cameras look down on the face
 READY = pose(legs=(5, 8, 10, 0), arms=(4, 27, 28))
 HANDS_ON_HIPS = pose(READY, arms=(-14, 52, 98, -78), chest=(-6, 0, 0), legs=(2, 11, 4, 0))
-WAVING = pose(HANDS_ON_HIPS, hips=(0, 0, 3), chest=(-3, -8, 7), head=(-6, 6, 8), armR=(28, 92, 42, 80))
+WAVING = pose(HANDS_ON_HIPS, hips=(0, 0, 3), chest=(-3, -8, 7), head=(-6, 6, 8), armR=(24, 100, 42, 80))
 CHEERING = pose(READY, squash=1.08, head=(-14, 0, 0), arms=(22, 108, 22, 70), legs=(8, 20, 45, 45), plant=0, move=(0, 0.2, 0), wind=0.6)
 COILED = pose(READY, squash=0.88, hips=(16, 0, 0), head=(-6, 0, 0), arms=(-35, 28, 35), legs=(52, 10, 70, -16))
 
@@ -17,7 +17,8 @@ def _alive(seconds, pose_at):
     def with_life(t):
         channels = pose_at(t)
         blink = max(1 - abs(t - at) * seconds / 0.09 for at in (0.22, 0.8))
-        return pose(channels, squash=channels["squash"][0] + 0.012 * sin(360 * t * round(seconds / 1.4)),
+        pitch, yaw, roll = channels["head"]
+        return pose(channels, head=(pitch - CHIN_UP, yaw, roll), squash=channels["squash"][0] + 0.012 * sin(360 * t * round(seconds / 1.4)),
                     blink=min(max(blink * 1.6, channels["blink"][0]), 1))
 
     return Clip(seconds, with_life, loop=True)
@@ -32,7 +33,7 @@ def _dance(t):
 
 
 def _wave():
-    flaps = [(0.2 + 0.07 * i, pose(WAVING, armR=(28, 92, 8 if i % 2 else 55, 80))) for i in range(7)]
+    flaps = [(0.2 + 0.07 * i, pose(WAVING, armR=(24, 100, 14 if i % 2 else 52, 80))) for i in range(7)]
     return keyed((0, READY), (0.08, READY), *flaps, (0.76, HANDS_ON_HIPS), (0.9, HANDS_ON_HIPS), (1, READY))
 
 
@@ -57,4 +58,4 @@ CLIPS = {
     "Idle_Inter4": _alive(3.6, _cheer()),
     "IdleStart": _alive(2.8, _cheer()),
 }
-PORTRAIT = pose(STANDING, chest=(-3, 0, 0), head=(-3, 6, 5), arms=(-14, 50, 98, -78), wind=0)
+PORTRAIT = pose(STANDING, chest=(-3, 0, 0), head=(3, 4, 5), arms=(0, 26, 20), wind=0)
