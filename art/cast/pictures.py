@@ -38,6 +38,19 @@ def _corners(mesh):
                      for triangle in triangles_of(mesh, face)], dtype=np.float32)
 
 
+def _rounded(corners):
+    """Cuts each triangle in four and bows its edges along the normals, so that a close-up shows no facets."""
+    start, end = corners, np.roll(corners, -1, axis=1)
+    middles, span = (start + end) / 2, (end - start)[..., :3]
+    bow = sum(sign * (span * side[..., 3:6]).sum(-1, keepdims=True) * side[..., 3:6] for sign, side in ((-1, start), (1, end))) / 8
+    # The triangles on both sides of a crease must agree on its bow, or a crack opens.
+    _, edge, uses = np.unique(middles[..., :3].reshape(-1, 3).round(5), axis=0, return_inverse=True, return_counts=True)
+    shared = np.stack([np.bincount(edge, axis) for axis in bow.reshape(-1, 3).T], -1) / uses[:, None]
+    middles[..., :3] += shared[edge].reshape(bow.shape)
+    points = np.concatenate([corners, middles], axis=1)
+    return np.concatenate([points[:, quarter] for quarter in ((0, 3, 5), (3, 1, 4), (5, 4, 2), (3, 4, 5))])
+
+
 def _rasterise(points, size):
     """For triangles in pixels: each pixel's depth, nearest triangle (or -1) and weights of that one's corners."""
     depth = np.full((size, size), np.inf, np.float32)
@@ -102,12 +115,12 @@ def _grown(mask, steps):
     return mask
 
 
-def render(mesh, size=256, yaw=0, pitch=10, roll=0, framed=None, outline=0.014, gloss=0.18, margin=0.04, fade=0):
+def render(mesh, size=256, yaw=0, pitch=10, roll=0, framed=None, outline=0.014, gloss=0.18, margin=0.04, fade=0, rounded=False):
     """An orthographic view from -z of the mesh turned by `yaw`, looking down by `pitch`. `framed` is a mesh to fit
     into the picture in place of the whole; `outline` and `margin` are shares of the picture's width, and so is
     `fade`, over which the picture's lower edge dissolves."""
     view = np.array((rotation(z=roll) @ rotation(x=-pitch) @ rotation(y=yaw)).to_3x3(), np.float32).T
-    corners = _corners(mesh)
+    corners = _rounded(_corners(mesh)) if rounded else _corners(mesh)
     corners[..., :3], corners[..., 3:6] = corners[..., :3] @ view, corners[..., 3:6] @ view
     large = size * SUPERSAMPLING
     to_pixels = _fitted(np.array((framed or mesh).points) @ view, large, margin)

@@ -120,4 +120,4 @@ def build():
         _sticker(f"Powerups/Events/{season}.png", emblem(), 0.84)
         write_xml(RESOURCES / f"Powerups/Events/{season}.xml", Element("material", texture=f"Powerups/Events/{season}.png", lit=False), SOURCE)
     for name, model in ITEM_PICTURES.items():
-        write_picture(RESOURCES / f"Portraits/Items/{name}.png", _shaded(model()), yaw=-16, pitch=14, gloss=0.35, outline=0.018)
+        write_picture(RESOURCES / f"Portraits/Items/{name}.png", _shaded(model()), yaw=-16, pitch=14, gloss=0.35, outline=0.018, rounded=True)

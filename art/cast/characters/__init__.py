@@ -48,7 +48,7 @@ def _template(name, layers):
 def _write_portrait(name, layers):
     mesh = posed(layers, bone_transforms(PORTRAIT))
     bust = Mesh([p for p in mesh.points if p.y > BUST_BOTTOM])
-    write_picture(RESOURCES / f"Portraits/Characters/{name}.png", mesh, yaw=194, pitch=4, framed=bust, gloss=0.1, fade=0.07)
+    write_picture(RESOURCES / f"Portraits/Characters/{name}.png", mesh, yaw=194, pitch=4, framed=bust, gloss=0.1, fade=0.07, rounded=True)
 
 
 def build(names=None):

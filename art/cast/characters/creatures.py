@@ -124,7 +124,6 @@ def pip(f):
     coat = "#384a8c"
     f.head(head.skull(coat), strand([(0, -0.085, 0.2, 0.068), (0, -0.09, 0.28, 0.054), (0, -0.1, 0.35, 0)], c.ORANGE, 8, 1).scale(1.3, 1, 1).warp(lambda p: (p.x, -0.1 + (p.y + 0.09) * 0.7, p.z)))
     head.paint_on(f, patch(closed_spline([(0, 0.04), (0.1, 0.11), (0.2, 0.03), (0.19, -0.11), (0.08, -0.19), (-0.03, -0.17)], 3), c.WHITE, rings=4).mirrored(), lift=0.007)
-    head.cheeks(f, c.WHITE, 0.009)
     head.eyes(f, "#2f8fe8", lift=0.011)
     hat = lathe([(0.25, 0), (0.235, 0.07), (0.2, 0.125), (0.13, 0.18), (0, 0.2)], [c.RED, c.WHITE, c.RED, c.RED], 14, caps=False)
     f.hat(head.worn(hat, torus(0.245, 0.04, c.WHITE, 14, 5), bead(0.08, c.WHITE, 8).at(0, 0.25), y=0.135))
