@@ -3,6 +3,7 @@
 #include <array>
 
 #include "menus/MenuFwd.h"
+#include "menus/widgets/ShownNumber.h"
 
 class CurrencyBar;
 
@@ -61,6 +62,7 @@ private:
     void RefreshAll(void (TopBarManager::*refresh)(TopBarPosition));
 
     std::array<Ref<CurrencyBar>, kBarCount> m_Bars;
+    ShownNumber m_ShownPanelCount;
 };
 
 using TopBarPosition = TopBarManager::TopBarPosition;

@@ -19,6 +19,8 @@ public:
 
     /// The slot in view; the one after the last house says that more are coming.
     int position = 0;
+    /// What carries the cards. This component stands apart from it, to stay at work while the main menu is hidden.
+    Ref<SceneObject> strip;
     /// In house order.
     std::vector<Ref<HousesMainMenuUIItem>> houses;
 

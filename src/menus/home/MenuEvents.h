@@ -22,6 +22,7 @@ public:
 
     void Show() override;
     void Hide() override;
+    void OnBackButtonPressed() override;
 
     /// Looks for today's event and dresses the screen for it.
     void Initialise();

@@ -2,6 +2,7 @@
 
 #include "menus/IMenu.h"
 
+class HouseHolderUI;
 class MVAdRewards;
 
 /// The main menu, at the bottom of the stack. Each showing decides anew which buttons a new player may use yet.
@@ -41,8 +42,8 @@ public:
 
     // The house carousel
 
-    void HouseLeftOnClick();
-    void HouseRightOnClick();
+    void HouseLeftOnClick() { StepCarousel(-1, "HouseLeft"); }
+    void HouseRightOnClick() { StepCarousel(1, "HouseRight"); }
     void CloseHouseComingSoonPopup() { HouseLeftOnClick(); }
     void SetHouseArrows();
     /// Buys the locked house in view with keys.
@@ -79,6 +80,8 @@ public:
     Vec3 UpOffset{0, 5, 1};
 
 private:
+    static constexpr const char* kLastHouseKey = "LastSelectedHouse";
+
     void BeforeFirstFrame() override;
     void WhenQuitting() override;
 
@@ -88,11 +91,15 @@ private:
     void UnlockNextHouseOnceBuilt();
     void AskToQuit();
 
+    void ApplyOnboarding();
+    void SetAllButtons(bool clickable);
+    void ShowExtras(bool shown);
     void ApplyFirstStartGate();
     void ApplyTutorialGate();
     void ApplySecondTutorialGate();
 
     void MoveToSavedHouse();
-    void ViewHouseAt(int position);
-    void ShowLockOfCurrentHouse();
+    void ViewSlot(int slot);
+    void StepCarousel(int slots, const char* buttonName);
+    HouseHolderUI& Strip() const;
 };

@@ -31,6 +31,8 @@ public:
         islandsVisits;
     /// By character id; rows beyond the last character are hidden.
     std::vector<CharacterRow> characterRows;
+    /// Holds a picture for each character, named like its model.
+    std::string portraitFolder;
 
 private:
     void BeforeFirstFrame() override;

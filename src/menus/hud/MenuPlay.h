@@ -5,7 +5,6 @@
 #include "menus/IMenu.h"
 #include "menus/widgets/ShownNumber.h"
 
-class DWTile;
 class GamePlayer;
 enum class PlayerState : int;
 enum class PowerUpType;
@@ -160,10 +159,7 @@ public:
 
 private:
     /// Copies of `LetterPrefab` that spell a word.
-    struct LetterRow {
-        std::string word;
-        std::vector<Ref<SceneObject>> letters;
-    };
+    using LetterRow = std::vector<Ref<SceneObject>>;
 
     void BeforeFirstFrame() override;
     void WhenFocused(bool focused) override;
@@ -173,15 +169,16 @@ private:
     void SlowDownAfterEarlyDeaths();
     void ShowBoostsOrPause();
     void UpdateRewardTimer();
-    void ShowRewardAmount();
     Routine ShowBanner();
     Routine HidePowerupButtons();
 
     void UpdateTutorial();
-    void RestoreTileName(bool atOnce);
-    bool PromptForTile(const std::string& tileName, bool secondVariant, SceneObject*& arrow);
+    void PromptForTile(const std::string& tileName, bool secondVariant);
     void PromptForHoverboard(bool secondVariant);
-    void ShowPrompt(bool visible, const SceneObject* arrow);
+    void PromptForSection();
+    void PraiseAtTutorialEnd();
+    void ShowPrompt(const SceneObject* arrow);
+    void ClearPrompt();
 
     void ClearNotifications();
     void Queue(Notification notification);
@@ -190,11 +187,7 @@ private:
     void Spell(LetterRow& row, SceneObject& parent, const std::string& word, std::size_t found, Color foundColour,
                Color missingColour);
 
-    ShownNumber m_ShownScore, m_ShownRewardSeconds, m_ShownReward, m_ShownCards;
-    /// The tutorial tile whose name the runner has blanked.
-    std::shared_ptr<DWTile> m_BlankedTile;
+    ShownNumber m_ShownScore, m_ShownRewardSeconds, m_ShownCoins, m_ShownCards, m_ShownMultiplier;
     LetterRow m_LettersBack, m_LettersFront, m_PauseLetters;
-    RoutineHandle m_DropDown, m_BannerWatch;
-    /// The boost buttons are live; `ShowRocketPowerupButton` shows the first as a picture only.
-    bool m_SuperBoostArmed = true;
+    RoutineHandle m_DropDown, m_BannerWatch, m_BoostWithdrawal;
 };

@@ -70,5 +70,5 @@ private:
 
     int m_OfferedReward = 0;
     ShownNumber m_ShownKeys;
-    RoutineHandle m_Countdown, m_CameraBlock;
+    RoutineHandle m_Countdown, m_Revival, m_CameraBlock;
 };

@@ -10,6 +10,10 @@
 class DWAdRenderer;
 class KelvoCharaceBikeManager;
 
+namespace Morvanix {
+class Leaderboards;
+}
+
 /// The results of a run, with its offers and the first steps of the onboarding.
 class MenuDeath : public IMenu {
 public:
@@ -120,15 +124,18 @@ private:
     void MakeRunModel();
     void ShowScores();
     Routine TallyScores();
-    Routine CountUp(int total, ui::Text* label, int snapWithin);
+    Routine CountUp(int total, Ref<ui::Text> label, int snapWithin);
     void StopTally();
-    void SelectTab(const SceneObject* tab);
-    void LiftAboveBanner();
+    /// None is the summary.
+    void SelectTab(const SceneObject* chosen);
+    Morvanix::Leaderboards& TurnToLeaderboards(const char* buttonName);
 
     void ReleaseOnboardingLocks();
-    void ApplyOnboarding();
-    void ApplySecondOnboarding();
-    void LockUntilOnboarded();
+    void ApplyOnboarding(bool isFirstShowing);
+    // The two variants of the onboarding. Each says whether this is its first step.
+    bool GuideFirstRuns();
+    bool GuideToChest();
+    void GuideAfterEnemyHits();
     void AwardEnemyChest();
 
     std::array<SceneObject*, 4> LiftedPanels() const { return {bottomPanel, bottomPanel2, bottomPanel3, navPanel}; }

@@ -1,0 +1,89 @@
+#include "menus/results/MenuHighScore.h"
+
+#include "core/AudioManager.h"
+#include "core/GameAudioController.h"
+#include "core/GameData.h"
+#include "menus/MenuHelpers.h"
+#include "menus/NMenuManager.h"
+#include "platform/base/Clock.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Schema.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Text.h"
+#include "run/props/KelvoCharaceBikeManager.h"
+
+using namespace Menus;
+
+REGISTER_COMPONENT(MenuHighScore);
+
+namespace {
+
+constexpr int kModelLayer = 9;
+constexpr float kModelYawDegrees = 31.3f;
+constexpr float kStartScale = 0.1f;
+/// The growth heads for this, so that it passes 1, where it ends, at a good pace.
+constexpr float kAimScale = 1.1f;
+/// Shares of the way left, a second.
+constexpr float kSlideRate = 1.2f;
+/// The music keeps out of the sting's way for this long, and takes as long again to return.
+constexpr float kMusicSeconds = 2;
+
+float UnpausedDeltaTime() {
+    return GameData::GameState == GameState::Pause ? 0 : Clock::DeltaTime();
+}
+
+}  // namespace
+
+void MenuHighScore::Describe(Schema& schema) {
+    IMenu::Describe(schema);
+    FIELD(CharacterBikeManager);
+    FIELD(CharacterHolder);
+    FIELD(ScoreValue);
+    OPERATION(TapToContinueOnClick);
+}
+
+void MenuHighScore::Show() {
+    IMenu::Show();
+    StopAllRoutines();
+    if (ScoreValue) ScoreValue->text = Numbers::Grouped(std::trunc(GameData::ScoreThisRun));
+
+    Scene::Destroy(m_PlayerObject);
+    CharacterBikeManager->ClearCharacters();
+    m_PlayerObject = &SpawnModel(CharacterBikeManager->GetCharacter(GameData::CharacterUsedOnRun), CharacterHolder);
+    m_PlayerBikeObject = &SpawnModel(CharacterBikeManager->GetHoverboard(GameData::BikeUsedOnRun), m_PlayerObject);
+    MoveToLayer(*m_PlayerObject, kModelLayer);
+    m_PlayerObject->SetLocalEulerAngles({0, kModelYawDegrees, 0});
+    m_PlayerObject->SetLocalScale(Vec3(kStartScale));
+    m_PlayerObject->SetLocalPosition(-Axis::Right);
+
+    StartRoutine(ScaleForward());
+    GameAudioController::PlayHighScoreSting();
+    StartRoutine(FadeInMusic());
+}
+
+void MenuHighScore::TapToContinueOnClick() {
+    NMenuManager::Manager->OnDeathMenuShow(false);
+}
+
+Routine MenuHighScore::ScaleForward() {
+    while (m_PlayerObject && m_PlayerObject->LocalScale().x < 1) {
+        const float seconds = Clock::DeltaTime();
+        m_PlayerObject->SetLocalPosition(Lerp(m_PlayerObject->LocalPosition(), Vec3(0), kSlideRate * seconds));
+        m_PlayerObject->SetLocalScale(Lerp(m_PlayerObject->LocalScale(), Vec3(kAimScale), seconds));
+        co_await GameData::waitForEndOfFrame;
+    }
+}
+
+Routine MenuHighScore::FadeInMusic() {
+    for (float waited = 0; waited < kMusicSeconds; waited += UnpausedDeltaTime()) {
+        if (!IsPanelShowing()) co_return;
+        co_await NextFrame();
+    }
+    if (AudioManager::MusicMuted) co_return;
+    GameAudioController::ResumeMusic();
+    for (float volume = 0; volume < 1 && IsPanelShowing(); volume += UnpausedDeltaTime() / kMusicSeconds) {
+        GameAudioController::SetVolume(volume);
+        co_await NextFrame();
+    }
+    GameAudioController::SetVolume(1);
+}

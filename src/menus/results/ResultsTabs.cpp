@@ -1,0 +1,63 @@
+#include "menus/results/ResultsTabs.h"
+
+#include "core/GameData.h"
+#include "core/PlayerData.h"
+#include "metagame/missions/MissionTabObject.h"
+#include "platform/scene/Schema.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Text.h"
+#include "progression/Leaderboards.h"
+#include "progression/Mission.h"
+
+REGISTER_COMPONENT(MissionSummary);
+REGISTER_COMPONENT(RecordsSummary);
+REGISTER_COMPONENT(WeeklySummary);
+
+MissionSummary::MissionSummary() = default;
+MissionSummary::~MissionSummary() = default;
+
+void MissionSummary::Describe(Schema& schema) {
+    FIELD(tabs);
+}
+
+void MissionSummary::WhenEnabled() {
+    const int slots[] = {Mission::CurrentMissionA, Mission::CurrentMissionB, Mission::CurrentMissionC};
+    for (std::size_t slot = 0; slot < std::min(tabs.size(), std::size(slots)); ++slot) {
+        tabs[slot].UpdateWithMission(Mission::OneStarMissions.at(slots[slot]), true);
+    }
+}
+
+void RecordsSummary::Describe(Schema& schema) {
+    FIELD(bestScore);
+    FIELD(furthestRun);
+    FIELD(mostCoins);
+}
+
+void RecordsSummary::WhenEnabled() {
+    bestScore->text = Numbers::Grouped(GameData::BestScore);
+    furthestRun->text = Numbers::Grouped(PlayerData::FurthestDistance()) + "m";
+    mostCoins->text = Numbers::Grouped(PlayerData::MostCoins());
+}
+
+void WeeklySummary::Row::Describe(Schema& schema) {
+    FIELD(row);
+    FIELD(name);
+    FIELD(score);
+}
+
+void WeeklySummary::Describe(Schema& schema) {
+    FIELD(rows);
+    FIELD(placeholder);
+}
+
+void WeeklySummary::EveryFrame() {
+    const Morvanix::Leaderboards& boards = *Morvanix::Leaderboards::Instance();
+    const std::size_t count = boards.GotWeeklyScores ? boards.OverallWeeklyScore.size() : 0;
+    placeholder->SetActive(count == 0);
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        rows[place].row->SetActive(place < count);
+        if (place >= count) continue;
+        rows[place].name->text = boards.OverallWeeklyScore[place].name;
+        rows[place].score->text = Numbers::Grouped(boards.OverallWeeklyScore[place].score);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "menus/MenuFwd.h"
+
+class MissionTabObject;
+
+// What the tabs of the results hold. Each fills itself whenever its object is switched on.
+
+/// The missions under way, slot by slot. The pause menu has one too.
+class MissionSummary : public Component {
+public:
+    MissionSummary();
+    ~MissionSummary() override;
+    void Describe(Schema& schema) override;
+
+    std::vector<MissionTabObject> tabs;
+
+private:
+    void WhenEnabled() override;
+};
+
+/// The player's own records.
+class RecordsSummary : public Component {
+public:
+    void Describe(Schema& schema) override;
+
+    Ref<ui::Text> bestScore, furthestRun, mostCoins;
+
+private:
+    void WhenEnabled() override;
+};
+
+/// The head of this week's leaderboard, once it has arrived.
+class WeeklySummary : public Component {
+public:
+    struct Row {
+        void Describe(Schema& schema);
+
+        Ref<SceneObject> row;
+        Ref<ui::Text> name, score;
+    };
+
+    void Describe(Schema& schema) override;
+
+    std::vector<Row> rows;
+    /// Shown while there are no scores.
+    Ref<SceneObject> placeholder;
+
+private:
+    void EveryFrame() override;
+};
