@@ -1,10 +1,11 @@
 // The manager's dealings with the run, the HUD and the saved record.
 
+#include "menus/NMenuManager.h"
+
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "menus/MenuHelpers.h"
-#include "menus/NMenuManager.h"
 #include "menus/hud/MenuPlay.h"
 #include "menus/results/MenuDeath.h"
 #include "platform/render/ParticleEffect.h"

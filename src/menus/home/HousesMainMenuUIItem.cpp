@@ -56,7 +56,8 @@ void HousesMainMenuUIItem::Viewing() {
     const ZubboRunHouses& viewed = *world.currentHouse;
 
     if (world.upgradeObjectClone) Scene::Destroy(&world.upgradeObjectClone->Object());
-    world.upgradeObjectClone = viewed.upgradeGO ? Scene::Instantiate(viewed.upgradeGO->Object()).Get<UpgradeGO>() : nullptr;
+    world.upgradeObjectClone =
+        viewed.upgradeGO ? Scene::Instantiate(viewed.upgradeGO->Object()).Get<UpgradeGO>() : nullptr;
     PoolingManager::_NUKE();
 
     ZubboRunEnvironment* environment = world.EnvironmentOf(viewed.startingArea);

@@ -1,5 +1,7 @@
 // The main menu's house carousel.
 
+#include "menus/home/MenuMain2.h"
+
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
@@ -10,7 +12,6 @@
 #include "menus/home/HouseHolderUI.h"
 #include "menus/home/HouseLockedPopup.h"
 #include "menus/home/HousesMainMenuUIItem.h"
-#include "menus/home/MenuMain2.h"
 #include "metagame/characters/CharacterData.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/storage/Preferences.h"

@@ -1,11 +1,12 @@
 // Which of the main menu's buttons a new player may use. Every showing first opens them all and then applies two gates,
 // so that no lock outlives the step that set it. Each gate is a table: a row for a control, a column for a stage.
 
+#include "menus/home/MenuMain2.h"
+
 #include "core/PlayerData.h"
 #include "menus/MenuHelpers.h"
 #include "menus/NMenuManager.h"
 #include "menus/TopBarManager.h"
-#include "menus/home/MenuMain2.h"
 #include "menus/results/MenuDeath.h"
 #include "metagame/characters/MenuCharacterSelect.h"
 #include "metagame/chests/Chest.h"
@@ -101,10 +102,23 @@ void MenuMain2::ApplyOnboarding() {
 }
 
 void MenuMain2::SetAllButtons(bool clickable) {
-    const std::initializer_list<ui::Button*> buttons{
-        TapToPlay, Daily, Characters, CharacterPopup, Shop, BoardsButton, MissionButton, LeaderboardPageButton,
-        SpinWheelButton, ChestsButton, houseLeftButton, houseRightButton, OpenChests(), OpenGifts(), BarSettings(),
-        BarBoards(), BarCurrency()};
+    const std::initializer_list<ui::Button*> buttons{TapToPlay,
+                                                     Daily,
+                                                     Characters,
+                                                     CharacterPopup,
+                                                     Shop,
+                                                     BoardsButton,
+                                                     MissionButton,
+                                                     LeaderboardPageButton,
+                                                     SpinWheelButton,
+                                                     ChestsButton,
+                                                     houseLeftButton,
+                                                     houseRightButton,
+                                                     OpenChests(),
+                                                     OpenGifts(),
+                                                     BarSettings(),
+                                                     BarBoards(),
+                                                     BarCurrency()};
     for (ui::Button* button : buttons) (clickable ? kOpen : kShownLocked).ApplyTo(button);
     ShowExtras(clickable);
 }

@@ -143,7 +143,8 @@ void MenuOptions::ContactOnClick() {
     const std::string mailbox = Settings::Text("links.supportMail");
     const std::string subject = fmt::format("{} (version: {})", Device::ProductName(), Device::Version());
     const std::string body = fmt::format("Device: {} OS: {}", Device::Model(), Device::OperatingSystem());
-    const std::string link = fmt::format("mailto:{}?subject={}&body={}", mailbox, MyEscapeURL(subject), MyEscapeURL(body));
+    const std::string link =
+        fmt::format("mailto:{}?subject={}&body={}", mailbox, MyEscapeURL(subject), MyEscapeURL(body));
     OpenLink(mailbox.empty() ? "" : link);
 }
 

@@ -1,8 +1,9 @@
 // The box that drops down with news, and the rows that spell the word of the day.
 
+#include "menus/hud/MenuPlay.h"
+
 #include "core/GameData.h"
 #include "core/helpers/DWUtility.h"
-#include "menus/hud/MenuPlay.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Rect.h"

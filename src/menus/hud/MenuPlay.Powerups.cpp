@@ -1,8 +1,9 @@
 // The HUD's power-up bars.
 
+#include "menus/hud/MenuPlay.h"
+
 #include "core/GameData.h"
 #include "menus/NMenuManager.h"
-#include "menus/hud/MenuPlay.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Image.h"

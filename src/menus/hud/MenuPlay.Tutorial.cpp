@@ -1,9 +1,10 @@
 // The prompts that teach the swipes, tile by tile.
 
+#include "menus/hud/MenuPlay.h"
+
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "menus/MenuHelpers.h"
-#include "menus/hud/MenuPlay.h"
 #include "platform/base/Clock.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Button.h"

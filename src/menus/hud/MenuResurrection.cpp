@@ -6,6 +6,7 @@
 #include "menus/MenuHelpers.h"
 #include "menus/MessageBox.h"
 #include "menus/NMenuManager.h"
+#include "metagame/Inventory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/base/Clock.h"
 #include "platform/config/RemoteConfig.h"
@@ -19,7 +20,6 @@
 #include "run/player/GamePlayer.h"
 #include "services/PluginInterface.h"
 #include "services/rewards/VideoRewardHelper.h"
-#include "services/rewards/Wallet.h"
 
 using namespace Menus;
 
@@ -37,26 +37,15 @@ struct ExtraReward {
     int place;
     const char* text;
     TexturePtr MenuResurrection::*picture;
-    void (*pay)();
+    Goods goods;
+    int amount;
 };
 
 constexpr ExtraReward kExtraRewards[] = {
-    {1, "FREE \n Hoverboard", &MenuResurrection::hoverboardSprite,
-     [] {
-         GameData::SetHelmetQuantity(GameData::HelmetQuantity() + 3);
-         PlayerData::SetHelmet(GameData::HelmetQuantity());
-     }},
-    {2, "FREE \n Super Boost", &MenuResurrection::headstartSprite,
-     [] {
-         GameData::SetSuperBoostQuantity(GameData::SuperBoostQuantity() + 1);
-         PlayerData::SetSuperBoost(GameData::SuperBoostQuantity());
-     }},
-    {5, "FREE \n Score Boost", &MenuResurrection::scoreboostSprite,
-     [] {
-         GameData::SetScoreBoostQuantity(GameData::ScoreBoostQuantity() + 1);
-         PlayerData::SetScoreBoost(GameData::ScoreBoostQuantity());
-     }},
-    {6, "1000 \n Coins", &MenuResurrection::coinSprite, [] { Wallet::AddCoins(1000); }},
+    {1, "FREE \n Hoverboard", &MenuResurrection::hoverboardSprite, Goods::Hoverboards, 3},
+    {2, "FREE \n Super Boost", &MenuResurrection::headstartSprite, Goods::SuperBoosts, 1},
+    {5, "FREE \n Score Boost", &MenuResurrection::scoreboostSprite, Goods::ScoreBoosts, 1},
+    {6, "1000 \n Coins", &MenuResurrection::coinSprite, Goods::Coins, 1000},
 };
 
 const ExtraReward* ExtraRewardAt(int place) {
@@ -147,8 +136,8 @@ Routine MenuResurrection::CountdownMenu() {
 
     timeInCountdown = 0;
     while (timeInCountdown < TIME_ALLOWED) {
-        const bool isOnHold = MessageBox::IsShowingDialog() || VideoRewardHelper::Instance()->IsVideoPending() ||
-                              m_Revival.IsRunning();
+        const bool isOnHold =
+            MessageBox::IsShowingDialog() || VideoRewardHelper::Instance()->IsVideoPending() || m_Revival.IsRunning();
         if (!isOnHold) timeInCountdown += Clock::DeltaTime();
         TimerFill->fillAmount = Clamp01(1.01f - timeInCountdown / TIME_ALLOWED);
         co_await GameData::waitForEndOfFrame;
@@ -175,8 +164,7 @@ Routine MenuResurrection::PaidRevive() {
     co_await GameData::waitForPoint1Seconds;
     while (MessageBox::IsShowingDialog()) co_await NextFrame();
     if (!m_Showing) co_return;
-    PlayerData::SetCurrencyThree(PlayerData::CurrencyThree() - resurrectionCost);
-    GameData::CurrencyThree = PlayerData::CurrencyThree();
+    Inventory::Pay(Goods::Keys, resurrectionCost);
     Analytics::LogEvent("revive", "reason", fmt::format("keys_{}", resurrectionCost));
     ++GameData::BoughtResurrectionsThisRun;
     Analytics::Spend("Keys", "revive_keys", resurrectionCost);
@@ -192,7 +180,7 @@ void MenuResurrection::ButtonVideoOnClick() {
 void MenuResurrection::VideoWatched() {
     if (VideoRewardHelper::Instance()->lastVideoRewardType != RewardType::basicRez) return;
     // First, so that the HUD comes back with the new stock.
-    if (const ExtraReward* reward = ExtraRewardAt(m_OfferedReward)) reward->pay();
+    if (const ExtraReward* reward = ExtraRewardAt(m_OfferedReward)) Inventory::Add(reward->goods, reward->amount);
     ButtonTutorialOnClick();
 }
 

@@ -10,7 +10,8 @@ REGISTER_COMPONENT(WidgetKitResolutionManager);
 void UIScaleManager::EveryFrame() {
     if (std::exchange(assigned, true)) return;
     const float aspect = Screen::Size().x / Screen::Size().y;
-    if (auto* canvas = Object().Get<ui::Canvas>()) canvas->matchWidthOrHeight = aspect >= 0.4f && aspect <= 0.5f ? 0 : 1;
+    if (auto* canvas = Object().Get<ui::Canvas>())
+        canvas->matchWidthOrHeight = aspect >= 0.4f && aspect <= 0.5f ? 0 : 1;
 }
 
 void WidgetKitResolutionManager::WhenCreated() {

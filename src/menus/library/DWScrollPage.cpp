@@ -59,7 +59,8 @@ void DWScrollPage::EveryFrame() {
     if (!autoScrollActive && !touchActive && animateTimePlayed <= animationTime) Snap();
 
     const int nearest = FindClosestObjectIndex();
-    if (std::exchange(previousClosestObj, nearest) != nearest) NearestObjectChanged(*selectableObjects[nearest], nearest);
+    if (std::exchange(previousClosestObj, nearest) != nearest)
+        NearestObjectChanged(*selectableObjects[nearest], nearest);
 }
 
 void DWScrollPage::MoveToIndex(int index, bool animated) {
@@ -85,7 +86,8 @@ void DWScrollPage::TouchUpdateAtPosition(Vec2 screenPosition) {
     lastSwipeSpeed = std::clamp(x - std::exchange(previousTouchX, x), -kFastestSwipe, kFastestSwipe);
 
     const float travel = x - touchOriginX;
-    touchHasScrolled |= std::abs(travel) >= distanceToScroll || Clock::PreciseGameTime() - touchTimeBegun >= timeToScroll;
+    touchHasScrolled |=
+        std::abs(travel) >= distanceToScroll || Clock::PreciseGameTime() - touchTimeBegun >= timeToScroll;
     if (!touchHasScrolled) return;
     // Past either end the page follows at half the rate.
     const float wanted = previousLayerXPos + travel;

@@ -200,5 +200,6 @@ void MenuMain::OnBackButtonPressed() {
         ShownMenuBefore = false;
         self->StartRoutine(self->AnimatedHide([] { NMenuManager::Manager->PopMenu(); }));
     };
-    MessageBox::Show("Are You Sure?", name + " still needs your help!\nAre you sure you want to quit?", MsgBoxType::YesNo, quit);
+    MessageBox::Show("Are You Sure?", name + " still needs your help!\nAre you sure you want to quit?",
+                     MsgBoxType::YesNo, quit);
 }

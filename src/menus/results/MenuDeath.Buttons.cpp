@@ -1,5 +1,7 @@
 // What the buttons of the results do.
 
+#include "menus/results/MenuDeath.h"
+
 #include "core/GameAudioController.h"
 #include "core/PlayerData.h"
 #include "menus/MenuHelpers.h"
@@ -7,7 +9,6 @@
 #include "menus/home/MenuMain2.h"
 #include "menus/hud/MenuPlay.h"
 #include "menus/hud/MenuResurrection.h"
-#include "menus/results/MenuDeath.h"
 #include "metagame/characters/MenuCharacterSelect.h"
 #include "metagame/missions/MenuMissions.h"
 #include "metagame/wheel/MenuWheelSpin.h"
@@ -98,7 +99,8 @@ void MenuDeath::PlayButtonOnClick() {
 
 void MenuDeath::UnlockButtonOnClick() {
     LogPress("Chests");
-    if (UsesSecondOnboarding() && PlayerData::TimesDied() == 1) Analytics::LogEvent("menu_tutorials_1", "step", "Chests");
+    if (UsesSecondOnboarding() && PlayerData::TimesDied() == 1)
+        Analytics::LogEvent("menu_tutorials_1", "step", "Chests");
     GameAudioController::PlayMenuForward();
     HomeButtonOnClick(false);
     MainMenuChestBttn->Invoke();

@@ -1,11 +1,12 @@
 // How the results steer a new player: run again, build, open a chest.
 
+#include "menus/results/MenuDeath.h"
+
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "menus/MenuHelpers.h"
 #include "menus/NMenuManager.h"
 #include "menus/TopBarManager.h"
-#include "menus/results/MenuDeath.h"
 #include "metagame/chests/ChestManager.h"
 #include "metagame/houses/UpgradeMenu.h"
 #include "platform/analytics/Analytics.h"

@@ -255,7 +255,8 @@ void MenuDeath::MakeRunModel() {
     CharacterBikeManager->ClearCharacters();
     m_PlayerObject = &SpawnModel(CharacterBikeManager->GetCharacter(GameData::CharacterUsedOnRun), RunModelHolder);
     m_PlayerBikeObject = &SpawnModel(CharacterBikeManager->GetHoverboard(GameData::BikeUsedOnRun), m_PlayerObject);
-    if (auto* helmet = m_PlayerObject->Get<HelmetControllerFootballer>()) SetShown(helmet->OptionalItemToDisable, false);
+    if (auto* helmet = m_PlayerObject->Get<HelmetControllerFootballer>())
+        SetShown(helmet->OptionalItemToDisable, false);
     MoveToLayer(*m_PlayerObject, kRunModelLayer);
     m_PlayerObject->SetLocalScale(Vec3(kRunModelScale));
 }
