@@ -209,7 +209,7 @@ def PickupChestCard():
 
 @clip(CLEAR)
 def SpellPoof():
-    harp = Track(gm.HARP, 420).tune(0, "C5:1 D5:1 E5:1 G5:1 A5:1 C6:1 D6:1 E6:1 G6:1 C7:4").render()
+    harp = Track(gm.HARP, 420).tune(0, "C5:1 D5:1 E5:1 G5:1 A5:1 C6:1 D6:1 E6:1 G6:1 C7:4").render()[:len(times(1.4))]
     return reverb(mix(0.5 * thump(0.15, 260, 90), whoosh(0.4, 2500, 500, peak=0.08, sharpness=1), (0.05, levelled(harp, -6, 0.2))))
 
 

@@ -72,8 +72,8 @@ PARTS = {
     "arpeggio": Part(gm.SAW_LEAD, -33, 0.55, room=0.35, high=4000, pumps=True),
     "marimba": Part(gm.MARIMBA, -23, 0.12, room=0.25),
     "steel": Part(gm.STEEL_DRUM, -23.5, -0.15, room=0.25),
-    "square": Part(gm.SQUARE_LEAD, -25, 0.1, room=0.3, high=4200),
-    "brass": Part(gm.BRASS, -22, -0.12, room=0.28),
+    "square": Part(gm.SQUARE_LEAD, -23.5, 0.1, room=0.3, high=4200),
+    "brass": Part(gm.BRASS, -21, -0.12, room=0.28),
     "glockenspiel": Part(gm.GLOCKENSPIEL, -30, 0.4, room=0.35),
 }
 
