@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/ParticleEffect.h"
 #include "platform/scene/SceneObject.h"
 
 // For the effects, props and parts of screens that scene data may leave out.
@@ -16,6 +17,13 @@ inline void PlaceIfSet(SceneObject* object, Vec3 position) {
 inline void RestartIfSet(SceneObject* effect) {
     SwitchIfSet(effect, false);
     SwitchIfSet(effect, true);
+}
+
+/// Switches it on too, as it may have switched itself off when it last ended.
+inline void PlayAt(ParticleEffect& effect, Vec3 position) {
+    effect.Object().SetPosition(position);
+    effect.Object().SetActive(true);
+    effect.Play();
 }
 
 /// The child keeps its world rotation and scale.

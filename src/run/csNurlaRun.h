@@ -20,6 +20,9 @@ class ZubboRunHouses;
 class stCell;
 struct DWPowerupDefinition;
 enum class QNObstacleType : int;
+namespace ui {
+class Canvas;
+}
 namespace Morvanix {
 class MVFacebookUser;
 }
@@ -136,7 +139,7 @@ public:
     bool EnvironmentIsUnlocked(PortalType type) const;
     bool PortalIsNotCurrentTheme(PortalType type) const;
 
-    Ref<SceneObject> UICanvas;
+    Ref<ui::Canvas> UICanvas;
     bool ShouldLoadData = true;
     bool IsInvincible = false;
     Powerups PowerupPrefabs;
@@ -218,17 +221,20 @@ private:
     void StartChain(enCellType firstCell);
     void RequestTiles();
     bool CreateNextCell(std::shared_ptr<stCell> previous);
-    void InitializeTile(const std::shared_ptr<stCell>& cell);
+    void InitializeTile(stCell& cell);
     void InitializeTileObstacles(stCell& cell);
     template <class Predicate>
     void ReleaseCellsWhere(Predicate shouldGo);
+    void ReleaseCell(std::ptrdiff_t index);
 
     void CreateObstacles(stCell& cell);
     std::shared_ptr<DWManagedGameObject> CreateMeshForObstacleType(QNObstacleType type);
     void CreateCoins(stCell& cell);
     void PlaceEventToken(stCell& cell, Vec3 position);
-    void InitializeTilePowerups(const std::shared_ptr<stCell>& cell);
-    void CreatePowerups(const std::shared_ptr<stCell>& cell);
+    SceneObject* PlacePowerup(stCell& cell, PowerUpType type, Vec3 position);
+    void PlaceLetter(stCell& cell, Vec3 position);
+    void InitializeTilePowerups(stCell& cell);
+    void CreatePowerups(stCell& cell);
     std::optional<PowerUpType> ChoosePowerup(const DWPowerupDefinition& point);
     bool RegularPowerupIsDue(const DWPowerupDefinition& point);
     SceneObject* GetPowerupGameObject(PowerUpType type);

@@ -20,7 +20,7 @@ struct DWTile;
 
 /// One placed tile: 39.95 units of track with its model and everything on it. The chain owns it, and the runner shares
 /// that while it stands there; the links between cells own nothing. It can still be read after `Release`.
-class stCell {
+class stCell : public std::enable_shared_from_this<stCell> {
 public:
     stCell(Vec3 position, enCellDir direction, enCellType type, const std::shared_ptr<stCell>& previous);
     ~stCell();
@@ -29,6 +29,7 @@ public:
 
     /// The neighbour in the cell's own direction.
     std::shared_ptr<stCell> GetNextCell() const;
+    std::shared_ptr<stCell> GetCellAfterNext() const;
     std::shared_ptr<stCell> Previous();
     void SetPrevious(const std::shared_ptr<stCell>& previous) { m_Previous = previous; }
     /// Takes the neighbour behind as the previous cell.

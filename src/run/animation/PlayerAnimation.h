@@ -89,6 +89,8 @@ public:
 
 private:
     enum class Blend { Cut, CrossFade };
+    /// Short, because a whole jump takes two thirds of a second.
+    static constexpr float kFadeSeconds = 0.12f;
 
     Clip MoveClip(bool left) const;
     bool AnyPlaying(std::initializer_list<Clip> clips) const;

@@ -9,6 +9,9 @@ struct Swipe {
     /// The least travel of a swipe, in world units two units in front of the camera.
     static constexpr float minSwipeDistance = 0.1f;
 
+    /// Along the longer axis; a perfect diagonal is up or down.
+    static SwipeDirection DirectionOf(Vec2 travel);
+
     Vec2 swipeStart, swipeEnd;
     float swipeStartTime = 0;
     float swipeEndTime = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TrackEnums.h"
 #include "platform/math/Math.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Component.h"
@@ -66,6 +67,9 @@ public:
     /// Rays that look for the ground start this far above the feet, so the runner steps up anything lower.
     static constexpr float kGroundProbeLift = 0.55f;
     static constexpr float kProbeLength = 1000;
+    static constexpr int kCardsPerChest = 10;
+    /// In its last seconds a super boost slows down, and jumps and slides are possible again.
+    static constexpr float kSuperBoostWindDown = 2;
 
     static inline Ref<GamePlayer> m_GamePlayer;
     /// Running when there is no runner.
@@ -105,6 +109,8 @@ public:
     /// Also called in every sub-step spent standing.
     void OnJumpLanded(const RayHit& ground);
     void Stumble(bool left, bool playAnim);
+    /// Which swipes the tutorial lets through.
+    void SetGates(bool left, bool right, bool jump, bool slide);
     /// This and the next also refresh `onSlide`.
     bool IsOnGround();
     /// Whether the ground is of a kind that the runner sticks to as it falls away.
@@ -115,6 +121,7 @@ public:
     void CheckFlyingCoins(Vec3 point, stCell* cell);
     void ChestCardCollected();
     void ActivateHoverboard();
+    bool ShieldIsOn() const;
     void OnTapReceived();
     void OnDoubleTap();
     /// Launches a glider flight, in place of any that is under way.
@@ -243,6 +250,7 @@ private:
     void SettleOnGround();
     void IterativeUpdate(float step);
     void UpdateRunSpeed(float step);
+    float BaseSpeed() const;
     float SpeedForState(float baseSpeed, float step);
     void UpdatePosition(float step);
     void UpdateLeanCamera(float step);
@@ -257,11 +265,13 @@ private:
     // GamePlayer.Model.cpp
     void CreateProps();
     void AttachPortalAnim();
+    void DetachPortalAnim();
     void CheckWhichCharacterUsed();
 
     // GamePlayer.Moves.cpp
     void ChangeLane(bool left);
     void OnJump();
+    void LandOn(const RayHit& ground);
     bool TakeBufferedJump();
     void BounceOffSpring();
     void Drown(const RayHit& water);
@@ -271,7 +281,7 @@ private:
 
     // GamePlayer.Probes.cpp
     void CalculateForwardCollisionForPosition(Vec3 point);
-    SceneObject* ProbeAhead(Vec3 from, Vec3 to, float nearby, LayerMask mask) const;
+    bool HitIsSquare(Vec3 point, Vec3 before, Vec3 lift, LayerMask mask) const;
     void CheckFrontRayTran(SceneObject& met, bool canHarm, bool hitBoth);
     bool ReactToSpecialCollider(SceneObject& met);
     void EnterPipe(const SceneObject& pipe);
@@ -288,6 +298,7 @@ private:
     void CheckScaffold();
     void CheckRoof();
     void ClearTrackAhead();
+    void PuffSmoke();
     void ResetProbes();
 
     // GamePlayer.Tutorial.cpp
@@ -295,13 +306,14 @@ private:
     void UpdateFullTutorialSpeed(std::string_view tile, float progress);
     void FreezeInMidAir();
     void Unfreeze();
-    void SetGates(bool left, bool right, bool jump, bool slide);
+    void OpenOnlyGate(Swipe::SwipeDirection move);
     void UpdateTutorialGates();
     void OpenFullTutorialGate(std::string_view tile, float progress);
     void RecordTutorialStep(Swipe::SwipeDirection move);
     void BlankTileName();
     void LayTutorialCards(Vec3 first);
     void ResetTutorial();
+    static void LogTutorialMilestone(std::string_view step);
 
     // GamePlayer.Pickups.cpp
     void UpdateCollisions();
@@ -313,25 +325,29 @@ private:
     void CheckDailyLetter(Vec3 point);
     bool CountChestCard(int chestKind);
     Routine ShowNewChestCollected();
+    static void ShowNewChestPanel(bool shown);
     void CreateCoinRings(bool fromDeathRocket);
     void SteerCoinTrail();
     void UpdateDistance();
 
     // GamePlayer.Powerups.cpp
+    void LoseShield();
     bool HoverboardIsAllowed();
     void UpdateHoverboardCooldown();
     Routine OpenGlider();
     Routine StopFlying();
+    void EndFlightBeforeTunnel();
     Routine StopFlyingNow();
     void EndFlight(float seconds);
     void CancelFlight();
     void StartSuperBoost();
     Routine EndSuperBoost();
     void ResetPowerups();
-    static void LogTutorialMilestone(std::string_view step);
 
     // GamePlayer.Death.cpp
     void AbsorbHit();
+    void AbandonRun();
+    void FinishRun();
     Routine PlayDeathAnimation();
     void OpenResurrectionPrompt();
     Routine WaitForResurrection();

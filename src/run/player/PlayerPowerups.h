@@ -16,12 +16,10 @@ public:
     void UpdatePowerUpCollisions(Vec3 point);
     void UpdatePowerups(float seconds);
 
-    /// Whether the runner at `point` touches a power-up or a letter at `pickup`.
-    static bool InReach(Vec3 point, Vec3 pickup);
-
     bool CanDoubleJump = false;
 
 private:
+    void Collect(PowerUpType type);
     void Apply(PowerUpType type);
     void StartMagnet();
     void StartDoubleJump();

@@ -20,6 +20,8 @@ public:
     CharacterData* GetCharacterData(int id) const;
     /// That of the selected character, or of the first when the selection has no record.
     CharacterData& SelectedCharacterData() const;
+    /// Selects the first character or hoverboard in place of a stored id that has no record.
+    void RepairSelection() const;
 
     /// Drop the loaded templates.
     void ClearCharacters();

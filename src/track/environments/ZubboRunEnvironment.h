@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct Sky;
 /// The four stretches of an environment. Any may be left out.
 struct ZubboRunEnvironments {
     void Describe(Schema& schema);
+    std::array<ZubboRunSubTheme*, 4> All() const { return {Inner, Outer, Park, Tunnel}; }
 
     Ref<ZubboRunSubTheme> Inner, Outer, Park, Tunnel;
 };
@@ -25,6 +27,7 @@ public:
 
     /// Registers its tiles' templates with `KelvoEnvironmentManager`.
     void Create();
+    void ForgetAssets();
     /// Forgets its segments.
     void Reset() { static_cast<SegmentLists&>(*this) = {}; }
 

@@ -7,16 +7,25 @@
 
 class KelvoEnvironmentAssetData;
 
-/// The cell models of one stretch of an environment.
-class ZubboRunSubTheme : public Component {
-public:
-    /// Owned by `KelvoEnvironmentManager`; none for a tile that is left out.
+/// The records through which a sub-theme's templates are handed out. `KelvoEnvironmentManager` owns them.
+struct SubThemeAssets {
+    /// None for a tile that is left out.
     using Asset = const KelvoEnvironmentAssetData*;
 
+    Asset Home{}, Start{}, Resurect{};
+    Asset TransitionInner{}, TransitionOuter{}, TransitionPark{}, TransitionTunnel{};
+    Asset TransitionThemeCity{}, TransitionThemePark{}, TransitionThemeSubway{}, TransitionThemeSuburbs{};
+    std::vector<Asset> RunATiles, RunBTiles, RunCTiles;
+};
+
+/// The cell models of one stretch of an environment.
+class ZubboRunSubTheme : public Component, public SubThemeAssets {
+public:
     void Describe(Schema& schema) override;
 
     /// Makes the records of the templates.
     void Initialize(enCellTheme theme);
+    void ForgetAssets() { static_cast<SubThemeAssets&>(*this) = {}; }
     static Asset _Asset(enCellTheme theme, SceneObject* tile);
 
     Ref<SceneObject> HomeTile, StartTile, ResurectTile;
@@ -29,9 +38,4 @@ public:
         TransitionTileThemeSuburbs;
     /// The stretches that can follow this one.
     std::vector<enCellSubTheme> availableTransitions;
-
-    Asset Home{}, Start{}, Resurect{};
-    Asset TransitionInner{}, TransitionOuter{}, TransitionPark{}, TransitionTunnel{};
-    Asset TransitionThemeCity{}, TransitionThemePark{}, TransitionThemeSubway{}, TransitionThemeSuburbs{};
-    std::vector<Asset> RunATiles, RunBTiles, RunCTiles;
 };

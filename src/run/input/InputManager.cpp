@@ -1,0 +1,44 @@
+#include "run/input/InputManager.h"
+
+#include "core/helpers/DrawingSettings.h"
+#include "platform/scene/Schema.h"
+#include "platform/shell/Screen.h"
+
+REGISTER_COMPONENT(InputManager);
+
+using Direction = Swipe::SwipeDirection;
+
+void InputManager::WhenCreated() {
+    Instance = this;
+}
+
+void InputManager::BeforeFirstFrame() {
+    if (static_cast<float>(Screen::Height()) >= DrawingSettings::TargetHeight) return;
+    MinXSwipeDelta = 30 * DrawingSettings::HeightMultiplier;
+    MinYSwipeDelta = 20 * DrawingSettings::HeightMultiplier;
+}
+
+void InputManager::EveryFrame() {
+    if (Input::Touches().empty()) return;
+    const Touch first = Input::Touches().front();
+    if (first.phase == TouchPhase::Ended || first.phase == TouchPhase::Canceled) {
+        OnTouchEnded(first);
+        m_SwipeQueue.push_back(DetectSwipe(std::exchange(m_PositionTrack, Vec2(0))));
+    }
+    const Direction direction = swipeController.HandleControls(*this);
+    if (direction != Direction::None) OnTouchSwipe(direction);
+}
+
+Direction InputManager::GetSwipeData() {
+    if (m_SwipeQueue.empty()) return Direction::None;
+    const Direction oldest = m_SwipeQueue.front();
+    m_SwipeQueue.pop_front();
+    return oldest;
+}
+
+Direction InputManager::DetectSwipe(Vec2 track) const {
+    const Vec2 whole = glm::trunc(track);
+    const Vec2 size = glm::abs(whole);
+    const bool farEnough = size.x > size.y ? size.x > MinXSwipeDelta : size.y > MinYSwipeDelta;
+    return farEnough ? Swipe::DirectionOf(whole) : Direction::None;
+}

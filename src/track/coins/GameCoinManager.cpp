@@ -1,0 +1,87 @@
+#include "track/coins/GameCoinManager.h"
+
+#include "core/GameData.h"
+#include "menus/NMenuManager.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Schema.h"
+#include "progression/Mission.h"
+#include "run/player/GamePlayer.h"
+#include "track/stCell.h"
+
+REGISTER_COMPONENT(GameCoinManager);
+
+namespace {
+constexpr float kPointsPerCoin = 10;
+}
+
+void GameCoinManager::Describe(Schema& schema) {
+    FIELD(CoinPrefab);
+}
+
+void GameCoinManager::CreateCoins(int count) {
+    for (int i = 0; i < count; ++i) {
+        Coin& coin = Scene::Instantiate(*CoinPrefab, Object()).Add<Coin>();
+        coin.Reset();
+        InactiveCoins.emplace_back(&coin);
+    }
+}
+
+Coin* GameCoinManager::SpawnCoin(Vec3 position, SceneObject* parent) {
+    Coin* coin = nullptr;
+    while (!coin) {
+        if (InactiveCoins.empty()) CreateCoins(1);
+        coin = InactiveCoins.front();
+        InactiveCoins.pop_front();
+    }
+    return ActivateCoin(*coin, position, parent);
+}
+
+Coin* GameCoinManager::ActivateCoin(Coin& coin, Vec3 position, SceneObject* parent) {
+    coin.Activate(position, parent, static_cast<int>(Coins.size()));
+    coin.MonetaryValue = 1;
+    coin.FromCurve = false;
+    return Coins.emplace_back(&coin);
+}
+
+void GameCoinManager::RecycleCoin(Coin* coin, CoinDestroyReason reason) {
+    if (m_Instance && coin) m_Instance->DestroyCoin(coin, reason);
+}
+
+void GameCoinManager::DestroyCoin(Coin* coin, CoinDestroyReason reason) {
+    if (!coin->IsActive) return Log::Warning("Inactive coins already has this coin!");
+    if (coin->Object().Parent() != &Object()) coin->Object().SetParent(&Object());  // out of a ring
+    coin->Deactivate(reason);
+    std::erase(Coins, coin);
+    InactiveCoins.emplace_back(coin);
+}
+
+void GameCoinManager::CollectCoin(Coin& coin) {
+    GameData::AddCoinsToRun(coin.MonetaryValue);
+    if (GamePlayer::GamePlayerPlayerState() == PlayerState::Flying) {
+        Mission::AddProgressToMissions(MissionType::CollectCoinsWithGlider, static_cast<float>(coin.MonetaryValue));
+    }
+    NMenuManager::Manager->UpdateCoinDisplay();
+    GameData::CoinHUDString = std::to_string(GameData::CoinsCollectedOnRun);
+    GameData::AddScoreToRun(kPointsPerCoin);
+    DestroyCoin(&coin, CoinDestroyReason::PLAYER_PICKUP);
+}
+
+void GameCoinManager::RefreshLooks() {
+    for (Coin* coin : Coins) {
+        if (coin) coin->RefreshLook();
+    }
+}
+
+void GameCoinManager::OnUpdate() {
+    rot = Repeat(rot + Coin::RotationSpeed * Clock::DeltaTime(), 360);
+    const stCell* cell = GameData::PlayerCurrentCell.get();
+    if (!cell) return;
+    const Quat spin = AngleAxis(rot, Axis::Up);
+    for (const auto* coins : {&cell->m_Coins, &cell->m_FlyingCoins}) {
+        for (Coin* coin : *coins) {
+            if (coin) coin->UpdateCoin(spin);
+        }
+    }
+}

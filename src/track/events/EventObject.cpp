@@ -1,0 +1,242 @@
+#include "track/events/EventObject.h"
+
+#include "core/GameAudioController.h"
+#include "core/GameData.h"
+#include "core/PlayerData.h"
+#include "menus/NMenuManager.h"
+#include "menus/TopBarManager.h"
+#include "menus/home/MenuEvents.h"
+#include "metagame/characters/CharacterData.h"
+#include "metagame/characters/HoverboardData.h"
+#include "metagame/chests/MenuChests.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Schema.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Text.h"
+#include "progression/Achievements.h"
+#include "run/OptionalObject.h"
+#include "run/csNurlaRun.h"
+#include "services/RewardType.h"
+
+REGISTER_COMPONENT(EventObject);
+
+namespace {
+
+using Reward = ::RewardType;
+
+constexpr std::string_view kRequirement = "CoinsRequired";
+constexpr std::string_view kRewardType = "Reward Type";
+constexpr std::string_view kRewardValue = "Reward Value";
+/// A board's picture is mostly air.
+constexpr float kBoardPictureScale = 1.3f;
+
+}  // namespace
+
+void EventObject::Describe(Schema& schema) {
+    FIELD(number);
+    FIELD(rewarded);
+    FIELD(checkMark);
+    FIELD(collectText);
+    FIELD(_resetButton);
+    FIELD(identification);
+    FIELD(rewardAmount);
+    FIELD(rewardImage);
+    FIELD(claimButton);
+    FIELD(resetButton);
+    FIELD(coinsSprite);
+    FIELD(gemsSprite);
+    FIELD(hoverboardSprite);
+    FIELD(boostSprite);
+    FIELD(chestSprite);
+}
+
+void EventObject::BeforeFirstFrame() {
+    claimButton->onClick.Add(this, &EventObject::ClaimButtonOnClick);
+    if (resetButton) resetButton->onClick.Add(this, &EventObject::ResetLock);
+}
+
+void EventObject::Initialise(MenuEvents* eventsMenu, int id, int tokensRequired) {
+    Identify(eventsMenu, id);
+    Preferences::SetInt(Key(kRequirement), tokensRequired);
+}
+
+void EventObject::InitialiseReward(Reward type, int amount) {
+    if (!ShowPicture(type)) throw std::out_of_range(fmt::format("{} is not an event's reward", EnumName(type)));
+    Preferences::SetInt(Key(kRewardType), static_cast<int>(type));
+    SetRewardAmount(amount);
+}
+
+void EventObject::SetData(MenuEvents* eventsMenu, int id) {
+    Identify(eventsMenu, id);
+    ShowPicture(RewardType());
+    rewardAmount->text = std::to_string(RewardValue());
+    InitialiseClaimButton();
+}
+
+void EventObject::InitialiseClaimButton() {
+    if (PlayerData::Tokens() >= CoinsRequired()) ShowReached(true);
+    ShowClaimButton(CanClaim());
+}
+
+void EventObject::ClaimButtonOnClick() {
+    if (!CanClaim()) return;
+    SetUnlocked(true);
+    ShowClaimButton(false);
+    Analytics::LogEvent(fmt::format("EventItem_{}", ID), "ClaimButton",
+                        fmt::format("{}_{}", EnumName(RewardType()), RewardValue()));
+    AwardPlayer();
+    GameAudioController::PlayPowerupPickup();
+}
+
+void EventObject::ResetLock() {
+    ShowReached(false);
+    SetUnlocked(false);
+    ShowClaimButton(CanClaim());
+    SwitchIfSet(_resetButton, false);
+}
+
+bool EventObject::Unlocked() const {
+    return PlayerData::GetBoolSecure(UnlockedKey());
+}
+
+void EventObject::SetUnlocked(bool unlocked) {
+    if (unlocked && !Unlocked()) ShowReached(true);
+    PlayerData::SetBoolSecure(UnlockedKey(), unlocked);
+}
+
+bool EventObject::CanClaim() const {
+    return !Unlocked() && PlayerData::Tokens() >= CoinsRequired();
+}
+
+int EventObject::CoinsRequired() const {
+    return Preferences::GetInt(Key(kRequirement));
+}
+
+Reward EventObject::RewardType() const {
+    return static_cast<Reward>(Preferences::GetInt(Key(kRewardType)));
+}
+
+int EventObject::RewardValue() const {
+    return Preferences::GetInt(Key(kRewardValue));
+}
+
+void EventObject::SetRewardAmount(int amount) {
+    rewardAmount->text = std::to_string(amount);
+    Preferences::SetInt(Key(kRewardValue), amount);
+}
+
+Vec2 EventObject::Position() const {
+    return ui::Rect::Of(Object()).AnchoredPosition();
+}
+
+void EventObject::SetPosition(Vec2 position) {
+    ui::Rect::Of(Object()).SetAnchoredPosition(position);
+}
+
+std::string EventObject::Key(std::string_view value) const {
+    return fmt::format("{}: {} - {}", Object().Name(), value, ID);
+}
+
+std::string EventObject::UnlockedKey() const {
+    return fmt::format("{}: {} Unlocked", Object().Name(), ID);
+}
+
+void EventObject::Identify(MenuEvents* eventsMenu, int id) {
+    _eventsMenu = eventsMenu;
+    ID = id;
+    identification->text = std::to_string(ID + 1);
+}
+
+/// False, with the picture unchanged, for a reward that is not an event's.
+bool EventObject::ShowPicture(Reward type) {
+    rewardImage->Object().SetActive(true);
+    TexturePtr& picture = rewardImage->sprite;
+    switch (type) {
+        case Reward::EventCoins: picture = coinsSprite; break;
+        case Reward::EventGems: picture = gemsSprite; break;
+        case Reward::EventHoverboard: picture = hoverboardSprite; break;
+        case Reward::EventBoost: picture = boostSprite; break;
+        case Reward::EventChest: picture = chestSprite; break;
+        case Reward::EventHoverboardSkin: picture = _eventsMenu->hoverboardSkinSprite; break;
+        case Reward::EventCharacterSkin: picture = _eventsMenu->characterSkinSprite; break;
+        default: return false;
+    }
+    rewardImage->Object().SetLocalScale(Vec3(type == Reward::EventHoverboardSkin ? kBoardPictureScale : 1));
+    return true;
+}
+
+void EventObject::ShowReached(bool reached) {
+    SwitchIfSet(number, !reached);
+    SwitchIfSet(rewarded, reached);
+    SwitchIfSet(checkMark, reached);
+}
+
+void EventObject::ShowClaimButton(bool shown) {
+    claimButton->Object().SetActive(shown);
+    SwitchIfSet(collectText, shown);
+}
+
+void EventObject::AwardPlayer() {
+    GameAudioController::PlayUIUnlock();
+    const int value = RewardValue();
+    switch (RewardType()) {
+        case Reward::EventCoins:
+            GameData::SetCoinsToSpend(GameData::CoinsToSpend() + value);
+            PlayerData::SetCoins(GameData::CoinsToSpend());
+            Analytics::Earn("coins", value);
+            break;
+        case Reward::EventGems:
+            GameData::gemsToSpend += value;
+            PlayerData::SetGems(GameData::gemsToSpend);
+            Analytics::Earn("gems", value);
+            break;
+        case Reward::EventHoverboard:
+            GameData::SetHelmetQuantity(GameData::HelmetQuantity() + value);
+            PlayerData::SetHelmet(GameData::HelmetQuantity());
+            Analytics::Earn("hoverboards", value);
+            break;
+        case Reward::EventBoost:
+            GameData::SetSuperBoostQuantity(GameData::SuperBoostQuantity() + value);
+            PlayerData::SetSuperBoost(GameData::SuperBoostQuantity());
+            break;
+        case Reward::EventChest: AwardChest(); break;
+        case Reward::EventHoverboardSkin: AwardHoverboard(); break;
+        case Reward::EventCharacterSkin: AwardCharacter(); break;
+        default: break;
+    }
+    Analytics::LogEvent(fmt::format("Event_Prize_Earned_{}", ID));
+    NMenuManager::Manager->topBarManager->UpdateTopBar();
+    PlayerData::SaveAll();
+}
+
+void EventObject::AwardHoverboard() {
+    HoverboardData* board = HoverboardData::GetDataForID(_eventsMenu->hoverboardIndex);
+    if (!board || board->IsUnlocked()) return AwardChest();
+    Analytics::LogEvent("Event_Award", "Hoverboard", board->Name);
+    Achievements::AddProgressToAchievements(AchievementType::BuyBike, 1);
+    board->UnlockAndSelect();
+}
+
+void EventObject::AwardCharacter() {
+    CharacterData* character = CharacterData::GetDataForID(_eventsMenu->characterCostumeIndex);
+    if (!character) return AwardChest();
+    const bool owned = character->isUnlocked;
+    if (owned) {
+        character->SetAsSelected();
+    } else {
+        Analytics::LogEvent("Event_Award", "Character", character->Name);
+        Achievements::AddProgressToAchievements(AchievementType::PurchaseASkin, 1);
+        character->UnlockAndSelect();
+    }
+    csNurlaRun::Instance->CreateCharacter(false, true);
+    if (owned) AwardChest();
+}
+
+void EventObject::AwardChest() {
+    NMenuManager::Manager->m_ChestMenu->AwardFreeChest();
+    Analytics::Earn("Gem_Chest", RewardValue());
+}
