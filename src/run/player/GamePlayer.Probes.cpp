@@ -193,8 +193,15 @@ void GamePlayer::TakePortal(const SceneObject& portal) {
     const std::string_view name = ParentName(portal);
     Log::Info("TAG: frontRayTran.parent.name = {}", name);
     const auto* gate = std::ranges::find(kGates, name, [](const auto& each) { return each.first; });
-    if (gate != std::end(kGates)) nurlaRunClass->CreateTransition(gate->second);
-    StartRoutine(PortalAnim());
+    if (gate != std::end(kGates)) return TravelTo(gate->second);
+    m_Portal.Stop();
+    m_Portal = StartRoutine(PortalAnim());
+}
+
+void GamePlayer::TravelTo(enCellTheme theme) {
+    nurlaRunClass->CreateTransition(theme);
+    m_Portal.Stop();
+    m_Portal = StartRoutine(PortalAnim());
 }
 
 Routine GamePlayer::PortalAnim() {

@@ -85,6 +85,8 @@ public:
     void ShiftWithTrack(Vec3 shift);
     /// Puts the runner on its cell of a chain that has just replaced the old one.
     void EnterNewTrack();
+    /// Passes through a portal into that environment.
+    void TravelTo(enCellTheme theme);
     PlayerAnimation* getPlayerAnim() const { return playerAnim.get(); }
     PlayerMovement* getPlayerMovement() const { return playerMovement.get(); }
     SceneObject* GetPlayerObject() const { return m_PlayerObject; }
@@ -378,7 +380,7 @@ private:
     float timeInAir = 0;
     /// Degrees of camera shake.
     float stumbleRot = 0;
-    RoutineHandle m_SpringReset;
+    RoutineHandle m_SpringReset, m_Portal;
 
     /// Where the last forward probe and the last sweep were made; none after the runner was put somewhere else.
     std::optional<Vec3> previousPlayerPos, m_PreviousPositionForCoinCalc;
