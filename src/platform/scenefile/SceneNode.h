@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Schema.h"
+
 /// An element of a scene file.
 struct SceneNode {
     struct Attribute {
@@ -20,7 +22,7 @@ struct SceneNode {
     std::string_view Get(std::string_view attribute, std::string_view fallback = {}) const;
     void Set(std::string_view attribute, std::string_view value);
     void Remove(std::string_view attribute);
-    bool IsComponent() const { return name.front() >= 'A' && name.front() <= 'Z'; }
+    bool IsComponent() const { return (name.front() >= 'A' && name.front() <= 'Z') || ComponentRegistry::Find(name); }
 
     std::string name;
     std::vector<Attribute> attributes;
