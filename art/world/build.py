@@ -11,17 +11,19 @@ def build_environment(theme):
     module = re.sub(r"(?<!^)([A-Z])", r"_\1", theme).lower()
     environment = importlib.import_module(f"world.environments.{module}").ENVIRONMENT
     templates.write_pack(environment.pack)
-    triangles = templates.write_environment(environment)
-    print(f"{theme} triangles:", ", ".join(f"{tile} {count}" for tile, count in triangles.items()))
+    return templates.write_environment(environment)
 
 
 def main(names):
     templates.write_shared()
+    faults = []
     for name in names or templates.THEMES + ["Portals"]:
         if name == "Portals":
             portals.write()
         else:
-            build_environment(name)
+            faults += build_environment(name)
+    if faults:
+        sys.exit("\n".join(faults))
 
 
 main(sys.argv[sys.argv.index("--") + 1:])

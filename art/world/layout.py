@@ -13,6 +13,7 @@ LEFT, RIGHT = -1, 1
 # Clearings, as (least x, most x, least z, most z), on the tile that the main menu looks across.
 HOUSE_PLOT = (-19, -2, 2.5, 17)
 MENU_CAMERA = (2, 14, 3.5, 14)
+BEHIND_START = (2, 70, -HALF, 3.5)  # which no camera sees
 
 
 @dataclass
@@ -175,10 +176,10 @@ def lay_out(environment, name, near, far=None, first=(), turn=0, clearings=(), w
 
 
 def home_tile(environment):
-    tile = lay_out(environment, "Home", environment.inner, clearings=(HOUSE_PLOT, MENU_CAMERA), whole=True)
+    tile = lay_out(environment, "Home", environment.inner, clearings=(HOUSE_PLOT, MENU_CAMERA, BEHIND_START), whole=True)
     rng = random.Random(environment.name)
     for row in environment.home:
-        tile.puts += row.place(-8, 30, (), rng)
+        tile.puts += row.place(-4, 26, (), rng)
     if environment.home_ground:
         tile.puts.append(Put(environment.home_ground))
     return tile

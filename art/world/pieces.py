@@ -2,9 +2,12 @@
 
 import functools
 
-from kit import Node, occlude, text, write_glb
+from mathutils import Vector
+
+from kit import Mesh, Node, Occluders, occlude, text, write_glb
 
 SLICE = 2.5  # the world bends at vertices: ground layers share their cuts, so that they never cross
+OCCLUSION = 0.4
 
 
 class _Writing:
@@ -61,8 +64,25 @@ def _underside(centre, normal):
     return normal.y < -0.6 and centre.y < 1
 
 
-def _unseen_when_running(centre, normal):
-    return _underside(centre, normal) or normal.z > 0.5 or (normal.x > 0.8 and centre.x > 0.6)
+def _seen_when_running(mesh):
+    """The faces that show from somewhere up the track or above it."""
+    low, high = mesh.bounds()
+    sideways = (-0.7, -0.3, 0.15) + ((0.7,) if low.x < -2.5 and high.x > 2.5 else ())
+    views = [Vector((x, y, -1)).normalized() for y in (0.1, 0.9, -0.35) for x in sideways] + [Vector((-0.1, 1, -0.3))]
+    occluders = Occluders(mesh)
+
+    def shows(face):
+        centre, normal = mesh.centre(face), mesh.normal(face)
+        facing = [view for view in views if view.dot(normal) > 0.02]
+        if _underside(centre, normal) or not facing:
+            return False
+        corners = [mesh.points[i] for i in face.corners]
+        if min((corner - centre).length for corner in corners) > 0.5:  # too large to judge by a few points
+            return True
+        samples = [centre] + [corner.lerp(centre, 0.08) for corner in corners]
+        return any(occluders.distance(point + normal * 0.002, view, 50) is None for view in facing for point in samples)
+
+    return Mesh(mesh.points, filter(shows, mesh.faces))
 
 
 class Kit:
@@ -80,9 +100,9 @@ class Kit:
         if key not in self._names:
             if not piece.baked:
                 low, high = piece.bounds
-                reach = min(max((high.y - low.y) * 0.25, 0.3), 0.9)
-                unseen = _underside if whole else _unseen_when_running
-                mesh = occlude(mesh.without(unseen), reach, 0.6, ground=0 if low.y > -0.3 else None, others=mesh)
+                reach = min(max((high.y - low.y) * 0.2, 0.25), 0.6)
+                seen = mesh.without(_underside) if whole else _seen_when_running(mesh)
+                mesh = occlude(seen, reach, OCCLUSION, ground=0 if low.y > -0.3 else None, others=mesh)
             number = sum(name.rstrip("0123456789") == piece.name for name in self.nodes) + 1
             self._names[key] = f"{piece.name}{number}"
             self.nodes[self._names[key]] = mesh.sliced(SLICE if piece.baked else 4)

@@ -16,7 +16,7 @@ REACH = 7  # of the sheet, to each side
 KERB = 2.3  # where the track's level gives way to the verge's
 COLUMNS, ROWS = 96, 256
 LIFT = 0.006  # above the track, and below the runner's own shadow
-POOL_STRENGTH = 0.5
+POOL_STRENGTH = 0.32
 
 
 def write_png(path, pixels):

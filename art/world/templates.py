@@ -1,9 +1,11 @@
 """Writes an environment's files: its asset, its tiles, its obstacle pack and their models."""
 
+from collections import Counter
+
 from kit import RESOURCES, Element, Node, write_glb, write_xml
 from kit.files import format_value
 
-from . import shadows
+from . import clearance, shadows
 from .layout import TILE_LENGTH, Put, home_tile, lay_out
 from .obstacle_shapes import SHAPES, WALKABLE, Box
 from .parts.furniture import exit_sign
@@ -16,6 +18,7 @@ FIRST_THEMES = THEMES[:4]  # unlocked from the start
 ZONES = {"Inner": "InnerCity", "Outer": "OuterCity", "Park": "Park", "Tunnel": "Tunnel"}
 LEADS_TO = {"Inner": ["Outer", "Park"], "Outer": ["Park", "Tunnel"], "Park": ["Outer", "Tunnel"], "Tunnel": ["Inner"]}
 TUNNEL_ROOF = 6.2
+TILE_BUDGET = 8200  # triangles; three tiles and their shadows stay under 25,000
 
 
 def collider(box):
@@ -86,7 +89,7 @@ def _tiles(environment):
             yield lay_out(environment, f"{name}To{target}", zone, zones[target])
     for target in ["Out"] + FIRST_THEMES:
         sign = Piece(exit_sign, "EXIT" if target == "Out" else target.upper())
-        yield lay_out(environment, f"TunnelTo{target}", environment.tunnel, first=[Put(sign, z=17)])
+        yield lay_out(environment, f"TunnelTo{target}", environment.tunnel, first=[Put(sign, side * 2.4, z=14) for side in (-1, 1)])
 
 
 def _batch_line(kit, put, whole):
@@ -118,9 +121,18 @@ def _roof(tile):
     return collider(Box("Roof", (0, TUNNEL_ROOF + 0.25, (CELL_LENGTH - length) / 2), (6, 0.5, length), WALKABLE, "Roof"))
 
 
+def _faults(tile, kit):
+    yield from (f"{name} is in the way" for name in sorted(clearance.intruders(tile)))
+    triangles = Counter()
+    for put in tile.puts:
+        triangles[put.piece.name] += kit.nodes[kit.add(put.piece, put.mirrored, tile.whole or put.moves)].triangle_count()
+    if triangles.total() > TILE_BUDGET:
+        yield f"{triangles.total()} triangles, most of them in {triangles.most_common(7)}"
+
+
 def _write_tiles(environment, folder):
-    """Returns the triangles of each tile."""
-    kit, sheets, triangles = Kit(f"{folder}/Scenery.glb"), {}, {}
+    """Returns the faults found in them."""
+    kit, sheets, faults = Kit(f"{folder}/Scenery.glb"), {}, []
     for tile in _tiles(environment):
         verges = (tile.near.verge, tile.far.verge)
         sheet = sheets.setdefault(verges, f"Sheet{len(sheets) + 1}")
@@ -132,12 +144,11 @@ def _write_tiles(environment, folder):
         root = Element("object", Element("include", file="World/TileColliders.xml"), _roof(tile), scenery,
                        (_moving(kit, put) for put in tile.puts if put.moves), name=f"{environment.name}{tile.name}")
         write_xml(RESOURCES / folder / f"Tiles/{tile.name}.xml", root, SOURCE)
-        triangles[tile.name] = sum(kit.nodes[kit.add(p.piece, p.mirrored, tile.whole or p.moves)].triangle_count()
-                                   for p in tile.puts)
+        faults += (f"{environment.name} {tile.name}: {fault}" for fault in _faults(tile, kit))
     kit.write(RESOURCES)
     shadows.write_sheets(RESOURCES / folder / "Sheets.glb",
                          {name: [shadows.tile_sheet(*verges)] for verges, name in sheets.items()})
-    return triangles
+    return faults
 
 
 # Obstacles
@@ -177,7 +188,7 @@ def _tunnel_chance(origin, target):
 
 
 def write_environment(environment):
-    """Returns the triangles of each tile."""
+    """Returns the faults found in its tiles."""
     name, folder = environment.name, f"World/{environment.name}"
     write_glb(RESOURCES / folder / "Backdrop.glb", [Node("Backdrop", environment.backdrop().glow())])
     asset = Element("ZubboRunEnvironment",

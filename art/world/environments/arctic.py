@@ -25,7 +25,7 @@ def icicles(width, count):
 def cabin(wall, words=None, storeys=1):
     width, depth, height, rise = 3.2, 3.2, 0.5 + 1.3 * storeys, 1.7
     pane = window(0.8, 0.8, WHITE, LAMPLIGHT, lit=True)
-    lights = [bulb(0.085, FAIRY_LIGHTS[i % 5]).at(0.45 * i, height + rise - 0.22 - abs(i) * 0.48, -0.42) for i in range(-4, 5)]
+    lights = [disc(0.1, FAIRY_LIGHTS[i % 5], 6).glow().at(0.45 * i, height + rise - 0.22 - abs(i) * 0.48, -0.42) for i in range(-4, 5)]
     front = join(buildings.door(shade(wall, 0.6), height=1.35).at(-0.7, 0, 0), pane.at(0.7, 0.6, 0), lights,
                  sign(words, 1.7, 0.5, shade(wall, 0.55)).at(0, height + 0.1, -0.08) if words else pane.at(0, height - 0.15, 0))
     snow = gable_roof(width + 0.95, rise + 0.5, depth + 0.85, SNOW, 0.3).gradient("#dcecff", WHITE).at(0, height - 0.36, 0)
@@ -69,10 +69,10 @@ def ice_arch():
 
 def ice_hoop():
     """A thin rib of ice over the track."""
-    inner = [(3, -0.5), (3.1, 2.5), (2.6, 4.6), (1.3, 5.6)]
+    inner = [(3, -0.5), (3.1, 2.8), (2.6, 5.1), (1.3, 6.15)]
     inner += [(-x, y) for x, y in reversed(inner)]
-    outer = [(x * (1.3 - 0.02 * y), y * 1.11) for x, y in inner]
-    return join(tunnels.band(inner, outer, ICE_BANDS[1:]), icicles(2.6, 7).at(0, 5.62, 0), nature.crystals(ICE).scale(1.3).at(3.4, -0.2, -0.3).mirrored()).glow()
+    outer = [(x * (1.3 - 0.02 * y), y * 1.09) for x, y in inner]
+    return join(tunnels.band(inner, outer, ICE_BANDS[1:]), icicles(2.6, 7).scale(1, 0.6, 1).at(0, 6.17, 0), nature.crystals(ICE).scale(1.3).at(3.4, -0.2, -0.3).mirrored()).glow()
 
 
 def whale_tail():
@@ -101,8 +101,7 @@ def polar_bear():
 
 
 def snow_gate(words):
-    return furniture.gantry(words, TIMBER, "#d8483c", pillar=lathe([(0.2, 0.5 * i) for i in range(13)] + [(0, 6.4)], [RED, WHITE] * 7, 6, 89)) + \
-        block(4.3, 0.2, 0.3, SNOW).at(0, 6.08, 0)
+    return furniture.gantry(words, TIMBER, "#d8483c", pillar=lathe([(0.2, 0.55 * i) for i in range(13)] + [(0, 7)], [RED, WHITE] * 7, 6, 89))
 
 
 def ice_sheet(seed):
@@ -115,7 +114,7 @@ def ice_sheet(seed):
 def ice_cave(seed):
     walls = tunnels.shell(tunnels.CAVE, lambda i, j: ("#5fc8ff", "#8fe0ff", "#48a8f5", "#70d8f0")[(i * 3 + j * j) % 4], rough=0.13, seed=seed, gloom="#1838a8")
     return join(ice_sheet(seed), ground.bank(SNOW, seed), ground.pavement(SHADED_SNOW, 3.9, columns=1), walls,
-                tunnels.rib(tunnels.CAVE, ("#c8f0ff", "#a8e4ff"), 0.25, 0.5), tunnels.along(tunnels.CAVE, 0.25, icicles(0.6, 3).scale(1, 1.3, 1).glow(), 3.8))
+                tunnels.rib(tunnels.CAVE, ("#c8f0ff", "#a8e4ff"), 0.25, 0.5), tunnels.along(tunnels.CAVE, 0.2, icicles(0.6, 3).glow(), 3.8))
 
 
 def glacier():
@@ -124,9 +123,6 @@ def glacier():
 
 
 def backdrop():
-    def sky_at(elevation):
-        return mix(ZENITH, HAZE, math.exp(-4.5 * (math.sin(math.radians(elevation)) + 0.03)))
-
     def curtain(base, colour, phase):
         """Brightest along its hem, and fading upwards into the sky's own colour."""
         def draped(p):
@@ -134,7 +130,7 @@ def backdrop():
             return p.x, hem + (-0.4, 0, 1.2, 3.6 + math.sin(p.x * 2.1))[round(p.z)], 0
 
         def tint(p, _):
-            return mix(sky_at(draped(p)[1]), colour, (0, 0.95, 0.5 + 0.2 * math.sin(p.x * 2.1), 0)[round(p.z)])
+            return mix(skyline.sky_colour(draped(p)[1], ZENITH, HAZE), colour, (0, 0.95, 0.5 + 0.2 * math.sin(p.x * 2.1), 0)[round(p.z)])
 
         return skyline.hang(grid(range(skyline.BEARINGS[0], skyline.BEARINGS[1], 2), range(4)).recolour(tint).warp(draped))
 
@@ -148,14 +144,14 @@ def snowfield(seed):
 
 CABINS = variants(cabin, ("#d8483c", "COCOA"), TIMBER, ("#2f9aa8", "SKIS", 2), ("#f0a83c",), ("#7a62c8", "POST"), angle=42, pool=("#ffd070", -0.2, 2.4))
 PINES = [Piece(nature.pine, FIR, SNOW), Piece(nature.pine, "#22a080", SNOW, 4, 1)]
-FOREST = Row(PINES, 9.5, gap=1.2, spread=8, vary=0.35)
+FOREST = Row(PINES, 9.5, gap=3.6, spread=8, vary=0.35)
 SNOWMAN, PENGUIN, YETI = Piece(creatures.snowman, RED), Piece(creatures.penguin), Piece(yeti)
 ICE_HOOP = Piece(ice_hoop)
 
 VILLAGE = Zone(
-    ground.modules(lambda seed: ground.paving([["#a8b8e0", "#b8c8ec"], ["#c4d0f0", "#b4c4e8"], ["#b8c8ec", "#a8b8e0"]], SNOW, seed, 2, 13, 0.15, 0.09, WHITE, 0.03), snowfield),
-    [Row(CABINS + [Piece(nature.pine, FIR, SNOW, angle=0)] * 2, 3.1, gap=0.9, y=0.1), Row([Piece(candy_lamp, pool=LAMP_POOL)], 2.75, every=10, staggered=True, y=0.1),
-     Row([SNOWMAN, Piece(sledge, size=0.7), Piece(nature.pine, FIR, SNOW, size=0.4)], 3.05, every=10, staggered=True, offset=2.3, y=0.15), FOREST],
+    ground.modules(lambda seed: ground.paving([["#a8b8e0", "#b8c8ec"], ["#c4d0f0", "#b4c4e8"], ["#b8c8ec", "#a8b8e0"]], SNOW, seed, 2, 11, 0.15, 0.09, WHITE, 0.03), snowfield),
+    [Row(CABINS + [Piece(nature.pine, FIR, SNOW, angle=0)] * 2, 3.1, gap=1.4, y=0.1), Row([Piece(candy_lamp, pool=LAMP_POOL)], 2.75, every=10, staggered=True, y=0.1),
+     Row([SNOWMAN, Piece(sledge, size=0.7), Piece(nature.pine, FIR, SNOW, size=0.4)], 3.05, every=40 / 3, staggered=True, offset=2.3, y=0.15), FOREST],
     Piece(snow_gate, "NORTH POLE"),
     [[Put(Piece(festive_tree, pool=LAMP_POOL), 4.8, z=3)], [Put(Piece(igloo, angle=35), -3.2, 0.1, 0), Put(YETI, 3.1, 0.2, 5, clip="Stroll")], [Put(Piece(festive_tree), -4.8, z=-4)]],
     [Piece(furniture.string_lights, FAIRY_LIGHTS, TIMBER)], verge=0.27)
@@ -170,8 +166,7 @@ FLOES = Zone(
     [ICE_HOOP], verge=SEA)
 
 SKI_RUN = Zone(
-    ground.modules(lambda seed: ground.trail("#eef6ff", "#b4d0f4", "#dcecff", seed, prints="#a8c4ec")
-                   + ground.strip(0.1, 0.19, ground.PAINT - 0.004, "#cfe2fa").mirrored().row(3, x=1.5), snowfield, 3),
+    ground.modules(lambda seed: ground.trail("#f0f7ff", "#b8d4f8", WHITE, seed, None, None, ground.ripple(0.6, "#dceafc"), "#cfe2fa"), snowfield, 3),
     [Row(variants(slalom_flag, RED, BLUE), 2.85, every=10, staggered=True, y=0.2),
      Row([Piece(nature.rock, "#8a94b8", 1, SNOW), SNOWMAN, Piece(nature.pine, FIR, SNOW, size=0.45)], 3.2, every=10, staggered=True, offset=2.4, y=0.1),
      Row(PINES, 4.4, gap=0.3, spread=1, vary=0.2), FOREST],
@@ -187,8 +182,8 @@ ICE_CAVE = Zone([Piece(ice_cave, seed, baked=True) for seed in range(2)],
 
 ENVIRONMENT = Environment(
     "Arctic",
-    dict(zenith=ZENITH, horizon=HAZE, fogStart=36, fogEnd=63, sunDirection=(-0.5, 0.68, -0.55), sun="#57503d",
-         skyLight="#b0bad9", groundLight="#a3b3d6", rim="#0c2820"),
+    dict(zenith=ZENITH, horizon=HAZE, fogStart=36, fogEnd=63, sunDirection=(-0.5, 0.64, -0.58), sun="#57503d",
+         skyLight="#bdc4de", groundLight="#bdc7e0", rim="#0c2820"),
     backdrop, VILLAGE, FLOES, SKI_RUN, ICE_CAVE,
     [Row(PINES, 21, gap=-0.3, spread=2, vary=0.3, sides=(LEFT,)), Row(PINES, 26, gap=-0.3, spread=3, vary=0.4, sides=(LEFT,))],
     ARCTIC, shadow="#2840b0", shadow_strength=0.24)

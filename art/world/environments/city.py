@@ -2,6 +2,7 @@
 
 from kit import box, disc, extrude, join, lathe, shade, tube
 
+from ..clearance import SPAN_LOW
 from ..layout import LEFT, Environment, Put, Row, Zone
 from ..packs.town import CITY
 from ..parts import buildings, creatures, furniture, ground, nature, skyline, tunnels, vehicles
@@ -20,9 +21,9 @@ def traffic_light(lit):
 
 def signal_arm():
     lamps = [disc(0.15, colour, 8).at(0.36 * (i - 1), 0.24, -0.19).glow() for i, colour in enumerate(("#701c18", "#705a10", "#2fe86a"))]
-    head = join(block(1.2, 0.48, 0.3, YELLOW), lamps).row(2, x=2.4).at(0, furniture.SPAN_LOW + 0.1, -0.1)
-    return join(tube([(2.9, 0, 0), (2.9, 4.8, 0), (2.3, 5.55, 0), (-1.9, 5.6, 0)], [0.14, 0.1, 0.09, 0.06], IRON, 5), head,
-                sign("ZUBBO AVE", 1.9, 0.45, GREEN).at(0, 5.95, 0))
+    head = join(block(1.2, 0.48, 0.3, YELLOW), lamps).row(2, x=3).at(0, SPAN_LOW + 0.1, -0.1)
+    return join(tube([(2.9, 0, 0), (2.9, 5.6, 0), (2.3, 6.4, 0), (-2, 6.45, 0)], [0.14, 0.1, 0.09, 0.06], IRON, 5), head,
+                sign("ZUBBO AVE", 1.6, 0.42, GREEN).at(0, SPAN_LOW + 0.45, -0.15))
 
 
 def post_box():
@@ -138,7 +139,7 @@ STREET = Zone(
     [Row(SHOPS, 3.35, gap=0.5, spread=0.3, y=0.1), Row([LAMP, LAMP, Piece(traffic_light, 2)], 2.75, every=10, staggered=True),
      Row([Piece(furniture.hydrant, RED), Piece(post_box), Piece(street_tree), Piece(furniture.litter_bin, GREEN)], 2.9, every=10,
          staggered=True, offset=2.2, y=0.1),
-     Row(TOWERS, 11, gap=2.5, spread=4)],
+     Row(TOWERS, 11, gap=5.5, spread=4)],
     Piece(furniture.gantry, "DOWNTOWN", STEEL, GREEN),
     [[Put(Piece(clock_tower, angle=55), 3.4, z=4)], [Put(Piece(billboard, "RUN!", RED), -5, z=-2), Put(STROLLER, 3, 0.1, 7, clip="Stroll")],
      [Put(Piece(blimp), 7.5, 10.5, travel=0.3)]],
@@ -161,7 +162,7 @@ SQUARE = Zone(
      Row([Piece(furniture.bench, "#3fa05a", angle=70), Piece(nature.topiary), Piece(furniture.litter_bin, BLUE)], 2.65, every=10, staggered=True,
          offset=2.2, y=0.1),
      Row(TREES, 4.5, gap=3, spread=0.8, vary=0.15), Row(TOWERS, 10, gap=1.5, spread=3)],
-    Piece(furniture.gantry, "CITY SQUARE", IRON, "#2f9d6a", pillar=block(0.8, 5.9, 0.8, BRICK) + ball(0.42, CREAM).at(0, 6.25, 0)),
+    Piece(furniture.gantry, "CITY SQUARE", IRON, "#2f9d6a", pillar=block(0.8, 6.7, 0.8, BRICK) + ball(0.42, CREAM).at(0, 7.05, 0)),
     [[Put(Piece(monument, angle=25), 3.3, z=3)], [Put(Piece(food_cart), -3.7, 0.1, -4), Put(STROLLER, -3.1, 0.1, 4, clip="Stroll")],
      [Put(Piece(clock_tower, angle=40), -3.6, z=6)]])
 
@@ -171,7 +172,7 @@ TUNNEL = Zone([Piece(road_tunnel, seed, baked=True) for seed in range(2)],
 
 ENVIRONMENT = Environment(
     "City",
-    dict(zenith="#2388f0", horizon=HAZE, fogStart=36, fogEnd=63, sunDirection=(0.42, 0.8, -0.45), sun="#615238",
-         skyLight="#b8bdd4", groundLight="#ad9ea8", rim="#101418"),
+    dict(zenith="#2388f0", horizon=HAZE, fogStart=36, fogEnd=63, sunDirection=(0.48, 0.68, -0.55), sun="#5e5238",
+         skyLight="#bfc2d6", groundLight="#c4b8c2", rim="#101418"),
     backdrop, STREET, DOCKS, SQUARE, TUNNEL,
     [Row(SHOPS[::2], 20, gap=-0.6, sides=(LEFT,), y=0.1), Row(TOWERS, 28, gap=0.5, sides=(LEFT,))], CITY)

@@ -17,8 +17,8 @@ FAR_BELOW = -9
 def lit_windows(width, height, colours, seed):
     rng = random.Random(seed)
     columns, floors = round(width / 0.8), round(height / 0.75)
-    return join(panel(0.52, 0.34, rng.choice(colours) if rng.random() < 0.65 else NIGHT).at(0.75 * (i - (columns - 1) / 2), 0.75 * j, -LAYER)
-                for i in range(columns) for j in range(floors)).glow()
+    return join(panel(0.52, 0.34, rng.choice(colours)).at(0.75 * (i - (columns - 1) / 2), 0.75 * j, -LAYER)
+                for i in range(columns) for j in range(floors) if rng.random() < 0.7).glow()
 
 
 def slab_tower(wall, neon, words, height):
@@ -67,7 +67,7 @@ def hologram(neon, words):
 
 
 def neon_arch(neon):
-    half = [(3.1, 0), (3.4, 3.2), (2.2, 5.9)]
+    half = [(3.1, 0), (3.4, 3.3), (2.2, 6.1)]
     outline = half + [(-x, y) for x, y in reversed(half)]
 
     def grown(by):
@@ -163,7 +163,7 @@ AVENUE = Zone(
     ground.modules(lambda seed: ground.light_track("#413ca8", NIGHT, CYAN, MAGENTA, seed),
                    lambda _: neon_kerb(MAGENTA) + ground.pavement("#4a44a8", 4.5) + ground.land("#2c2578", 4.5), 3),
     [Row(TOWERS + SPIRES[:1], 3.3, gap=0.9, y=0.1), Row(BLADES, 2.75, every=10, staggered=True, y=0.1),
-     Row(variants(bollard, CYAN, MAGENTA), 2.7, every=5, y=0.1), Row(FAR_TOWERS, 10, gap=2.5, spread=5)],
+     Row(variants(bollard, CYAN, MAGENTA), 2.7, every=5, y=0.1), Row(FAR_TOWERS, 10, gap=4, spread=5)],
     Piece(furniture.gantry, "NEON CITY", SHELL, NIGHT, CYAN, CYAN, True),
     [[Put(Piece(creatures.robot, ORANGE, CYAN, size=4.6, angle=20), 3.1, 0.1, 4)],
      [Put(Piece(hologram, CYAN, "3000"), -3.6, 0.1, 0), Put(STROLLER, 3, 0.1, 1, clip="Stroll")],
@@ -184,7 +184,7 @@ GARDEN = Zone(
     ground.modules(lambda seed: ground.paving([["#2f8fa8", "#2a7f9c"]] * 3, "#143c66", seed, 2, 12, 0.2, 0.08) + ground.lane_lines(LIME, 0.05).glow(),
                    lambda seed: ground.bank("#1f9a94", seed) + ground.land("#186c88")),
     [Row(variants(light_flower, MAGENTA, YELLOW) + variants(nature.crystals, CYAN, VIOLET, size=0.8), 2.8, gap=1.7, y=0.1), Row(CAPS, 4.1, gap=3, spread=1, vary=0.15),
-     Row([Piece(dome)] + SPIRES, 9, gap=4, spread=4)],
+     Row([Piece(dome)] + SPIRES, 9, gap=8, spread=4)],
     Piece(furniture.gantry, "BIO DOME", SHELL, NIGHT, LIME, LIME, True),
     [[Put(Piece(rocket), 5, 0.2, 4)], [Put(Piece(dome), -5.9, z=2), Put(STROLLER, 3.2, 0.1, -2, clip="Stroll")], [Put(Piece(saucer), 4.6, 4.8, 0, whirl=60)]],
     verge=0.2)
@@ -195,8 +195,8 @@ WARP_TUBE = Zone([Piece(warp_tube, seed, baked=True) for seed in range(3)],
 
 ENVIRONMENT = Environment(
     "Future",
-    dict(zenith="#0c0a3c", horizon=HAZE, fogStart=34, fogEnd=63, sunDirection=(-0.3, 0.7, -0.65), sun="#4a4c52",
-         skyLight="#b0b0d4", groundLight="#b894cc", rim="#204058"),
+    dict(zenith="#0c0a3c", horizon=HAZE, fogStart=34, fogEnd=63, sunDirection=(-0.3, 0.66, -0.69), sun="#4f5252",
+         skyLight="#bdbdd9", groundLight="#c9b0d9", rim="#204058"),
     backdrop, AVENUE, SKYWAY, GARDEN, WARP_TUBE,
     [Row(TOWERS[::2] + SPIRES, 20, gap=0.8, sides=(LEFT,)), Row(FAR_TOWERS, 30, gap=2, sides=(LEFT,))],
     FUTURE, shadow="#0a0630", shadow_strength=0.16)

@@ -2,6 +2,7 @@
 
 from kit import box, disc, extrude, grid, join, lathe, polygon, shade, sphere, star, torus, tube
 
+from ..clearance import SPAN_LOW
 from ..layout import LEFT, Environment, Put, Row, Zone
 from ..packs.islands import BAMBOO, DARK, ISLANDS, TEAK, bamboo_pole, boat_hull, chest, dinghy, skull_badge, surfboards, totem
 from ..parts import buildings, creatures, furniture, ground, nature, skyline, tunnels
@@ -33,7 +34,7 @@ def torch():
 
 
 def palm_islet(seed):
-    return join(nature.mound(2, 0.65, SAND), nature.palm(4.4, -1.3, seed).at(0, 0.4, 0), nature.fern().at(-0.6, 0.5, -0.6))
+    return join(nature.mound(2, 0.65, SAND), nature.palm(4.4, -0.7, seed).at(0, 0.4, 0), nature.fern().at(-0.6, 0.5, -0.6))
 
 
 def galleon(wrecked=False):
@@ -94,17 +95,17 @@ def big_leaves(flower):
 
 def vines():
     def drop(x):
-        return furniture.SPAN_HIGH - 0.9 + 0.07 * x * x
+        return SPAN_LOW + 0.58 + 0.05 * x * x
 
     leaves = [polygon([(0, 0), (0.2, -0.25), (0, -0.55), (-0.2, -0.25)], shade(JUNGLE, 1 + 0.15 * (i % 2))).turn(z=i * 47 % 50 - 25).at(i / 2, drop(i / 2), -0.05)
               for i in range(-6, 7)]
     return join(tube([(x, drop(x), 0) for x in range(-3, 4)], 0.06, "#1f8a40", 3), leaves, (nature.blossom(PINK, 0.2).at(x, drop(x), -0.12) for x in (-1.7, 0.2, 2.2)),
-                nature.palm(6.2, -0.7).at(3.7, 0, 0).mirrored())
+                (tube([(3.5, 0, 0), (3.2, 3.4, 0), (3.1, 7, 0)], [0.4, 0.24, 0.2], DARK, 5, False) + nature.puff(1.4, JUNGLE).at(3.3, 7.3, 0)).mirrored())
 
 
 def tiki_gate(words):
     pole = join(creatures.carved_head(wood, paint).at(0, 0.8 * i, 0) for i, (wood, paint) in enumerate(((TEAK, "#2fd0c0"), (RED, YELLOW))))
-    return furniture.gantry(words, BAMBOO, "#12a8a8", WHITE, THATCH, pillar=pole + bamboo_pole((0, 1.6, 0), (0, 6.1, 0), 0.14))
+    return furniture.gantry(words, BAMBOO, "#12a8a8", WHITE, THATCH, pillar=pole + bamboo_pole((0, 1.6, 0), (0, 6.8, 0), 0.14))
 
 
 def sea_cave(seed):
@@ -121,10 +122,10 @@ def treasure():
 
 def skull_rock():
     bone = "#c8c4c0"
-    brow = sphere(6.4, bone, 9, 5).scale(1, 0.62, 0.3).flat().without(lambda c, _: c.y < -1.4).at(0, 8.6, 0)
-    sockets = join(disc(1.25, "#1c2440", 7).at(2.4, 8.9, -1.95), disc(0.3, "#ffd060", 6).at(2.3, 8.8, -2).glow()).mirrored()
+    brow = lathe([(4.2, 0), (5.6, 1.2), (5.8, 3), (4, 5), (0, 5.8)], bone, 10, 0).scale(1, 1, 0.3).at(0, 7.3, 0)
+    sockets = join(disc(1.25, "#1c2440", 7).at(2.4, 9.3, -1.95), disc(0.3, "#ffd060", 6).at(2.3, 9.2, -2).glow()).mirrored()
     teeth = extrude([(-0.42, 1), (0.42, 1), (0.3, 0), (-0.3, 0)], 0.4, WHITE).row(6, x=0.95).at(0, 6.5, -1.3)
-    cliffs = [nature.crag(3.3, 9 + i % 2 * 2.5, ("#8a94a8", "#9ca4b4", "#7c88a0"), i, JUNGLE).at(7.8 + 5 * i, -0.6, 0.6).mirrored() for i in range(4)]
+    cliffs = [nature.crag(3.3, 9 + i % 2 * 2.5, ("#8a94a8", "#9ca4b4", "#7c88a0"), i, JUNGLE).at(8.2 + 5 * i, -0.6, 0.6).mirrored() for i in range(4)]
     return join(tunnels.mouth(tunnels.CAVE, "#9ca4b4", (bone, "#b4b0b4")), brow, sockets, teeth, cliffs)
 
 
@@ -143,7 +144,7 @@ def beach(seed):
     return join(ground.bank(shade(SAND, 1.1), seed, 0.16), shore.mirrored(), ground.water(SHALLOWS, DEEP, seed, -0.26, 5.5))
 
 
-PALMS = variants(nature.palm, (4.2, -1.1, 0), (3.4, -0.6, 1, "#48c840"), (5, -1.5, 2))
+PALMS = variants(nature.palm, (4.2, -0.5, 0), (3.4, -0.3, 1, "#48c840"), (5, -0.5, 2))
 HUTS = variants(stilt_hut, ("#3fc8c0", "TIKI BAR"), "#ff9a70", ("#f0d890", "SURF"), "#ff8ab0", angle=35)
 ISLETS = variants(palm_islet, 0, 1, angle=0)
 TORCH = Piece(torch)
@@ -154,16 +155,16 @@ VILLAGE = Zone(
     ground.modules(lambda seed: ground.planks(("#e0b484", "#ecc494", "#e0b484"), "#1f8a98", seed, 16),
                    lambda seed: ground.deck_edge("#b9834e") + ground.water(SHALLOWS, DEEP, seed)),
     [Row([Piece(furniture.rope_fence)], 2.45, every=2.5), Row([TORCH], 2.62, every=10, staggered=True, offset=1.25),
-     Row(HUTS + [Piece(palm_islet, 0, angle=0)] * 2, 2.9, gap=2.6, spread=0.5, y=-0.2), Row(ISLETS + [Piece(dinghy, RED)], 10, gap=7, spread=7, y=SEA)],
+     Row(HUTS + [Piece(palm_islet, 0, angle=0)] * 2, 2.9, gap=3.4, spread=0.5, y=-0.2), Row(ISLETS + [Piece(dinghy, RED)], 10, gap=12, spread=7, y=SEA)],
     Piece(tiki_gate, "ALOHA BAY"),
     [[Put(Piece(galleon), 6, SEA, 3, clip="Bob")], [Put(Piece(dolphin), -4.4, SEA, 0, clip="Bob"), Put(Piece(dinghy, BLUE), 3.6, SEA - 0.15, 4, clip="Bob")],
      [Put(Piece(buildings.lighthouse, RED), -5.2, SEA, 6)]],
     [LANTERNS], verge=SEA)
 
 BEACH = Zone(
-    ground.modules(lambda seed: ground.trail("#ffecb8", "#f2cf8a", "#ffb8b0", seed, prints="#e0bc78"), beach, 3),
+    ground.modules(lambda seed: ground.trail("#ffecb8", "#f2cf8a", "#ffb8b0", seed, None, ground.footprint("#e6c280"), ground.ripple(0.7, "#f0d08c")), beach, 3),
     [Row(variants(starfish, ORANGE, PINK) + [Piece(sandcastle), Piece(nature.fern), Piece(surfboards), Piece(nature.rock, "#a8a8b8", 2, size=0.6)], 3.1, gap=2.4, y=0.12),
-     Row(PALMS + [Piece(beach_spot, (RED, WHITE)), Piece(beach_spot, (BLUE, YELLOW))], 4.2, gap=2.2, spread=0.5, y=0.05), Row(ISLETS, 12, gap=11, spread=7, y=-0.3)],
+     Row(PALMS + [Piece(beach_spot, (RED, WHITE)), Piece(beach_spot, (BLUE, YELLOW))], 4.2, gap=2.8, spread=0.5, y=0.05), Row(ISLETS, 12, gap=15, spread=7, y=-0.3)],
     Piece(tiki_gate, "WRECK BEACH"),
     [[Put(Piece(galleon, True, angle=20), 3.6, z=3)], [Put(CRAB, 3.2, 0.12, 2, clip="Stroll"), Put(Piece(stone_head, angle=25), -3.4, z=5)],
      [Put(Piece(galleon, True, angle=20), -3.6, z=-2), Put(Piece(treasure), 3.2, 0.1, 4)]],
@@ -172,10 +173,10 @@ BEACH = Zone(
 TEMPLE = Zone(
     ground.modules(lambda seed: ground.paving([["#c4ccac", "#b4c0a0"], ["#d8d4b0", "#ccc8a4"], ["#b4c0a0", "#c4ccac"]], "#4a9a48", seed, 2, 10, 0.12, 0.08, rough=0.04, vary=0.06),
                    lambda seed: ground.bank("#48c050", seed) + ground.land(JUNGLE)),
-    [Row(variants(big_leaves, RED, PINK) + [Piece(nature.bush, JUNGLE, ORANGE)], 3.1, gap=1.9, y=0.1),
-     Row(variants(ruined_column, 2, 4) + [Piece(totem, (TEAK, "#2fd0c0"), size=1.5)], 3.3, every=10, staggered=True, y=0.1),
-     Row(PALMS + variants(nature.far_tree, (JUNGLE, 1), ("#1f9a60", 2)), 5.2, gap=0.8, spread=1),
-     Row(variants(nature.far_tree, (JUNGLE, 1), ("#1f9a60", 2)), 11, gap=2, spread=6, vary=0.3)],
+    [Row(variants(big_leaves, RED, PINK) + [Piece(nature.bush, JUNGLE, ORANGE)], 3.1, gap=4, y=0.1),
+     Row(variants(ruined_column, 2, 4) + [Piece(totem, (TEAK, "#2fd0c0"), size=1.5)], 3.3, every=40 / 3, staggered=True, y=0.1),
+     Row(PALMS + variants(nature.far_tree, (JUNGLE, 1), ("#1f9a60", 2)), 5.2, gap=2.4, spread=1),
+     Row(variants(nature.far_tree, (JUNGLE, 1), ("#1f9a60", 2)), 11, gap=6, spread=6, vary=0.3)],
     Piece(tiki_gate, "LOST TEMPLE"),
     [[Put(Piece(pyramid, angle=30), 3.2, z=4)], [Put(Piece(stone_head, angle=25), side * 3.1, z=2) for side in (-1, 1)], [Put(CRAB, -3.1, 0.15, 0, clip="Stroll")]],
     [Piece(vines)], verge=0.2)
@@ -187,8 +188,8 @@ CAVE = Zone([Piece(sea_cave, seed, baked=True) for seed in range(2)],
 
 ENVIRONMENT = Environment(
     "Islands",
-    dict(zenith="#14a4f0", horizon=HAZE, fogStart=36, fogEnd=63, sunDirection=(-0.45, 0.78, -0.42), sun="#5c5238",
-         skyLight="#b5bfcf", groundLight="#a3b3b0", rim="#101814"),
+    dict(zenith="#14a4f0", horizon=HAZE, fogStart=36, fogEnd=63, sunDirection=(-0.48, 0.68, -0.55), sun="#5c5238",
+         skyLight="#bdc4d1", groundLight="#bfc9c4", rim="#101814"),
     backdrop, VILLAGE, BEACH, TEMPLE, CAVE,
     [Row(PALMS, 21, gap=-0.5, spread=3, vary=0.2, sides=(LEFT,))],
     ISLANDS, Piece(ground.island, SAND, "#c8c0b8", baked=True), shadow="#14507a", shadow_strength=0.26)

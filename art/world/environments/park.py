@@ -17,7 +17,7 @@ GRASS, BLOSSOM, HAZE = "#7ed348", "#ffa3cf", "#e3f4ff"
 
 
 def stall(colour, words, board):
-    goods = [ball(0.17, PASTELS[i], 6, 3).at(0.42 * (i - 2), 1.02, -0.82) for i in range(5)]
+    goods = [disc(0.17, PASTELS[i], 7).at(0.42 * (i - 2), 1.06, -0.95) for i in range(5)]
     roof = sectors(lathe([(1.95, -0.3), (1.95, 0), (0.8, 0.7), (0, 1.5)], WHITE, 12, 25, caps=False), (colour, WHITE), 12)
     side = stripes(1.7, 2.3, (colour, WHITE), 5, 0)
     return join(box(2.5, 2.3, 1.7, CREAM), panel(2.2, 1.2, ("#5a3a78", "#33204f")).at(0, 0.9, -0.87), on_sides(side, 1.25),
@@ -159,7 +159,7 @@ def backdrop():
 
     wheel = skyline.hazy(big_wheel("#f59cc8").at(0, 3.6, 0), HAZE, 5)
     return skyline.layers(skyline.clouds(WHITE, "#e4f1ff"), skyline.hills(3.4, "#a5dcc8", HAZE, 1),
-                          [skyline.hang(wheel, bearing) for bearing in (1.5, -80)], skyline.hills(1.4, "#9ddc8a", HAZE, 4))
+                          [skyline.hang(wheel, bearing) for bearing in (1.5, -80)], skyline.hills(1.2, "#9ddc8a", HAZE, 4), skyline.groves("#74cc7c", HAZE, -0.4))
 
 
 def lawn(_):
@@ -174,7 +174,7 @@ LAMP = Piece(furniture.globe_lamp, "#2f9d8a")
 BUNTING = Piece(furniture.bunting, PASTELS)
 STROLLER = Piece(creatures.grump, "#8a4fe0", creatures.party_hat((YELLOW, BERRY)))
 BIG_WHEEL = [Put(Piece(wheel_stand), 6.7, z=8), Put(Piece(wheel_rim), 6.7, 4.1, 8, spin=14)]
-FAR_WOODS = Row(WOODS, 12, gap=2.5, spread=7, vary=0.25)
+FAR_WOODS = Row(WOODS, 12, gap=4, spread=7, vary=0.25)
 
 MIDWAY = Zone(
     ground.modules(lambda seed: ground.paving([["#ffd9a8", "#ffe6c0"], ["#ffbfc8", "#ffd3d6"], ["#ffe6c0", "#ffd9a8"]], "#d99a80",
@@ -182,9 +182,9 @@ MIDWAY = Zone(
                    lambda seed: ground.kerb((CANDY, WHITE)) + lawn(seed)),
     [Row(variants(stall, (BERRY, "CANDY", SKY), (SKY, "PRIZES", BERRY), (MINT, "POPCORN", LILAC), (LILAC, "HOOPLA", CANDY),
                   (ORANGE, "DONUTS", BERRY), angle=38) + [Piece(big_top, BERRY, angle=35), Piece(nature.tree, angle=0)], 3.1, gap=1.7),
-     Row([LAMP, Piece(balloons, 0), LAMP, Piece(lollipop, BERRY), Piece(balloons, 2)], 2.85, every=10, staggered=True),
-     Row(FLOWERS + BUSHES[:1], 2.95, gap=3.4), FAR_WOODS],
-    Piece(furniture.gantry, "FUNFAIR", LEMON, BERRY, WHITE, LEMON, pillar=turret(SKY, radius=0.45)),
+     Row([LAMP, Piece(balloons, 0), LAMP, LAMP, Piece(lollipop, BERRY), Piece(balloons, 2)], 2.85, every=10, staggered=True),
+     Row(FLOWERS + BUSHES[:1], 2.95, gap=8), FAR_WOODS],
+    Piece(furniture.gantry, "FUNFAIR", LEMON, BERRY, WHITE, LEMON, pillar=turret(SKY, 6.6, 0.45)),
     [BIG_WHEEL + [Put(STROLLER, -3.1, 0.1, -4, clip="Stroll")], [Put(Piece(carousel), -5.3, z=2, whirl=30)],
      [Put(Piece(helter_skelter), 4.9, z=-3), Put(Piece(hot_air_balloon, SKY), -6.5, 4.5, 12, clip="Drift")]],
     [BUNTING])
@@ -192,10 +192,10 @@ MIDWAY = Zone(
 GARDEN = Zone(
     ground.modules(lambda seed: ground.paving([["#f4e8d0", "#eadcc4"]] * 3, "#79c24c", seed, 2, 11, 0.17, 0.1, "#8fd858", 0.035),
                    lambda seed: ground.bank("#8fdc52", seed) + lawn(seed)),
-    [Row(FLOWERS, 2.7, gap=0.9, y=0.12), Row([Piece(nature.hedge), Piece(nature.hedge), Piece(nature.topiary),
+    [Row(FLOWERS, 2.7, gap=1.6, y=0.12), Row([Piece(nature.hedge), Piece(nature.hedge), Piece(nature.topiary),
                                               Piece(furniture.bench, WHITE, "#2f9d8a", angle=70)], 3.45, gap=0.7),
      Row(TREES + TREES[1:2], 4.5, gap=3.6, spread=0.9, vary=0.15), FAR_WOODS],
-    Piece(furniture.gantry, "GARDENS", WHITE, "#2fae6a", pillar=nature.poplar(height=6.6)),
+    Piece(furniture.gantry, "GARDENS", WHITE, "#2fae6a", pillar=nature.poplar(height=7.4)),
     [[Put(Piece(gazebo), 5.3, z=0)], [Put(Piece(fountain), -4.6, z=4), Put(STROLLER, 3.2, 0.1, -8, clip="Stroll")],
      [Put(Piece(creatures.teddy, "#49b84e", CANDY, size=2.2, angle=25), 3.2, z=6)]],
     verge=0.2)
@@ -217,8 +217,8 @@ FUN_HOUSE = Zone([Piece(fun_house_ground, seed, baked=True) for seed in range(2)
 
 ENVIRONMENT = Environment(
     "Park",
-    dict(zenith="#2f9bf5", horizon=HAZE, fogStart=36, fogEnd=63, sunDirection=(0.5, 0.74, -0.45), sun="#615238",
-         skyLight="#b8bdd4", groundLight="#ad9ea8", rim="#101418"),
+    dict(zenith="#2f9bf5", horizon=HAZE, fogStart=36, fogEnd=63, sunDirection=(0.5, 0.66, -0.56), sun="#5e5238",
+         skyLight="#bfc2d6", groundLight="#c4b8c2", rim="#101418"),
     backdrop, MIDWAY, GARDEN, LAKE, FUN_HOUSE,
     [Row(TREES, 21, gap=0.2, spread=1.5, vary=0.2, sides=(LEFT,)), Row(WOODS, 25, gap=-0.5, spread=3, vary=0.3, sides=(LEFT,))],
     PARK, shadow="#5a2a78", shadow_strength=0.26)

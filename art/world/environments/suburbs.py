@@ -9,8 +9,8 @@ from ..parts.common import (BLUE, CREAM, DARK_WOOD, INK, ORANGE, PINK, RED, STEE
                             gable_roof, lying, panel, pennant, plate, post, sign, window)
 from ..pieces import Piece, lettering, variants
 
-MINT, PEACH, BUTTER, POWDER, LAWN, HAZE = "#9fe8c8", "#ffc0a0", "#ffe9a0", "#b0d8ff", "#86dc6a", "#fff0e0"
-TARTAN = "#e8705a"
+MINT, PEACH, BUTTER, POWDER, LAWN, HAZE = "#9fe8c8", "#ffc0a0", "#ffe9a0", "#b0d8ff", "#86dc6a", "#f8f0e4"
+TARTAN, ZENITH = "#e8705a", "#38a8f4"
 
 
 def mailbox(colour):
@@ -113,13 +113,10 @@ def bridge_front():
 
 
 def backdrop():
-    def grove(rng):
-        return disc(rng.uniform(0.5, 0.9), "#86cfa0", 8).at(0, rng.uniform(-0.4, 0.6), 0)
-
     tower = join(panel(0.12, 7, "#9cc8d0").row(3, x=0.7).at(0, -4, 0), disc(1.25, "#b0dce0", 12).scale(1, 0.8, 1).at(0, 3.6, 0))
-    return skyline.layers(skyline.hang(skyline.orb(1.5, "#fffbe8", "#fff6d0", "#c4dcec"), 6.5, 6), skyline.clouds(WHITE, "#ffe4dc", 5),
-                          skyline.hills(3.6, "#b8e4d0", HAZE, 2), skyline.hang(tower, -3), skyline.spread(grove, 2.2),
-                          skyline.hills(1, "#a4e0a0", HAZE, 6))
+    return skyline.layers(skyline.orb(1.5, "#fffbe8", "#fff6d0", 6.5, 6, ZENITH, HAZE), skyline.clouds(WHITE, "#ffe4dc", 5),
+                          skyline.hills(3.6, "#b8e4d0", HAZE, 2), skyline.hang(tower, -3),
+                          skyline.hills(1.2, "#a4e0a0", HAZE, 6), skyline.groves("#78cc94", HAZE, -0.2))
 
 
 HOUSES = variants(buildings.cottage, (MINT, "#e8826a", "#ff8a5c"), (PEACH, "#5fa8b8", "#2fae8a", 2), (WHITE, "#ec6f7c", BLUE), (BUTTER, "#7f8ad0", RED),
@@ -130,7 +127,7 @@ STROLLER = Piece(creatures.grump, BLUE, creatures.brimmed_hat("#f5d070", RED))
 BUNTING = Piece(furniture.bunting, ("#4fd6b0", WHITE, "#ff9a70"))
 
 AVENUE = Zone(
-    ground.modules(lambda seed: ground.asphalt("#a9a8c4", seed + 3, WHITE, WHITE, seed == 2),
+    ground.modules(lambda seed: ground.asphalt("#a4a2c2", seed + 3, WHITE, WHITE, seed == 2),
                    lambda _: ground.kerb((WHITE, "#efe6e0")) + ground.pavement("#ffe6d0", 3.1, columns=1) + ground.land(LAWN, 3.1), 4),
     [Row(HOUSES + [Piece(nature.tree, "#62cc58", 1, angle=0)] * 2, 3.55, gap=1.3, y=0.1),
      Row([Piece(furniture.picket_fence)], 3.2, every=2.5, y=0.1),
@@ -143,10 +140,10 @@ AVENUE = Zone(
     [BUNTING])
 
 FARM = Zone(
-    ground.modules(lambda seed: ground.trail("#f0cc98", "#d8ac74", "#c9a88a", seed, "#8fd858"),
+    ground.modules(lambda seed: ground.trail("#f0cc98", "#d8ac74", "#c9a88a", seed, "#8fd858", ground.hoofprint("#d4a468"), ruts="#e4b880"),
                    lambda seed: ground.bank("#94dc60", seed) + ground.land("#b8dc58", banding=0.14), 3),
     [Row([Piece(furniture.rail_fence, 2.5, WHITE)], 2.85, every=2.5, y=0.1),
-     Row(variants(sunflowers, 0, 1) * 2 + [Piece(hay_roll), Piece(cow, angle=10)], 3.4, gap=1.3, y=0.1),
+     Row(variants(sunflowers, 0, 1) * 2 + [Piece(hay_roll), Piece(cow, angle=10)], 3.4, gap=1.7, y=0.1),
      Row([Piece(buildings.barn, angle=42), Piece(silo, angle=0), Piece(nature.tree, "#7fd13b", 3, RED, angle=0), Piece(nature.poplar, angle=0)], 4.6, gap=4.5),
      FAR_WOODS],
     Piece(furniture.gantry, "SUNNY FARM", DARK_WOOD, "#dc4a3c"),
@@ -169,8 +166,8 @@ COVERED_BRIDGE = Zone([Piece(covered_bridge, seed, baked=True) for seed in range
 
 ENVIRONMENT = Environment(
     "Suburbs",
-    dict(zenith="#4cb4f0", horizon=HAZE, fogStart=36, fogEnd=63, sunDirection=(-0.5, 0.7, -0.5), sun="#5c4a33",
-         skyLight="#bcc2d4", groundLight="#b3a6a8", rim="#141410"),
+    dict(zenith=ZENITH, horizon=HAZE, fogStart=36, fogEnd=63, sunDirection=(-0.5, 0.64, -0.58), sun="#594a33",
+         skyLight="#c2c7d6", groundLight="#ccc0c2", rim="#141410"),
     backdrop, AVENUE, FARM, SPORTS_DAY, COVERED_BRIDGE,
     [Row(HOUSES[::2], 20, gap=1, sides=(LEFT,)), Row(WOODS, 27, gap=-0.5, spread=2, vary=0.3, sides=(LEFT,))],
     SUBURBS, shadow="#38407a", shadow_strength=0.26)

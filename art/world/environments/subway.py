@@ -2,6 +2,7 @@
 
 from kit import arc, box, disc, grid, join, lathe, mix, polygon, shade, star, tube
 
+from ..clearance import SPAN_LOW
 from ..layout import LEFT, MODULE, Environment, Put, Row, Zone
 from ..packs.town import SUBWAY, luggage, vending_machine
 from ..parts import barriers, buildings, creatures, furniture, ground, nature, skyline, tunnels, vehicles
@@ -57,7 +58,7 @@ def stairs():
 
 
 def train(colour, route):
-    return join(vehicles.bus(colour, WHITE, "#d0d8e4", route if i == 0 else None).at(0, 0, 6.1 * (i - 0.5)) for i in range(2)).scale(1.3)
+    return join(vehicles.railcar(colour, WHITE, route if i == 0 else None).at(0, 0, 6.1 * (i - 0.5)) for i in range(2)).scale(1.3)
 
 
 def signal(colour):
@@ -79,10 +80,10 @@ def planter():
 
 
 def departures():
-    lines = [panel(w, 0.11, colour).at(x, furniture.SPAN_LOW + 0.25 + 0.22 * i, -0.13)
-             for i in range(3) for x, w, colour in ((-1.3, 0.5, WHITE), (-0.1 - 0.1 * i, 1.5 - 0.2 * i, AMBER), (1.25, 0.6, "#5fff9a"))]
-    return join(block(3.8, 1.3, 0.2, INK).at(0, furniture.SPAN_LOW, 0), join(lines, lettering("DEPARTURES", 0.2, WHITE, 3).at(0, 5.98, -0.13)).glow(),
-                (post(0.1, 6, BRASS) + beam((0, 5.9, 0), (-1.3, 5.9, 0), 0.1, BRASS)).at(3.1, 0, 0).mirrored())
+    lines = [panel(w, 0.11, colour).at(x, 0.12 + 0.2 * i, -0.13)
+             for i in range(2) for x, w, colour in ((-1.3, 0.5, WHITE), (-0.1 - 0.1 * i, 1.5 - 0.2 * i, AMBER), (1.25, 0.6, "#5fff9a"))]
+    board = block(3.8, 0.9, 0.2, INK) + join(lines, lettering("DEPARTURES", 0.2, WHITE, 3).at(0, 0.66, -0.13)).glow()
+    return board.at(0, SPAN_LOW + 0.02, 0) + (post(0.1, 6.6, BRASS) + beam((0, 6.4, 0), (-1.3, 6.4, 0), 0.1, BRASS)).at(3.1, 0, 0).mirrored()
 
 
 def platform_verge(_):
@@ -91,7 +92,7 @@ def platform_verge(_):
 
 
 def station(seed):
-    return join(ground.railway("#7d8496", "#b08a62", "#eef4ff", seed), platform_verge(seed))
+    return join(ground.railway("#6f8494", "#c09468", "#c8d4e8", seed), platform_verge(seed))
 
 
 def station_hall():
@@ -109,7 +110,7 @@ def ticket_hall():
 def the_tube(seed):
     walls = tunnels.shell(tunnels.ROUND, lambda i, j: shade(("#2a5a66", AMBER)[i] if i < 2 else "#2a9a9c", 1 - 0.1 * ((i + j) % 2)), gloom="#08222e")
     cables = [tube([(2.85, y - 0.12 * (k % 2), z) for k, z in enumerate(ground.CUTS)], 0.05, colour, 3, False) for y, colour in ((1.9, RED), (2.15, YELLOW))]
-    return join(ground.railway("#667084", "#9c7a58", "#eef4ff", seed), ground.pavement("#5a7684", 3.3, inner=ground.EDGE, columns=1), walls,
+    return join(ground.railway("#667084", "#9c7a58", "#c8d4e8", seed), ground.pavement("#5a7684", 3.3, inner=ground.EDGE, columns=1), walls,
                 join(cables).mirrored(), tunnels.rib(tunnels.ROUND, ("#1a6a76", "#1f7a84"), 0.22, 0.3).row(4, z=2.5))
 
 
@@ -135,6 +136,11 @@ def backdrop():
     return skyline.layers(skyline.hang(arches(), bearing, -1) for bearing in (0, -30, 30, -88))
 
 
+def concourse():
+    """The floor under the house."""
+    return ground.pavement("#eadfc8", 24, 0.05, 5.8, 6).row(4, z=MODULE).at(0, 0, MODULE)
+
+
 def far_wall():
     """What the main menu sees behind the house, in place of the station's own wall."""
     front = join(panel(9.9, 1.4, DEEP_TEAL), panel(9.9, 0.3, AMBER).at(0, 1.4, 0), panel(9.9, 9, (TEAL, DEEP_TEAL)).at(0, 1.7, 0),
@@ -157,12 +163,12 @@ STATION = Zone(
     [BOARD, Piece(furniture.gantry, "PLATFORM 1", BRASS, BLUE, glow=True)], Piece(station_hall, baked=True), verge=PLATFORM)
 
 DEPOT = Zone(
-    ground.modules(lambda seed: ground.railway("#9a8a84", DARK_WOOD, "#eef4ff", seed),
+    ground.modules(lambda seed: ground.railway("#9a8a84", DARK_WOOD, "#c8d4e8", seed),
                    lambda _: ground.kerb((YELLOW, INK), height=0.12) + ground.pavement("#8a8494", 7.4, columns=3)),
     [Row([Piece(train, "#4aa8c8", "DEPOT"), Piece(train, "#d8b04a", "NOT IN USE")], 4.6, gap=2.5, y=0.05),
      Row([Piece(signal, "#3fff8a"), Piece(furniture.street_lamp, DEEP_TEAL, pool=POOL), Piece(signal, "#ff4a3a"),
           Piece(furniture.street_lamp, DEEP_TEAL, pool=POOL)], 2.75, every=10, staggered=True),
-     Row([Piece(stores), Piece(furniture.traffic_cone)], 3.15, every=10, staggered=True, offset=2.2, y=0.1)],
+     Row([Piece(stores)] + [Piece(furniture.traffic_cone)] * 3, 3.15, every=40 / 3, staggered=True, offset=2.2, y=0.1)],
     Piece(end_wall, "DEPOT", BRICK),
     [[Put(Piece(train, RED, "EXPRESS"), 4.7, 0.05, travel=0.55)], [Put(STROLLER, 3.1, 0.1, -1, clip="Stroll")],
      [Put(Piece(buildings.water_tower, TEAL, BRICK, INK, 2, size=1.3), -4.6, z=0)]],
@@ -184,8 +190,8 @@ TUBE = Zone([Piece(the_tube, seed, baked=True) for seed in range(2)],
 
 ENVIRONMENT = Environment(
     "Subway",
-    dict(zenith="#0c3c4a", horizon=HAZE, fogStart=32, fogEnd=63, sunDirection=(0.15, 0.8, -0.6), sun="#5c4521",
-         skyLight="#a8b8bd", groundLight="#a3a8a8", rim="#201808"),
+    dict(zenith="#0c3c4a", horizon=HAZE, fogStart=32, fogEnd=63, sunDirection=(0.15, 0.7, -0.7), sun="#544529",
+         skyLight="#bac4c9", groundLight="#c2c4c4", rim="#201808"),
     backdrop, STATION, DEPOT, TICKET_HALL, TUBE,
-    [Row([Piece(far_wall, angle=90)], 22, gap=-0.4, sides=(LEFT,)), Row([PILLARS], 20.5, gap=3, sides=(LEFT,))],
-    SUBWAY, Piece(ground.pavement, "#eadfc8", 24, 0.05, 5.8, baked=True), shadow="#0c2a3c", shadow_strength=0.28)
+    [Row([Piece(far_wall, angle=90)], 22, every=MODULE, sides=(LEFT,)), Row([PILLARS], 20.5, gap=3, sides=(LEFT,))],
+    SUBWAY, Piece(concourse, baked=True), shadow="#0c2a3c", shadow_strength=0.28)

@@ -8,7 +8,8 @@ from ..parts import buildings, furniture, ground, nature, skyline, tunnels
 from ..parts.common import CREAM, INK, LAMPLIGHT, LAYER, RED, WHITE, WOOD, YELLOW, ball, barrel, beam, block, crate, panel, post, sign, window
 from ..pieces import Piece, variants
 
-DUST, OCHRE, RUST, SAGE, TIMBER, HAZE = "#f0be7e", "#e09a52", "#d0623a", "#a8b858", "#a8683c", "#ffc88a"
+DUST, OCHRE, RUST, SAGE, TIMBER, HAZE = "#f8d090", "#e8a860", "#d0623a", "#a8b858", "#a8683c", "#ffc88a"
+ZENITH = "#c8508c"
 STRATA = (RUST, "#e8824a", "#c4553a", "#f0a060", "#d9703f")
 POOL = ("#ffc050", -1.4, 3)
 
@@ -75,7 +76,7 @@ def rock_arch():
 
 
 def ranch_gate(words):
-    return furniture.gantry(words, DARK, TIMBER, CREAM, DARK, pillar=post(0.24, 6.2, TIMBER, 6, 0.2) + longhorn_skull().scale(1.2).at(0, 4, -0.28))
+    return furniture.gantry(words, DARK, TIMBER, CREAM, DARK, pillar=post(0.24, 6.8, TIMBER, 6, 0.2) + longhorn_skull().scale(1.2).at(0, 4, -0.28))
 
 
 def camp_fire():
@@ -86,7 +87,7 @@ def camp_fire():
 def gold_mine(seed):
     walls = tunnels.shell(tunnels.CAVE, lambda i, j: shade(("#9c5434", "#b8683c", "#8a482f")[(i + j * j) % 3], 1 + 0.05 * (j % 2)), rough=0.09, seed=seed, gloom="#2a1018")
     frame = join(box(0.36, 6.5, 0.36, "#c98a4a").at(2.75, 0, 0).sliced(2, 1), beam((2.75, 4.6, 0), (1.6, 6.4, 0), 0.26, "#b07840")).mirrored()
-    return join(ground.railway("#a87850", "#6f4428", "#e8e4f0", seed), ground.pavement("#9c6440", 3.6, inner=ground.EDGE, columns=1), walls,
+    return join(ground.railway("#a87850", "#7f5030", "#b8b4cc", seed), ground.pavement("#9c6440", 3.6, inner=ground.EDGE, columns=1), walls,
                 (frame + box(6, 0.36, 0.36, "#c98a4a").at(0, 6.3, 0)).row(2, z=5))
 
 
@@ -103,15 +104,17 @@ def mine_entrance():
 def backdrop():
     def mesa(colour, tallest):
         def make(rng):
-            w, h = rng.uniform(0.7, 3), tallest * rng.uniform(0.55, 1)
-            return skyline.hazy(polygon([(-w - 4, skyline.FOOT), (w + 4, skyline.FOOT), (w + 0.5, h * 0.3), (w, h), (-w, h), (-w - 0.5, h * 0.3)], colour), HAZE, h * 0.6)
+            w, h = rng.uniform(0.5, 2), tallest * rng.uniform(0.55, 1)
+            return skyline.hazy(polygon([(-w - 5, skyline.FOOT), (w + 5, skyline.FOOT), (w + 2, -1.8), (w + 0.4, -0.6), (w + 0.2, h - 0.3), (w, h), (-w * 0.3, h), (-w * 0.4, h - 0.5), (-w, h - 0.5), (-w - 0.3, -0.6), (-w - 2, -1.8)], colour), HAZE, h * 0.6)
         return make
 
     def streak(rng):
         return disc(1, "#ffb890", 8).scale(rng.uniform(3, 5), 0.28, 1).at(0, rng.uniform(4, 13), 0)
 
-    sun = skyline.orb(2.7, "#fff6c0", "#ffe49a", "#f8b184")
-    return skyline.layers([skyline.hang(sun, bearing, 2.6) for bearing in (1, -96)], skyline.spread(streak, 6), skyline.spread(mesa("#e8906c", 3.8), 9, 2),
+    def sun(bearing):
+        return skyline.orb(2.7, "#fff6c0", "#ffe49a", bearing, 2.2, ZENITH, HAZE)
+
+    return skyline.layers([sun(bearing) for bearing in (1, -96)], skyline.spread(streak, 6), skyline.spread(mesa("#e8906c", 3.8), 9, 2),
                           skyline.spread(mesa("#cc6a58", 2.6), 11, 5))
 
 
@@ -123,22 +126,22 @@ FRONTS = variants(false_front, ("#d9584a", CREAM, "SALOON", 2), ("#e8c078", "#2f
                   ("#f0dcb0", "#b8483c", "HOTEL", 2), angle=52)
 CACTI = [Piece(nature.cactus), Piece(nature.cactus, "#58b060", YELLOW, -1)]
 MESAS = [Piece(nature.crag, radius, height, STRATA, i, OCHRE, angle=0) for i, (radius, height) in enumerate(((2.2, 5.5), (2.8, 7.5), (1.9, 4), (2.4, 6.5)))]
-FAR_MESAS = Row(MESAS, 12, gap=5, spread=8, vary=0.35)
+FAR_MESAS = Row(MESAS, 12, gap=8, spread=8, vary=0.35)
 SCRUB = [Piece(prickly_pear), Piece(nature.rock, OCHRE, 1, size=0.7), Piece(ground.tuft, SAGE, 0.55), Piece(skull_on_rock)]
 STROLLER = Piece(bandit)
 TUMBLEWEED = Piece(tumbleweed)
 
 TOWN = Zone(
-    ground.modules(lambda seed: ground.trail(DUST, OCHRE, "#b87848", seed, prints="#cf9458"), prairie("#e8ac66"), 3),
-    [Row(FRONTS + [Piece(nature.cactus, angle=0)], 3.15, gap=0.9, y=0.1), Row([Piece(furniture.lantern_post, DARK)], 2.8, every=10, staggered=True),
-     Row([Piece(hitching_rail), Piece(supplies), Piece(prickly_pear)], 2.85, every=10, staggered=True, offset=2.3, y=0.12), FAR_MESAS],
+    ground.modules(lambda seed: ground.trail(DUST, OCHRE, "#b87848", seed, None, ground.hoofprint("#cf9458"), ground.crack("#c88a50")), prairie("#e8ac66"), 3),
+    [Row(FRONTS + [Piece(nature.cactus, angle=0)], 3.15, gap=1, y=0.1), Row([Piece(furniture.lantern_post, DARK)], 2.8, every=10, staggered=True),
+     Row([Piece(hitching_rail), Piece(supplies), Piece(prickly_pear)], 2.85, every=20, staggered=True, offset=2.3, y=0.12), FAR_MESAS],
     Piece(ranch_gate, "DUSTY GULCH"),
     [[Put(Piece(buildings.water_tower, TIMBER, DARK, DARK, 2.4, size=1.6), 4.6, z=3)], [Put(Piece(stagecoach, size=1.3, angle=12), -3.1, 0.1, 0), Put(STROLLER, 3, 0.15, 4, clip="Stroll")],
      [Put(TUMBLEWEED, 3, 0.55, 2, spin=200), Put(Piece(covered_wagon, "#2f6fd0", size=1.25, angle=10), -3.1, 0.1, 6)]],
     [Piece(furniture.bunting, (RED, CREAM, "#2f6fd0"), DARK)], verge=0.15)
 
 CANYON = Zone(
-    ground.modules(lambda seed: ground.railway("#e0a068", "#8a5432", "#f0ecf4", seed), prairie("#e08a4e")),
+    ground.modules(lambda seed: ground.railway("#f0b87c", "#a86a40", "#b8b4cc", seed), prairie("#e08a4e")),
     [Row(SCRUB + CACTI, 3.1, gap=2, spread=0.4, y=0.1), Row([Piece(telegraph_pole)], 2.9, every=10, sides=(LEFT,)),
      Row(MESAS + variants(hoodoo, 1, 2, angle=0), 3.7, gap=0.2, spread=0.8), FAR_MESAS],
     Piece(ranch_gate, "RED CANYON"),
@@ -146,7 +149,7 @@ CANYON = Zone(
     verge=0.15)
 
 RANCH = Zone(
-    ground.modules(lambda seed: ground.trail("#f4d498", "#d8b468", "#b89060", seed, "#c4c050"), prairie("#d8c458"), 3),
+    ground.modules(lambda seed: ground.trail("#f4d498", "#d8b468", "#b89060", seed, "#b8c04c", ruts="#e4bc78"), prairie("#d8c458"), 3),
     [Row([Piece(furniture.rail_fence, 2.5, TIMBER, 0.95, thickness=0.12)], 2.8, every=2.5, y=0.1),
      Row(CACTI + [Piece(bale), Piece(camp_fire, pool=POOL), Piece(prickly_pear)], 3.8, gap=3, spread=0.5, y=0.1),
      Row([Piece(covered_wagon, RED, size=1.4, angle=25), Piece(buildings.barn, "#b8683c", DARK, angle=45), Piece(hoodoo, 1, angle=0)], 4.8, gap=6, y=0.1), FAR_MESAS],
@@ -161,8 +164,8 @@ MINE = Zone([Piece(gold_mine, seed, baked=True) for seed in range(2)],
 
 ENVIRONMENT = Environment(
     "WildWest",
-    dict(zenith="#c8508c", horizon=HAZE, fogStart=36, fogEnd=63, sunDirection=(0.68, 0.62, -0.4), sun="#735226",
-         skyLight="#bfb3c4", groundLight="#b89c9c", rim="#301c08"),
+    dict(zenith=ZENITH, horizon=HAZE, fogStart=36, fogEnd=63, sunDirection=(0.6, 0.6, -0.53), sun="#61522e",
+         skyLight="#c2bfcc", groundLight="#ccb8b8", rim="#301c08"),
     backdrop, TOWN, CANYON, RANCH, MINE,
     [Row(CACTI, 20.5, gap=3, spread=1.5, vary=0.3, sides=(LEFT,)), Row(MESAS, 24, gap=1.5, spread=4, sides=(LEFT,))],
-    WILD_WEST, shadow="#6a2058", shadow_strength=0.28)
+    WILD_WEST, shadow="#7a2860", shadow_strength=0.24)

@@ -34,7 +34,8 @@ def stilt_deck(length=COACH_LENGTH):
     """A jetty piled with cargo, which carries a train's roof on."""
     cargo = [barrel(0.5, ROOF - 0.15, (TEAK, RED, TEAK, BLUE)[i % 4]).at(0, 0, 1.45 * i + 0.75 - length / 2) for i in range(round(length / 1.5))]
     count = round(length / 0.5)
-    deck = grid((-0.68, 0.68), [length * (i / count - 0.5) for i in range(count + 1)], lambda _, j: shade("#e8a860", 1 - 0.12 * (j % 2)))
+    deck = grid((-0.68, -0.56, 0.56, 0.68), [length * (i / count - 0.5) for i in range(count + 1)],
+                lambda i, j: (LAGOON, shade(LAGOON, 1.3))[j % 2] if i == 1 else WHITE)
     return join(cargo, deck.at(0, ROOF, 0), box(1.36, 0.16, length, RED).at(0, ROOF - 0.175, 0),
                 post(0.08, ROOF - 0.1, DARK).row(2, x=1.2).row(3, z=length / 2 - 0.1))
 

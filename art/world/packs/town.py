@@ -126,7 +126,7 @@ BUILDING_SITE = structures.Style("#3f6fd8", "#e8a95a", YELLOW, ROAD_WORKS, (YELL
 
 CITY = Pack("City", BUILDING_SITE, Piece(vehicles.bus, RED, CREAM, CREAM, "DOWNTOWN"), Piece(vehicles.bus, RED, CREAM),
             Piece(barriers.booth, GREEN, (GREEN, WHITE), "NEWS"),
-            traffic(traffic_cone().scale(0.75), PURPLE) | {"JUMP3": Piece(row_of, hydrant(RED))})
+            traffic(traffic_cone().scale(0.75), PURPLE) | {"JUMP3": Piece(row_of, hydrant(RED).scale(0.8, 1, 1))})
 
 SUBURBS = Pack("Suburbs", BUILDING_SITE, Piece(vehicles.bus, "#ffb818", INK, "#fff0b8", "SCHOOL"),
                Piece(vehicles.bus, "#ffb818", INK, "#fff0b8"), Piece(barriers.booth, ORANGE, (YELLOW, WHITE), "LEMONADE"),
@@ -153,14 +153,14 @@ PARK = Pack("Park", structures.Style(PURPLE, "#39b7f5", YELLOW, CANDY, (RED, WHI
                 "SLIDE3": Piece(structures.pipe, (RED, YELLOW, GREEN, BLUE), WHITE),
                 "TUNNEL_BLOCKER": Piece(structures.blockade, (PINK, YELLOW, BLUE, GREEN), "#4a2a70", ORANGE)})
 
-SUBWAY = Pack("Subway", structures.Style("#e8503a", "#aeb9cc", YELLOW, ROAD_WORKS, (YELLOW, ORANGE), "#35c4ff"),
-              Piece(vehicles.bus, "#ff7a1a", WHITE, "#e6ecf5", "EXPRESS"), Piece(vehicles.bus, "#ff7a1a", WHITE, "#e6ecf5"),
+SUBWAY = Pack("Subway", structures.Style("#e8503a", "#5f8fe0", YELLOW, ROAD_WORKS, (YELLOW, ORANGE), "#35c4ff"),
+              Piece(vehicles.railcar, "#ff6a1a", WHITE, "EXPRESS"), Piece(vehicles.railcar, "#ff6a1a", WHITE),
               Piece(barriers.booth, BLUE, (BLUE, WHITE), "TICKETS"),
               traffic(creatures.brimmed_hat("#24407a", YELLOW, 0.28), "#e8503a") | {
-                  "AVOID2": Piece(vehicles.bus, YELLOW, INK, STEEL, "WORKS", 2.6),
+                  "AVOID2": Piece(vehicles.railcar, YELLOW, INK, "WORKS", 2.6),
                   "AVOID3": Piece(barriers.sign_board, RED, ROAD_WORKS, "CLOSED"),
-                  "AVOID6": Piece(vehicles.bus, BLUE, YELLOW, "#e6ecf5", "LOCAL", 4.5),
-                  "AVOID7": Piece(vehicles.bus, RED, WHITE, "#e6ecf5", "AIRPORT", 4.5),
+                  "AVOID6": Piece(vehicles.railcar, BLUE, YELLOW, "LOCAL", 4.5),
+                  "AVOID7": Piece(vehicles.railcar, RED, WHITE, "AIRPORT", 4.5),
                   "JUMP1": Piece(vehicles.trolley, YELLOW, crate(0.5, WOOD).scale(1.6, 0.55, 1.6)),
                   "JUMP2": Piece(vehicles.trolley, BLUE, suitcase(ORANGE)),
                   "JUMP5": Piece(luggage),

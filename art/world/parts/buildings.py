@@ -44,7 +44,7 @@ def shop(wall, accent, words, storeys=2, tank=False, trim=CREAM):
     width, depth, height = 3.9, 3.6, SHOP_HEIGHT + STOREY * storeys
 
     def upstairs(count, pitch):
-        sill = box(0.95, 0.09, 0.2, trim).without(lambda _, n: n.z > 0.5)
+        sill = box(0.95, 0.09, 0.2, trim).without(lambda _, n: n.z > -0.5 and n.y < 0.5)
         return (window(0.8, 1.05, trim, bars=False) + sill).row(count, x=pitch).row(storeys, y=STOREY).at(
             0, SHOP_HEIGHT + 0.4 + STOREY * (storeys - 1) / 2, 0)
 

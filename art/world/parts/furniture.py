@@ -1,15 +1,14 @@
 """What stands at the kerb, and what hangs over the track.
 
-Anything over the track stays between SPAN_LOW and SPAN_HIGH and is thin: above the camera of a runner on a roof, and
-under the feet of a gliding one.
+Anything over the track is thin, and stays between SPAN_LOW and SPAN_HIGH.
 """
 
-from kit import box, cylinder, join, lathe, polygon, shade, tube
+from kit import box, join, lathe, polygon, shade, tube
 
+from ..clearance import SPAN_HIGH, SPAN_LOW
 from .common import (CREAM, DARK_WOOD, GREEN, INK, LAYER, WHITE, WOOD, ball, beam, block, bulb, chevron, post, sectors,
                      sign)
 
-SPAN_LOW, SPAN_HIGH = 4.9, 6.3
 SPAN_REACH = 2.95  # where the supports stand
 
 
@@ -70,7 +69,7 @@ def rail_fence(length=2.5, colour=WOOD, height=0.85, rails=(0.4, 0.8), thickness
 
 def rope_fence(length=2.5, colour=DARK_WOOD, rope="#f3dca0"):
     sag = [(0, 0.42, -length / 2), (0, 0.48, -length / 4), (0, 0.68, 0), (0, 0.48, length / 4), (0, 0.42, length / 2)]
-    pile = lathe([(0.14, -0.8), (0.14, 0.55), (0.14, 0.72), (0.13, 0.9)], [colour, rope, colour], 6, 70)
+    pile = lathe([(0.14, -0.8), (0.14, 0.55), (0.14, 0.72), (0.13, 0.9)], [colour, rope, colour], 5, 75)
     return pile + tube(sag, 0.035, rope, 3, caps=False)
 
 
@@ -80,11 +79,11 @@ def parasol(colours, radius=1.1, height=2):
 
 
 def _sagging(t, sag):
-    return SPAN_REACH * (2 * t - 1), SPAN_HIGH - 0.5 - sag * 4 * t * (1 - t), 0
+    return SPAN_REACH * (2 * t - 1), SPAN_LOW + 0.5 + sag * (2 * t - 1) ** 2, 0
 
 
 def _line(pole, sag):
-    poles = (post(0.09, SPAN_HIGH - 0.4, pole, 5, 0.06) + ball(0.14, pole, 5, 3).at(0, SPAN_HIGH - 0.35, 0))
+    poles = (post(0.1, SPAN_LOW + 0.6 + sag, pole, 5, 0.06) + ball(0.16, pole, 5, 3).at(0, SPAN_LOW + 0.7 + sag, 0))
     return poles.at(SPAN_REACH, 0, 0).mirrored() + tube([_sagging(i / 6, sag) for i in range(7)], 0.022, INK, 3, False)
 
 
@@ -92,7 +91,7 @@ def bunting(colours, pole=CREAM, count=11):
     flags = []
     for i in range(count):
         (left, high, _), (right, low, _) = _sagging((i + 0.08) / count, 0.5), _sagging((i + 0.92) / count, 0.5)
-        flags.append(polygon([(left, high), (right, low), ((left + right) / 2, (high + low) / 2 - 0.55)],
+        flags.append(polygon([(left, high), (right, low), ((left + right) / 2, (high + low) / 2 - 0.48)],
                              colours[i % len(colours)]).glow())
     return join(_line(pole, 0.5), flags)
 
@@ -104,13 +103,12 @@ def string_lights(colours, pole=DARK_WOOD, count=9, radius=0.13):
 
 def gantry(words, frame, board, ink=WHITE, border=WHITE, glow=False, pillar=None):
     """A sign over the track, on plain legs or on two copies of `pillar`."""
-    leg = pillar or block(0.4, 0.6, 0.4, frame) + post(0.13, SPAN_HIGH - 0.2, frame, 4)
-    bars = [beam((-SPAN_REACH, y, 0.12), (SPAN_REACH, y, 0.12), 0.12, frame) for y in (SPAN_LOW + 0.3, SPAN_HIGH - 0.45)]
+    leg = pillar or block(0.4, 0.6, 0.4, frame) + post(0.13, SPAN_HIGH, frame, 4)
+    bars = [beam((-SPAN_REACH, y, 0.12), (SPAN_REACH, y, 0.12), 0.12, frame) for y in (SPAN_LOW + 0.2, SPAN_HIGH - 0.25)]
     return join(leg.at(SPAN_REACH + 0.1, 0, 0).mirrored(), bars,
-                sign(words, 4.3, 1.15, board, ink, border, glow).at(0, (SPAN_LOW + SPAN_HIGH) / 2 - 0.05, 0))
+                sign(words, 4.5, SPAN_HIGH - SPAN_LOW - 0.02, board, ink, border, glow).at(0, (SPAN_LOW + SPAN_HIGH) / 2, 0))
 
 
 def exit_sign(words):
-    arrows = chevron(0.5, 0.45, WHITE).glow().at(1.85, 0, -LAYER).mirrored()
-    hangers = cylinder(0.03, 1.4, INK, 3).row(2, x=2)
-    return join(sign(words, 3, 0.8, GREEN, glow=True), arrows, hangers.at(0, 0, 0.1)).at(0, SPAN_LOW + 0.4, 0)
+    arrow = chevron(0.5, 0.4, WHITE).glow().at(0, 0.55, -LAYER)
+    return post(0.05, 3.2, INK, 4).at(0, 0, 0.1) + (sign(words, 1.4, 0.55, GREEN, glow=True) + arrow).at(0, 3.2, 0)

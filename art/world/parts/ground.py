@@ -16,10 +16,17 @@ from .common import WHITE, chevron, lying
 
 BED, SURFACE, PATCH, PAINT = -0.07, -0.045, -0.028, -0.012
 EDGE = 2.3  # of the track
+DEEPEST = 10  # no verge lies further below the track
 HORIZON = 70  # how far the land reaches to each side
 END = MODULE / 2
-CUTS = [SLICE * i - END for i in range(round(MODULE / SLICE) + 1)]
 LANES = (-LANE, 0, LANE)
+
+
+def _cuts(per_slice):
+    return [SLICE / per_slice * i - END for i in range(round(MODULE / SLICE) * per_slice + 1)]
+
+
+CUTS = _cuts(1)
 
 
 def modules(surface, verge, count=2):
@@ -114,10 +121,10 @@ def planks(lane_colours, joint, seed, rows=18):
     return join(parts)
 
 
-def _worn(middle, between):
+def _worn(middle, between, cuts=2):
     """A surface that is one colour along the middle of each lane and another between the lanes."""
     xs = [-EDGE, *(LANE * i / 4 for i in range(-5, 6)), EDGE]
-    sheet = grid(xs, [SLICE / 2 * i - END for i in range(2 * len(CUTS) - 1)]).at(0, SURFACE, 0)
+    sheet = grid(xs, _cuts(cuts)).at(0, SURFACE, 0)
     return sheet.recolour(lambda p, _: mix(between, middle, 0.7 + 0.7 * math.cos(p.x / LANE * math.tau)))
 
 
@@ -142,27 +149,61 @@ def asphalt(colour, seed, dashes=WHITE, edges="#ffd23a", crossing=False):
     return join(parts)
 
 
-def trail(middle, between, pebble, seed, tufts=None, prints=None):
-    """Three trodden paths of earth, sand or snow."""
+def _ribbon(x, half_width, colour, y, phase=0, sway=0.03):
+    """A band along the track with wandering edges, which meet those of the next module."""
+    def wandering(p):
+        turn = (p.z + END) / MODULE * math.tau
+        swell = 1 + 0.3 * math.sin(5 * turn + phase + p.x) + 0.2 * math.sin(3 * turn + 2 * phase)
+        return x + p.x * half_width * swell + sway * math.sin(2 * turn + phase), y, p.z
+
+    return grid((-1, 1), _cuts(4), colour).warp(wandering)
+
+
+def ripple(width, colour):
+    """A crescent that wind has left in sand or snow."""
+    return lying(polygon([(-0.5, 0), (-0.2, 0.1), (0.2, 0.1), (0.5, 0), (0.2, 0.22), (-0.2, 0.22)], colour)).scale(width, 1, width)
+
+
+def crack(colour):
+    fork = [[(0, 0), (0.1, 0.22), (0.02, 0.6), (0.05, 0.24)], [(0, 0), (-0.16, -0.08), (-0.34, -0.36), (-0.14, -0.14)],
+            [(0, 0), (0.14, -0.14), (0.36, -0.2), (0.17, -0.08)]]
+    return lying(join(polygon(branch, colour) for branch in fork))
+
+
+def trail(middle, between, pebble, seed, tufts=None, prints=None, marks=None, ruts=None):
+    """Three trodden paths of earth, sand or snow, strewn with copies of the flat mesh `marks`."""
     rng = random.Random(seed)
 
-    def stone(x, z, i):
-        size = rng.uniform(0.04, 0.1)
-        return lathe([(size, 0), (size * 0.6, size * 0.55)], shade(pebble, rng.uniform(0.9, 1.15)), 5, 0).at(x, SURFACE, z)
+    def stone(x, z, _):
+        size, colour = rng.uniform(0.05, 0.11), shade(pebble, rng.uniform(0.95, 1.2))
+        cap = lathe([(size, 0), (size * 0.75, size * 0.55), (0, size * 0.7)], colour, 5, 0, caps=False)
+        return cap.without(lambda _, n: n.z > 0.6).at(math.copysign(LANE / 2, x) + x * 0.08, SURFACE + 0.02, z)
 
-    parts = [bed(between), mottled(_worn(middle, between), 0.025), scatter(rng, 14, stone),
-             scatter(rng, 12, lambda x, z, i: spot(rng.uniform(0.14, 0.3), rng.choice(LANES) + x * 0.14, z,
-                                                   shade(middle, (0.95, 1.14)[i % 2]), PATCH - 0.004 * (i % 2), seed=i))]
-    for x in (-LANE / 2, LANE / 2):
-        parts += [spot(rng.uniform(0.07, 0.11), x + rng.uniform(-0.03, 0.03), (i + 0.5) * 1.25 - END,
-                       tufts or shade(between, 0.9), PAINT, 6, 5.5, i) for i in range(8)]
+    def patch(x, z, i):
+        return spot(rng.uniform(0.16, 0.34), LANES[i % 3] + x * 0.1, z, shade(middle, (0.95, 1.2)[i % 2]), PATCH - 0.008, 8, seed=i)
+
+    parts = [bed(between), mottled(_worn(middle, mix(middle, between, 0.6), 1), 0.02), scatter(rng, 8, stone), scatter(rng, 9, patch),
+             scatter(rng, 26, lambda x, z, i: spot(rng.uniform(0.02, 0.04), x, z, shade(between, 0.9), PAINT, 4, seed=i))]
+    for side in (-1, 1):
+        parts.append(_ribbon(side * LANE / 2, 0.09, tufts or between, PATCH + 0.006, side))
         if tufts:
-            parts += [tuft(tufts, 0.13).at(x, SURFACE, rng.uniform(-END, END)) for _ in range(6)]
+            parts += [tuft(tufts, 0.16).at(side * LANE / 2, SURFACE, (i + rng.random()) * MODULE / 8 - END) for i in range(8)]
+    if ruts:
+        parts += [strip(x - 0.035, x + 0.035, PATCH, ruts) for lane in LANES for x in (lane - 0.2, lane + 0.2)]
+    if marks:
+        parts.append(scatter(rng, 12, lambda x, z, i: marks.turn(y=rng.uniform(-20, 20)).scale(rng.uniform(0.7, 1.2))
+                             .at(LANES[i % 3] + x * 0.14, PAINT - 0.004, z)))
     if prints:
-        lane = LANES[seed % 3]
-        parts += [spot(0.055, lane + (-0.13, 0.13)[i % 2], (i + 0.5) * MODULE / 14 - END, prints, PAINT, 5, 2)
-                  for i in range(14)]
+        parts += [prints.at(LANES[seed % 3] + (-0.14, 0.14)[i % 2], PAINT, (i + 0.5) * MODULE / 12 - END) for i in range(12)]
     return join(parts)
+
+
+def footprint(colour):
+    return spot(0.055, 0, 0.05, colour, 0, 5, 1.7) + spot(0.04, 0, -0.13, colour, 0, 4, 1.4)
+
+
+def hoofprint(colour):
+    return lying(polygon(arc(0.09, -40, 220, 4) + arc(0.05, 220, -40, 4), colour)).scale(1, 1, 1.4)
 
 
 def tuft(colour, height=0.25):
@@ -173,15 +214,15 @@ def tuft(colour, height=0.25):
 def railway(ballast, sleeper, rail, seed):
     """A line of track in each lane, sunk level with the runner's feet."""
     rng = random.Random(seed)
-    parts = [mottled(_worn(ballast, shade(ballast, 0.86)), 0.06).at(0, -0.08, 0),
+    parts = [mottled(_worn(ballast, shade(ballast, 0.86), 1), 0.06).at(0, -0.08, 0),
              grid((-EDGE, EDGE), (END - 0.2, END + 0.2), ballast).at(0, -0.16),
              scatter(rng, 36, lambda x, z, i: spot(0.06, x, z, shade(ballast, (0.78, 1.22)[i % 2]), -0.11, 4, seed=i))]
     for x in LANES:
         for i in range(12):
-            tie = box(1.16, 0.07, 0.32, shade(sleeper, rng.uniform(0.9, 1.1))).without(
-                lambda _, n: n.y < 0.5 and n.z > -0.5)
+            tie = box(1.16, 0.07, 0.34, shade(sleeper, rng.uniform(0.92, 1.1))).without(lambda _, n: n.y < 0.5 and n.z > -0.5)
+            tie = tie.paint(shade(sleeper, 0.55), lambda _, n: n.z < -0.5)
             parts.append(tie.turn(y=rng.uniform(-2.5, 2.5)).at(x, -0.125, (i + 0.5) * MODULE / 12 - END))
-        bar = box(0.07, 0.06, MODULE, shade(rail, 0.6)).paint(rail, lambda _, n: n.y > 0.5)
+        bar = box(0.06, 0.06, MODULE, shade(rail, 0.45)).paint(rail, lambda _, n: n.y > 0.5)
         parts.append(bar.without(lambda _, n: n.y < -0.5 or abs(n.z) > 0.5).row(2, x=0.76).at(x, -0.062, 0))
     return join(parts)
 
@@ -207,19 +248,19 @@ def kerb(colours, count=8, height=0.16, width=0.26):
 
 def _step(left, right, y, colour):
     """Closes the near end of a raised verge, which shows where a lower one comes before it."""
-    return polygon([(left, -1.5), (right, -1.5), (right, y), (left, y)], shade(colour, 0.8)).at(0, 0, -END + 0.01)
+    return polygon([(left, -DEEPEST), (right, -DEEPEST), (right, y), (left, y)], shade(colour, 0.8)).at(0, 0, -END + 0.01)
 
 
 def pavement(colour, outer, y=0.1, inner=EDGE + 0.2, columns=2, second=None):
     xs = [inner + (outer - inner) * i / columns for i in range(columns + 1)]
     tones = (colour, second or shade(colour, 0.93))
-    slabs = grid(xs, [SLICE / 2 * i - END for i in range(2 * len(CUTS) - 1)], lambda i, j: tones[(i + j) % 2])
+    slabs = grid(xs, _cuts(2), lambda i, j: tones[(i + j) % 2])
     return (slabs.at(0, y, 0) + _step(inner, outer, y, colour)).mirrored()
 
 
 def land(colour, inner=EDGE + 0.2, y=0.1, banding=0.06):
     """Grass, earth or snow out to the horizon, in faint bands."""
-    xs = [inner, inner + 1.5, inner + 5, 22, 40, HORIZON]
+    xs = [inner, inner + 3, 22, HORIZON]
     sheet = mottled(grid(xs, CUTS, lambda _, j: shade(colour, 1 - banding * (j % 2))), 0.03)
     return (sheet.at(0, y, 0) + _step(inner, HORIZON, y, colour)).mirrored()
 
@@ -227,7 +268,7 @@ def land(colour, inner=EDGE + 0.2, y=0.1, banding=0.06):
 def bank(colour, seed, height=0.22):
     """A soft, lumpy edge to a trail."""
     profile = [(EDGE - 0.22, SURFACE - 0.01), (EDGE, height * 0.7), (EDGE + 0.22, height), (EDGE + 0.6, 0.08)]
-    sheet = grid(range(len(profile)), [SLICE / 3 * i - END for i in range(3 * len(CUTS) - 2)], colour)
+    sheet = grid(range(len(profile)), _cuts(3), colour)
 
     def shaped(p):
         x, y = profile[round(p.x)]
@@ -239,7 +280,7 @@ def bank(colour, seed, height=0.22):
 
 def water(shallow, deep, seed, y=-0.55, inner=EDGE - 0.1):
     rng = random.Random(seed)
-    sheet = grid((inner, inner + 1.2, inner + 4, 14, 30, HORIZON), CUTS)
+    sheet = grid((inner, inner + 3, 14, HORIZON), CUTS)
     sheet = mottled(sheet.recolour(lambda p, _: mix(shallow, deep, (p.x - inner) / 9)), 0.04)
     ripples = [spot(rng.uniform(0.25, 0.6), side * (inner + 1 + rng.random() ** 2 * 12), rng.uniform(-4.5, 4.5),
                     shade(shallow, 1.55), 0.02, 4, 0.35) for side in (-1, 1) for _ in range(9)]

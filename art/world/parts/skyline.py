@@ -96,8 +96,24 @@ def stars(colour, seed=0, step=1.3):
                   .at(0, 3 + 17 * rng.random() ** 1.5, 0), step, seed)
 
 
-def orb(radius, colour, halo, sky):
-    """A sun or a moon in its halo."""
-    rim = arc(radius * 2, 0, 360, 18)
+def sky_colour(elevation, zenith, horizon):
+    """What the renderer paints at an elevation, for things that fade into the sky."""
+    return mix(zenith, horizon, math.exp(-4.5 * max(math.sin(math.radians(elevation)) + 0.03, 0)))
+
+
+def orb(radius, colour, halo, bearing, elevation, zenith, horizon):
+    """A sun in its halo."""
+    rim = arc(radius * 2.2, 0, 360, 18)
     glow = join(polygon([(0, 0), a, b]) for a, b in zip(rim, rim[1:]))
-    return glow.recolour(lambda p, _: halo if p.length < radius else sky) + disc(radius, colour, 20)
+    glow = glow.recolour(lambda p, _: halo if p.length < radius else sky_colour(elevation + p.y, zenith, horizon))
+    return hang(glow + disc(radius, colour, 20), bearing, elevation)
+
+
+def groves(colour, haze, top, seed=0):
+    """A line of distant trees."""
+    def crown(rng):
+        radius = rng.uniform(0.7, 1.2)
+        outline = [(-radius, FOOT), (radius, FOOT)] + arc(radius, 0, 180, 5, (0, top - rng.uniform(0.7, 1.7)))
+        return hazy(polygon(outline, mix(colour, haze, rng.uniform(0, 0.2))), haze, top - 1)
+
+    return spread(crown, 1.7, seed)

@@ -30,9 +30,11 @@ class Style:
 
 
 def _boards(width, length, colour, pitch=0.5):
+    """Planks with dark joints. The two inner columns keep the shade of the edges from spreading over them."""
     count = round(length / pitch)
-    cuts = [length * (i / count - 0.5) for i in range(count + 1)]
-    return grid((-width / 2, width / 2), cuts, lambda _, j: shade(colour, (1, 0.88, 1.07, 0.93)[j % 4]))
+    cuts = [length * ((i + joint) / count - 0.5) for i in range(count) for joint in (0, 0.1)] + [length / 2]
+    xs = (-width / 2, 0.22 - width / 2, width / 2 - 0.22, width / 2)
+    return grid(xs, cuts, lambda _, j: shade(colour, (0.7, 1, 0.7, 0.93, 0.7, 1.12)[j % 6]))
 
 
 def ramp(style, length, height, landing=RAMP_LANDING):
@@ -68,7 +70,8 @@ def rail(style, path):
 
 def deck(style):
     width, half, thickness = 3 * LANE + 0.3, SCAFFOLD_LENGTH / 2, DECK - DECK_UNDERSIDE
-    top = [_boards(LANE - 0.06, SCAFFOLD_LENGTH, style.deck, 0.625).at(x, DECK, 0) for x in LANES]
+    top = [_boards(LANE - 0.1, SCAFFOLD_LENGTH, style.deck, SCAFFOLD_LENGTH / 12).at(x, DECK, 0) for x in LANES]
+    top.append(style.lit(grid((-0.05, 0.05), (-half, half), style.accent).row(4, x=LANE).at(0, DECK, 0)))
     slab = box(width, thickness - 0.04, SCAFFOLD_LENGTH, shade(style.deck, 0.6)).at(0, DECK_UNDERSIDE, 0)
     fascia = stripes(width, 0.3, style.hazard, 12).at(0, DECK - 0.32, -half - LAYER)
     side = join(post(0.09, DECK + 0.6, style.frame).row(3, z=SCAFFOLD_LENGTH / 3),

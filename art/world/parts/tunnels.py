@@ -1,11 +1,12 @@
 """Tunnels. Their walls carry their own light, so they look the same under every sky."""
 
 import math
+import random
 
 from kit import arc, grid, join, mix, polygon, shade
 
 from ..layout import MODULE
-from .ground import END
+from .ground import DEEPEST, END
 
 # Cross-sections, from the right foot over the top to the left one. All clear the camera at the top of a spring.
 ROUND = [(3.1, -0.2), (3.1, 1), (3.1, 1.35), (3.1, 2.5)] + arc(3.1, 0, 180, 8, (0, 3.7)) + [
@@ -69,4 +70,8 @@ def mouth(profile, wall, trim, width=22, height=10.5):
 
     face = band(ring, [outward(x, y) for x, y in ring], [wall]).gradient(shade(wall, 0.85), shade(wall, 1.1))
     arch = band(_inset(profile, 0.1), _inset(profile, -0.85), trim).at(0, 0, -0.35)
-    return join(face, arch, rib(profile, [shade(trim[0], 0.8)], 0.1, 0.8).at(0, 0, -0.3))
+    footing = polygon([(2.4, -DEEPEST), (width, -DEEPEST), (width, 0), (2.4, 0)], shade(wall, 0.85)).at(0, 0, 0.02)
+    rng = random.Random(1)
+    courses = [polygon([(0, 0), (1.1, 0), (1.1, 0.42), (0, 0.42)], shade(wall, (0.84, 1.16)[i % 2]))
+               .at(rng.uniform(4.2, min(width - 1.2, 9)), 0.6 + i * 0.55, -0.03) for i in range(int(height / 0.55) - 2)]
+    return join(face, join(footing, courses).mirrored(), arch, rib(profile, [shade(trim[0], 0.8)], 0.1, 0.8).at(0, 0, -0.3))

@@ -60,6 +60,22 @@ def bus(colour, stripe, roof=CREAM, route=None, length=COACH_LENGTH, axles=(-0.3
                 roof_walk(length - 0.6, roof, stripe))
 
 
+def railcar(colour, stripe, route=None, length=COACH_LENGTH, shell="#dfe6f2"):
+    half = length / 2
+    section = [(SIDE - 0.06, 0.2), (SIDE, 0.5), (SIDE, ROOF - 0.22), (SIDE - 0.2, ROOF)]
+    body = extrude(section + [(-x, y) for x, y in reversed(section)], length, shell, 0.06).paint(colour, lambda _, n: n.z < -0.5)
+    doors = (panel(0.8, 0.86, colour) + plate(0.26, 0.4, GLASS, 0.05).row(2, x=0.38).at(0, 0.58, -0.012)).at(0, 0.5, -0.012)
+    count = max(round(length / 2.4), 1)
+    flank = join(panel(length - 0.2, 0.16, colour).at(0, 0.58, 0), doors.row(count, x=2.2), plate(0.9, 0.42, GLASS).row(count + 1, x=2.2).at(0, 1.08, 0)
+                 .without(lambda c, _: abs(c.x) > half - 0.5))
+    front = [windscreen(0.32, 0.44).row(2, x=0.78).at(0, 1.05, -LAYER), panel(0.34, 0.98, shell).at(0, 0.3, -LAYER), plate(0.22, 0.4, GLASS, 0.05).at(0, 1.03, -2 * LAYER),
+             panel(1.16, 0.08, stripe).at(0, 0.68, -0.012), headlamps(0.48, 0.4, 0.085), block(1, 0.18, 0.24, INK, 0.05).at(0, 0.06, 0)]
+    if route:
+        front += [plate(0.76, 0.17, INK, 0.04).at(0, 1.42, -LAYER), lettering(route, 0.11, YELLOW, 0.66).at(0, 1.42, -2 * LAYER).glow()]
+    bogies = box(1.1, 0.24, 0.9, INK).row(2, z=length * 0.6)
+    return join(body, on_sides(flank, SIDE), join(front).at(0, 0, -half), bogies, roof_walk(length - 0.5, shade(shell, 0.92), colour))
+
+
 def truck(cab, cargo, stripe, words=None, length=4.5):
     half = length / 2
     front = hull([(0, 0.18), (1.2, 0.18), (1.2, 1.42), (0.42, 1.42), (0.3, 0.8), (0, 0.72)], cab)
