@@ -60,6 +60,7 @@ void Player::Quit() {
 }
 
 void Player::Frame(float seconds) {
+    m_PlayedSeconds += seconds;
     if (m_HasQuit) return;
     for (const auto& [name, driver] : m_Drivers) driver();
     Http::WaitForActivity(kNetworkPatienceMilliseconds);

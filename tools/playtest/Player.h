@@ -41,6 +41,8 @@ public:
     /// Runs frames until the condition holds; false when the time runs out first.
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
     float FrameSeconds() const { return 1.f / m_Options.framesPerSecond; }
+    /// Unlike the game's clocks, it runs on behind an advert.
+    double PlayedSeconds() const { return m_PlayedSeconds; }
     /// Calls `driver` before every frame, in place of the last one of that name; none removes it.
     void SetDriver(const std::string& name, std::function<void()> driver);
 
@@ -81,6 +83,7 @@ private:
     std::vector<std::filesystem::path> m_OpenScripts;
     std::map<std::string, std::function<void()>> m_Drivers;
     Measurements m_Measured;
+    double m_PlayedSeconds = 0;
     bool m_Started = false;
     bool m_HasQuit = false;
 };

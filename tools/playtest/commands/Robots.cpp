@@ -1,0 +1,97 @@
+// Players that need no script: one that plays well, and one that does anything.
+
+#include "Command.h"
+#include "Player.h"
+#include "autopilot/Autopilot.h"
+#include "core/GameData.h"
+#include "core/PlayerData.h"
+#include "platform/base/Clock.h"
+#include "platform/input/InputFeed.h"
+#include "platform/math/Random.h"
+#include "platform/shell/Application.h"
+#include "platform/shell/Screen.h"
+#include "platform/ui/Interface.h"
+
+namespace {
+
+bool Shows(std::string_view text) {
+    return std::ranges::count(ui::VisibleTexts(), text) > 0;
+}
+
+bool IsHome() {
+    const std::optional<ui::ButtonSighting> play = ui::FindButton("Play");
+    return DumpMember::Read("menu").AsText() == "MenuMain2" && play && play->reachable;
+}
+
+void CheckBalances() {
+    if (std::min({PlayerData::Coins(), PlayerData::Gems(), PlayerData::CurrencyThree(), PlayerData::CharacterTokens(),
+                  PlayerData::Tokens(), PlayerData::Helmet(), PlayerData::SuperBoost(), PlayerData::ScoreBoost(),
+                  GameData::CoinsToSpend(), GameData::GemsToSpend(), GameData::CurrencyThree}) < 0) {
+        throw CommandFailure("a balance is negative: " + DumpMember::Read("prefs").ToString());
+    }
+}
+
+class Monkey {
+public:
+    explicit Monkey(Player& player) : m_Player(player), m_Chance(player.Seed() + Clock::FrameCount()) {}
+
+    /// Until the time is up or `isDone` holds; gives whether it does.
+    bool Play(float seconds, const std::function<bool()>& isDone) {
+        const double end = m_Player.PlayedSeconds() + seconds;
+        while (m_Player.PlayedSeconds() < end && !isDone()) {
+            Act();
+            m_Player.Wait(m_Chance.Value() < 0.7f ? m_Chance.Range(0.f, 0.25f) : m_Chance.Range(0.f, 1.5f));
+            if (Application::IsQuitting()) throw CommandFailure("the game quit without being asked");
+            CheckBalances();
+        }
+        return isDone();
+    }
+
+private:
+    Vec2 AnyPoint() { return Screen::Size() * Vec2{m_Chance.Value(), m_Chance.Value()}; }
+
+    void Act() {
+        if (Shows("Are you sure you want to quit the game?")) return m_Player.PressKey(Key::Escape);
+        const int roll = m_Chance.Range(0, 100);
+        if (roll < 50) return TapSomeButton();
+        if (roll < 60) return m_Player.Tap(AnyPoint());
+        if (roll < 82) return InputFeed::Swipe(std::array<Vec2, 4>{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}}[roll % 4]);
+        if (roll < 90) return Drag();
+        if (roll < 98) return m_Player.PressKey(Key::Escape);
+        m_Player.SetFocus(false);
+        m_Player.Wait(m_Chance.Value());
+        m_Player.SetFocus(true);
+    }
+
+    void Drag() {
+        const Vec2 from = AnyPoint();
+        const Vec2 to = AnyPoint();
+        m_Player.Drag(from, to, m_Chance.Range(0.f, 0.3f));
+    }
+
+    void TapSomeButton() {
+        std::vector<ui::ButtonSighting> buttons = ui::VisibleButtons();
+        std::erase_if(buttons, [](const ui::ButtonSighting& button) { return !button.reachable; });
+        if (!buttons.empty()) m_Player.Tap(buttons[m_Chance.Range(0, static_cast<int>(buttons.size()))].center);
+    }
+
+    Player& m_Player;
+    RandomStream m_Chance;
+};
+
+const Command kAutopilot("autopilot on|off", [](Player& player, const Arguments& args) {
+    player.SetDriver("autopilot", nullptr);
+    if (args.Switch(0)) player.SetDriver("autopilot", [pilot = Autopilot()]() mutable { pilot.Drive(); });
+});
+
+const Command kMonkey("monkey SECONDS", [](Player& player, const Arguments& args) {
+    Monkey(player).Play(args.Seconds(0), [] { return false; });
+});
+
+const Command kHome("home SECONDS", [](Player& player, const Arguments& args) {
+    if (Monkey(player).Play(args.Seconds(0), IsHome)) return;
+    throw CommandFailure(fmt::format("stuck in {} with the buttons {}", DumpMember::Read("menus").ToString(),
+                                     DumpMember::Read("buttons").ToString()));
+});
+
+}  // namespace
