@@ -1,5 +1,7 @@
 #include "autopilot/Course.h"
 
+#include <map>
+
 #include "core/GameData.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
