@@ -61,7 +61,8 @@ void Autopilot::Drive() {
     if (!steers || GameData::InCutscene) return;
 
     // Everything is judged from where the runner will be when a swipe made now takes hold.
-    const float lead = GameData::PlayerSpawnSpeed * GameConstants::CellSpacing * Clock::DeltaTime() * (kSwipeFrames - 1);
+    const float lead =
+        GameData::PlayerSpawnSpeed * GameConstants::CellSpacing * Clock::DeltaTime() * (kSwipeFrames - 1);
     if (--m_FramesUntilLook <= 0) {
         const Course course;
         Ghost ghost = course.Start();
@@ -88,7 +89,8 @@ void Autopilot::FollowPrompt() {
 void Autopilot::Reconsider(const Course& course, const Ghost& ghost) {
     const float horizon = ghost.position.z + Course::kSight;
     if (m_Prize && m_Prize->z < ghost.position.z) m_Prize.reset();
-    const std::optional<Vec3> pickup = FirstPickupBetween(std::max(m_ConsideredUpTo, ghost.position.z), horizon - kCommitment);
+    const std::optional<Vec3> pickup =
+        FirstPickupBetween(std::max(m_ConsideredUpTo, ghost.position.z), horizon - kCommitment);
     if (pickup && !m_Prize) {
         m_ConsideredUpTo = pickup->z;
         if (Replan(course, ghost, pickup)) return;

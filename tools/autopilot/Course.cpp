@@ -72,7 +72,8 @@ void Course::Add(const QNObstacle& obstacle, Vec3 cellPosition) {
     if (design.NodeWrapMode == WrapMode::Once && design.MovementSpeed > 0) {
         feature.travel = cellPosition + design.PositionNodes.back() - object->Position();
         feature.wakesAt = std::max(m_Start.position.z, object->Position().z - design.MovementActivationDistance);
-        feature.stopsAt = feature.wakesAt + glm::length(feature.travel) * GameConstants::CellSpacing / design.MovementSpeed;
+        feature.stopsAt =
+            feature.wakesAt + glm::length(feature.travel) * GameConstants::CellSpacing / design.MovementSpeed;
     }
     for (const Collider* collider : object->GetAllInChildren<Collider>()) {
         const std::optional<Kind> kind = KindOf(*collider);
@@ -109,7 +110,8 @@ Course::Ground Course::GroundUnder(Vec3 feet) const {
         const Vec3 from = feet + Axis::Up * GamePlayer::kGroundProbeLift - feature.Shift(feet.z);
         if (from.z < feature.bounds.min.z || from.z > feature.bounds.max.z) continue;
         const auto crossing = feature.collider->Cast({from, -Axis::Up}, from.y - highest.height);
-        if (crossing) highest = {from.y - crossing->distance, feature.kind == Kind::RailGuide ? Kind::Rail : feature.kind};
+        if (crossing)
+            highest = {from.y - crossing->distance, feature.kind == Kind::RailGuide ? Kind::Rail : feature.kind};
     }
     return highest;
 }
@@ -143,7 +145,8 @@ bool Course::Meet(Ghost& ghost, const Feature& feature, float margin) const {
     const float toe = feet.y + kFootHeight;
     const bool isLevel = toe > box.min.y - kRisingLift && toe < box.max.y + 0.05f;
     const bool bumps = swerves && isLevel && within(kSwerveLookAhead + margin, margin + 0.1f, kSideReach);
-    const bool runsInto = toe > box.min.y - kRisingLift && toe + (ghost.rise > 0 ? kRisingLift : 0) < box.max.y + 0.05f &&
+    const bool runsInto = toe > box.min.y - kRisingLift &&
+                          toe + (ghost.rise > 0 ? kRisingLift : 0) < box.max.y + 0.05f &&
                           within(0.2f + margin, 0, 0.05f);
     switch (feature.kind) {
         // A ramp's flanks and landing lie below its surface, so that climbing it runs into neither.
