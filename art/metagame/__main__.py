@@ -53,8 +53,8 @@ def wheel_pointer():
 
 
 def wheel_stand():
-    art = part(rounded([(150, 8), (250, 8), (310, 150), (90, 150)], 10), PURPLE)
-    art += part(box(30, 136, 340, 50, 22), GOLD).in_front() + shine("M58 150H150")
+    art = part(rounded([(150, 8), (250, 8), (340, 170), (60, 170)], 10), RED)
+    art += part(rounded([(44, 162), (356, 162), (376, 186), (24, 186)], 6), GOLD).in_front()
     return document(400, 200, art.markup())
 
 

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Tween.h"
 #include "run/OptionalObject.h"
 #include "run/props/KelvoCharaceBikeManager.h"
 
@@ -26,9 +27,10 @@ namespace {
 
 constexpr int kHouseCharacters = 5;
 constexpr int kLastHouseCharacter = 16;
-// Where the button of the stat panel stands, in canvas units.
+// Where the stat panel puts its button and the model, in canvas units.
 constexpr float kStatsButtonOpenX = 43.5f;
 constexpr float kStatsButtonClosedX = 307.5f;
+constexpr float kExhibitAsideX = -135;
 
 void JumpTo(AdvancedScrollView& list, int position) {
     list.IndexSelected = position;
@@ -125,6 +127,7 @@ void MenuCharacterSelect::Describe(Schema& schema) {
     FIELD(LowerButtons);
     FIELD(InbetweenRunLowerButtons);
     FIELD(powerPanel);
+    FIELD(CharacterExhibit);
     FIELD(Celebration);
     FIELD(charBlueBttn);
     FIELD(charPinkBttn);
@@ -233,6 +236,7 @@ void MenuCharacterSelect::AwardsOnClick() {
 void MenuCharacterSelect::ToggleStats() {
     statsShowing = !statsShowing;
     powerPanel->SetActive(statsShowing);
+    ui::TweenPosition(*CharacterExhibit, TWEEN_POSITION_TIME, {statsShowing ? kExhibitAsideX : 0, 0, 0}, ui::Ease::Out);
     const Vec3 place = showStats->Object().LocalPosition();
     showStats->Object().SetLocalPosition({statsShowing ? kStatsButtonOpenX : kStatsButtonClosedX, place.y, place.z});
 }

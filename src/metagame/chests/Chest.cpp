@@ -30,6 +30,7 @@ void ChestReward::Describe(Schema& schema) {
 }
 
 void Chest::Describe(Schema& schema) {
+    FIELD(Title);
     FIELD(thisChest);
     FIELD(ThisChestType);
     FIELD(HoursToOpen);

@@ -45,6 +45,7 @@ public:
     /// The cards of one opening.
     std::vector<ChestReward::SubReward> DrawCards() const;
 
+    std::string Title;  ///< Shown while it is opened.
     TexturePtr thisChest;
     ChestType ThisChestType = ChestType::Free;
     int HoursToOpen = 0;

@@ -40,6 +40,7 @@ void NoteTutorialChestOpened(ChestManager& chests) {
 void MenuChests::RewardCard::Describe(Schema& schema) {
     FIELD(Card);
     FIELD(Text);
+    FIELD(Name);
     FIELD(Icon);
 }
 
@@ -76,12 +77,14 @@ void MenuChests::PlayOpening(Chest& chest, const std::vector<ChestReward::SubRew
     ChestManager::instance->RemoveChest(chest);
     for (int i = 0; i < m_CardCount; ++i) {
         RewardCards[i].Text->text = fmt::format("+{}", cards[i].RewardValue);
+        RewardCards[i].Name->text = RewardNames.at(static_cast<int>(cards[i].thisReward));
         RewardCards[i].Icon->sprite = cards[i].RewardIcon;
         GiveReward(cards[i], cards[i].RewardValue);
     }
     if (m_OpenedKind == Kind::Tutorial) NoteTutorialChestOpened(*ChestManager::instance);
     PlayerData::SaveAll();
 
+    ChestTitle->text = chest.Title;
     ChestOpeningWindow->SetActive(true);
     if (const SceneObject* model = OpeningTemplate(m_OpenedKind)) {
         thisSpawn = &Scene::Instantiate(*model, *ChestSpawnArea);

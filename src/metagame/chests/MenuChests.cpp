@@ -76,7 +76,9 @@ void MenuChests::Describe(Schema& schema) {
     FIELD(ChestOpeningTutorial);
     FIELD(ChestOpeningRateMe);
     FIELD(ClickToContinueButton);
+    FIELD(ChestTitle);
     FIELD(RewardCards);
+    FIELD(RewardNames);
     FIELD(ThankYouCard);
     OPERATION(OpenChestsWindow);
     OPERATION(ButtonOpenChest);

@@ -15,7 +15,7 @@ public:
         void Describe(Schema& schema);
 
         Ref<SceneObject> Card;
-        Ref<ui::Text> Text;
+        Ref<ui::Text> Text, Name;
         Ref<ui::Image> Icon;
     };
 
@@ -68,7 +68,9 @@ public:
     Ref<SceneObject> ChestOpeningFree, ChestOpeningStandard, ChestOpeningUltimate, ChestOpeningTutorial,
         ChestOpeningRateMe;
     Ref<ui::Button> ClickToContinueButton;
+    Ref<ui::Text> ChestTitle;
     std::array<RewardCard, 4> RewardCards;
+    std::vector<std::string> RewardNames;  ///< By `SubRewardType`.
     Ref<SceneObject> ThankYouCard;  ///< Turned up by a chest without cards.
 
     int StandardChestPrice = 0;  ///< Coins.
