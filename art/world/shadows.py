@@ -12,9 +12,9 @@ from kit.gltf import Document
 from .layout import HALF, TILE_LENGTH
 from .pieces import SLICE
 
-REACH = 7  # of the sheet, to each side
+REACH = 6  # of the sheet, to each side
 KERB = 2.3  # where the track's level gives way to the verge's
-COLUMNS, ROWS = 96, 256
+COLUMNS, ROWS = 128, 320
 LIFT = 0.006  # above the track, and below the runner's own shadow
 POOL_STRENGTH = 0.32
 

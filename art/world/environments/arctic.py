@@ -119,7 +119,7 @@ def ice_cave(seed):
 
 def glacier():
     cliffs = [iceberg(3.6, 10.5 + i % 2 * 2.5, i).at(7.8 + 5 * i, -0.6, 0.5).mirrored() for i in range(4)]
-    return join(tunnels.mouth(tunnels.CAVE, "#6fc4f8", (SNOW, "#d4e8ff")), cliffs, block(16, 1, 2, SNOW, 0.4).at(0, 10, 0), icicles(6, 12).scale(2, 3, 1).at(0, 10.05, -1))
+    return join(box(1.4, 1, 0.4, SNOW).at(3, -0.85, 0).mirrored(), tunnels.mouth(tunnels.CAVE, "#6fc4f8", (SNOW, "#d4e8ff")), cliffs, block(16, 1, 2, SNOW, 0.4).at(0, 10, 0), icicles(6, 12).scale(2, 3, 1).at(0, 10.05, -1))
 
 
 def backdrop():

@@ -156,7 +156,7 @@ DOCKS = Zone(
     verge=RIVER)
 
 SQUARE = Zone(
-    ground.modules(lambda seed: ground.bricks(("#e08a68", "#d87c5e", "#e89a74"), "#9c5a4c", CREAM, seed),
+    ground.modules(lambda seed: ground.bricks(("#e08a68", "#d87c5e", "#e89a74"), "#9c5a4c", CREAM, seed) + ground.litter((YELLOW, "#ffae34"), seed, 10, 0.06),
                    lambda _: ground.kerb((CREAM, "#e2d4b8")) + ground.land("#6cc84a")),
     [Row([Piece(furniture.picket_fence, 2.5, IRON, 0.8, 5)], 3.45, every=2.5), Row([Piece(furniture.globe_lamp, IRON)], 2.8, every=10, staggered=True),
      Row([Piece(furniture.bench, "#3fa05a", angle=70), Piece(nature.topiary), Piece(furniture.litter_bin, BLUE)], 2.65, every=10, staggered=True,

@@ -141,7 +141,8 @@ def backdrop():
 def beach(seed):
     shore = grid((2.5, 4.6, 6, 6.5, 6.9), ground.CUTS, lambda i, _: (SAND, SAND, "#ecd090", WHITE)[i])
     shore = shore.warp(lambda p: (p.x + (p.x > 4) * 0.3 * (1 - abs(p.z) % 5 / 1.25), 0.1 - max(p.x - 4.6, 0) * 0.15, p.z))
-    return join(ground.bank(shade(SAND, 1.1), seed, 0.16), shore.mirrored(), ground.water(SHALLOWS, DEEP, seed, -0.26, 5.5))
+    return join(ground.bank(shade(SAND, 1.1), seed, 0.16), shore.mirrored(), ground.step(ground.EDGE, 5.2, 0.05, SAND).mirrored(),
+                ground.step(5.2, ground.HORIZON, -0.26, shade(SHALLOWS, 1.2)).mirrored(), ground.water(SHALLOWS, DEEP, seed, -0.26, 5.5))
 
 
 PALMS = variants(nature.palm, (4.2, -0.5, 0), (3.4, -0.3, 1, "#48c840"), (5, -0.5, 2))
@@ -163,7 +164,7 @@ VILLAGE = Zone(
 
 BEACH = Zone(
     ground.modules(lambda seed: ground.trail("#ffecb8", "#f2cf8a", "#ffb8b0", seed, None, ground.footprint("#e6c280"), ground.ripple(0.7, "#f0d08c")), beach, 3),
-    [Row(variants(starfish, ORANGE, PINK) + [Piece(sandcastle), Piece(nature.fern), Piece(surfboards), Piece(nature.rock, "#a8a8b8", 2, size=0.6)], 3.1, gap=2.4, y=0.12),
+    [Row(variants(starfish, ORANGE, PINK) + [Piece(sandcastle), Piece(nature.fern), Piece(surfboards), Piece(nature.rock, "#a8a8b8", 2, size=0.6)], 3.1, gap=2.9, y=0.12),
      Row(PALMS + [Piece(beach_spot, (RED, WHITE)), Piece(beach_spot, (BLUE, YELLOW))], 4.2, gap=2.8, spread=0.5, y=0.05), Row(ISLETS, 12, gap=15, spread=7, y=-0.3)],
     Piece(tiki_gate, "WRECK BEACH"),
     [[Put(Piece(galleon, True, angle=20), 3.6, z=3)], [Put(CRAB, 3.2, 0.12, 2, clip="Stroll"), Put(Piece(stone_head, angle=25), -3.4, z=5)],
@@ -171,7 +172,7 @@ BEACH = Zone(
     verge=0.15)
 
 TEMPLE = Zone(
-    ground.modules(lambda seed: ground.paving([["#c4ccac", "#b4c0a0"], ["#d8d4b0", "#ccc8a4"], ["#b4c0a0", "#c4ccac"]], "#4a9a48", seed, 2, 10, 0.12, 0.08, rough=0.04, vary=0.06),
+    ground.modules(lambda seed: ground.paving([["#c4ccac", "#b4c0a0"], ["#d8d4b0", "#ccc8a4"], ["#b4c0a0", "#c4ccac"]], "#4a9a48", seed, 2, 10, 0.12, 0.08, rough=0.04, vary=0.06) + ground.litter((PINK, "#58c840", YELLOW), seed, 10, 0.07),
                    lambda seed: ground.bank("#48c050", seed) + ground.land(JUNGLE)),
     [Row(variants(big_leaves, RED, PINK) + [Piece(nature.bush, JUNGLE, ORANGE)], 3.1, gap=4, y=0.1),
      Row(variants(ruined_column, 2, 4) + [Piece(totem, (TEAK, "#2fd0c0"), size=1.5)], 3.3, every=40 / 3, staggered=True, y=0.1),

@@ -13,7 +13,7 @@ from ..pieces import Piece, variants
 
 CANDY, BERRY, MINT, SKY, LILAC, LEMON = "#ff7ab5", "#f2476a", "#4fd6b0", "#4fb8ff", "#ab7cf5", "#ffdc55"
 PASTELS = (CANDY, LEMON, SKY, MINT, LILAC)
-GRASS, BLOSSOM, HAZE = "#7ed348", "#ffa3cf", "#e3f4ff"
+GRASS, BLOSSOM, HAZE = "#7ed348", "#ffa3cf", "#d8f4ec"
 
 
 def stall(colour, words, board):
@@ -67,7 +67,7 @@ def wheel_stand(height=4.1):
 
 def balloons(seed):
     places = [(-0.3, 2.1, 0), (0.25, 2.25, -0.1), (0, 2.65, 0.1), (0.02, 1.9, -0.3)]
-    bunch = [ball(0.27, PASTELS[(i + seed) % 5], 7, 4).scale(1, 1.18, 1).at(*p) + tube([(0, 0.3, 0), p], 0.012, WHITE, 3, False)
+    bunch = [ball(0.27, PASTELS[(i + seed) % 5], 6, 4).scale(1, 1.18, 1).at(*p) + tube([(0, 0.3, 0), p], 0.012, WHITE, 3, False)
              for i, p in enumerate(places)]
     return join(bunch, block(0.3, 0.3, 0.3, BERRY, 0.05))
 
@@ -159,7 +159,7 @@ def backdrop():
 
     wheel = skyline.hazy(big_wheel("#f59cc8").at(0, 3.6, 0), HAZE, 5)
     return skyline.layers(skyline.clouds(WHITE, "#e4f1ff"), skyline.hills(3.4, "#a5dcc8", HAZE, 1),
-                          [skyline.hang(wheel, bearing) for bearing in (1.5, -80)], skyline.hills(1.2, "#9ddc8a", HAZE, 4), skyline.groves("#74cc7c", HAZE, -0.4))
+                          [skyline.hang(wheel, bearing) for bearing in (1.5, -80)], skyline.hills(1.2, "#9ddc8a", HAZE, 4), skyline.groves("#84d490", HAZE, 0.2))
 
 
 def lawn(_):
@@ -174,15 +174,15 @@ LAMP = Piece(furniture.globe_lamp, "#2f9d8a")
 BUNTING = Piece(furniture.bunting, PASTELS)
 STROLLER = Piece(creatures.grump, "#8a4fe0", creatures.party_hat((YELLOW, BERRY)))
 BIG_WHEEL = [Put(Piece(wheel_stand), 6.7, z=8), Put(Piece(wheel_rim), 6.7, 4.1, 8, spin=14)]
-FAR_WOODS = Row(WOODS, 12, gap=4, spread=7, vary=0.25)
+FAR_WOODS = Row(WOODS, 12, gap=6, spread=7, vary=0.25)
 
 MIDWAY = Zone(
     ground.modules(lambda seed: ground.paving([["#ffd9a8", "#ffe6c0"], ["#ffbfc8", "#ffd3d6"], ["#ffe6c0", "#ffd9a8"]], "#d99a80",
-                                              seed, line=WHITE),
+                                              seed, rows=11, line=WHITE) + ground.litter(PASTELS, seed),
                    lambda seed: ground.kerb((CANDY, WHITE)) + lawn(seed)),
     [Row(variants(stall, (BERRY, "CANDY", SKY), (SKY, "PRIZES", BERRY), (MINT, "POPCORN", LILAC), (LILAC, "HOOPLA", CANDY),
                   (ORANGE, "DONUTS", BERRY), angle=38) + [Piece(big_top, BERRY, angle=35), Piece(nature.tree, angle=0)], 3.1, gap=1.7),
-     Row([LAMP, Piece(balloons, 0), LAMP, LAMP, Piece(lollipop, BERRY), Piece(balloons, 2)], 2.85, every=10, staggered=True),
+     Row([LAMP, Piece(balloons, 0), LAMP, Piece(lollipop, BERRY), Piece(balloons, 2)], 2.85, every=10, staggered=True),
      Row(FLOWERS + BUSHES[:1], 2.95, gap=8), FAR_WOODS],
     Piece(furniture.gantry, "FUNFAIR", LEMON, BERRY, WHITE, LEMON, pillar=turret(SKY, 6.6, 0.45)),
     [BIG_WHEEL + [Put(STROLLER, -3.1, 0.1, -4, clip="Stroll")], [Put(Piece(carousel), -5.3, z=2, whirl=30)],
@@ -190,7 +190,7 @@ MIDWAY = Zone(
     [BUNTING])
 
 GARDEN = Zone(
-    ground.modules(lambda seed: ground.paving([["#f4e8d0", "#eadcc4"]] * 3, "#79c24c", seed, 2, 11, 0.17, 0.1, "#8fd858", 0.035),
+    ground.modules(lambda seed: ground.paving([["#f4e8d0", "#eadcc4"]] * 3, "#79c24c", seed, 2, 11, 0.17, 0.1, "#8fd858", 0.035) + ground.litter((BLOSSOM, CANDY), seed, 14),
                    lambda seed: ground.bank("#8fdc52", seed) + lawn(seed)),
     [Row(FLOWERS, 2.7, gap=1.6, y=0.12), Row([Piece(nature.hedge), Piece(nature.hedge), Piece(nature.topiary),
                                               Piece(furniture.bench, WHITE, "#2f9d8a", angle=70)], 3.45, gap=0.7),

@@ -107,7 +107,7 @@ def flower_tub(colour):
 
 def bridge_front():
     woods = [nature.far_tree(("#58c23d", "#3fb060")[i % 2], i).scale(2.1 + 0.2 * (i % 2)).at(7.4 + 4.4 * i, -1, -1.2).mirrored() for i in range(4)]
-    return join(tunnels.mouth(tunnels.SQUARE, "#d9584a", (WHITE,), 5.4, 7.6), gable_roof(12, 2.8, 1.6, "#6f6a8e", 0.4).at(0, 7.3, 0),
+    return join(tunnels.mouth(tunnels.SQUARE, "#d9584a", (WHITE,), 5.4, 7.6), nature.hedge(24, 4).turn(y=90).at(17, -0.2, 0.3).mirrored(), gable_roof(12, 2.8, 1.6, "#6f6a8e", 0.4).at(0, 7.3, 0),
                 polygon([(-5.4, 7.55), (5.4, 7.55), (0, 10.1)], "#e8705a").at(0, 0, -0.05), woods,
                 sign("OLD MILL", 4, 1, "#2fae8a").at(0, 8.3, -0.5))
 
@@ -122,12 +122,12 @@ def backdrop():
 HOUSES = variants(buildings.cottage, (MINT, "#e8826a", "#ff8a5c"), (PEACH, "#5fa8b8", "#2fae8a", 2), (WHITE, "#ec6f7c", BLUE), (BUTTER, "#7f8ad0", RED),
                   (POWDER, "#f09a6a", PINK, 2), ("#ffd0dc", "#62b89a", "#2fae8a"), angle=48)
 WOODS = variants(nature.far_tree, ("#62cc58", 1), ("#48b878", 2))
-FAR_WOODS = Row(WOODS, 11.5, gap=2.5, spread=7, vary=0.25)
+FAR_WOODS = Row(WOODS, 11.5, gap=4, spread=7, vary=0.25)
 STROLLER = Piece(creatures.grump, BLUE, creatures.brimmed_hat("#f5d070", RED))
 BUNTING = Piece(furniture.bunting, ("#4fd6b0", WHITE, "#ff9a70"))
 
 AVENUE = Zone(
-    ground.modules(lambda seed: ground.asphalt("#a4a2c2", seed + 3, WHITE, WHITE, seed == 2),
+    ground.modules(lambda seed: ground.asphalt("#a4a2c2", seed + 3, WHITE, WHITE, seed == 2) + ground.litter(("#ffb060", "#f08a5a", "#ffd868"), seed, 12, 0.06),
                    lambda _: ground.kerb((WHITE, "#efe6e0")) + ground.pavement("#ffe6d0", 3.1, columns=1) + ground.land(LAWN, 3.1), 4),
     [Row(HOUSES + [Piece(nature.tree, "#62cc58", 1, angle=0)] * 2, 3.55, gap=1.3, y=0.1),
      Row([Piece(furniture.picket_fence)], 3.2, every=2.5, y=0.1),

@@ -110,7 +110,7 @@ def ticket_hall():
 def the_tube(seed):
     walls = tunnels.shell(tunnels.ROUND, lambda i, j: shade(("#2a5a66", AMBER)[i] if i < 2 else "#2a9a9c", 1 - 0.1 * ((i + j) % 2)), gloom="#08222e")
     cables = [tube([(2.85, y - 0.12 * (k % 2), z) for k, z in enumerate(ground.CUTS)], 0.05, colour, 3, False) for y, colour in ((1.9, RED), (2.15, YELLOW))]
-    return join(ground.railway("#667084", "#9c7a58", "#c8d4e8", seed), ground.pavement("#5a7684", 3.3, inner=ground.EDGE, columns=1), walls,
+    return join(ground.railway("#667084", "#9c7a58", "#c8d4e8", seed), ground.kerb((YELLOW, "#3a5460"), 4, 0.12), ground.pavement("#5a7684", 3.3, columns=1), walls,
                 join(cables).mirrored(), tunnels.rib(tunnels.ROUND, ("#1a6a76", "#1f7a84"), 0.22, 0.3).row(4, z=2.5))
 
 

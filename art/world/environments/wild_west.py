@@ -87,7 +87,7 @@ def camp_fire():
 def gold_mine(seed):
     walls = tunnels.shell(tunnels.CAVE, lambda i, j: shade(("#9c5434", "#b8683c", "#8a482f")[(i + j * j) % 3], 1 + 0.05 * (j % 2)), rough=0.09, seed=seed, gloom="#2a1018")
     frame = join(box(0.36, 6.5, 0.36, "#c98a4a").at(2.75, 0, 0).sliced(2, 1), beam((2.75, 4.6, 0), (1.6, 6.4, 0), 0.26, "#b07840")).mirrored()
-    return join(ground.railway("#a87850", "#7f5030", "#b8b4cc", seed), ground.pavement("#9c6440", 3.6, inner=ground.EDGE, columns=1), walls,
+    return join(ground.railway("#a87850", "#7f5030", "#b8b4cc", seed), ground.kerb((TIMBER, DARK), 4, 0.12), ground.pavement("#9c6440", 3.6, columns=1), walls,
                 (frame + box(6, 0.36, 0.36, "#c98a4a").at(0, 6.3, 0)).row(2, z=5))
 
 
@@ -136,8 +136,8 @@ TOWN = Zone(
     [Row(FRONTS + [Piece(nature.cactus, angle=0)], 3.15, gap=1, y=0.1), Row([Piece(furniture.lantern_post, DARK)], 2.8, every=10, staggered=True),
      Row([Piece(hitching_rail), Piece(supplies), Piece(prickly_pear)], 2.85, every=20, staggered=True, offset=2.3, y=0.12), FAR_MESAS],
     Piece(ranch_gate, "DUSTY GULCH"),
-    [[Put(Piece(buildings.water_tower, TIMBER, DARK, DARK, 2.4, size=1.6), 4.6, z=3)], [Put(Piece(stagecoach, size=1.3, angle=12), -3.1, 0.1, 0), Put(STROLLER, 3, 0.15, 4, clip="Stroll")],
-     [Put(TUMBLEWEED, 3, 0.55, 2, spin=200), Put(Piece(covered_wagon, "#2f6fd0", size=1.25, angle=10), -3.1, 0.1, 6)]],
+    [[Put(Piece(buildings.water_tower, TIMBER, DARK, DARK, 2.4, size=1.6), 4.6, z=3)], [Put(Piece(stagecoach, size=1.3, angle=12), -3.1, 0.1, 0)],
+     [Put(TUMBLEWEED, 3, 0.55, 2, spin=200), Put(STROLLER, -3, 0.15, 4, clip="Stroll")]],
     [Piece(furniture.bunting, (RED, CREAM, "#2f6fd0"), DARK)], verge=0.15)
 
 CANYON = Zone(

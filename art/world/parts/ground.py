@@ -76,6 +76,13 @@ def scatter(rng, count, make, reach=EDGE - 0.3):
                 for i in range(count))
 
 
+def litter(colours, seed, count=22, size=0.045):
+    """Confetti, petals or fallen leaves."""
+    shape = polygon([(0, 1.5), (-1, 0), (0, -1.2), (1, 0)]).scale(size)
+    return scatter(random.Random(seed), count, lambda x, z, i: lying(shape.paint(colours[i % len(colours)]).turn(z=i * 67), PAINT)
+                   .scale(1, 1, 1.5).at(x, 0, z), 1.9)
+
+
 def lane_lines(colour, width=0.09, y=PAINT):
     return strip(LANE / 2 - width / 2, LANE / 2 + width / 2, y, colour).mirrored()
 
@@ -246,7 +253,7 @@ def kerb(colours, count=8, height=0.16, width=0.26):
     return join(stones).without(lambda _, n: n.y < -0.5 or n.x > 0.5 or abs(n.z) > 0.5).mirrored()
 
 
-def _step(left, right, y, colour):
+def step(left, right, y, colour):
     """Closes the near end of a raised verge, which shows where a lower one comes before it."""
     return polygon([(left, -DEEPEST), (right, -DEEPEST), (right, y), (left, y)], shade(colour, 0.8)).at(0, 0, -END + 0.01)
 
@@ -255,14 +262,14 @@ def pavement(colour, outer, y=0.1, inner=EDGE + 0.2, columns=2, second=None):
     xs = [inner + (outer - inner) * i / columns for i in range(columns + 1)]
     tones = (colour, second or shade(colour, 0.93))
     slabs = grid(xs, _cuts(2), lambda i, j: tones[(i + j) % 2])
-    return (slabs.at(0, y, 0) + _step(inner, outer, y, colour)).mirrored()
+    return (slabs.at(0, y, 0) + step(inner, outer, y, colour)).mirrored()
 
 
 def land(colour, inner=EDGE + 0.2, y=0.1, banding=0.06):
     """Grass, earth or snow out to the horizon, in faint bands."""
     xs = [inner, inner + 3, 22, HORIZON]
     sheet = mottled(grid(xs, CUTS, lambda _, j: shade(colour, 1 - banding * (j % 2))), 0.03)
-    return (sheet.at(0, y, 0) + _step(inner, HORIZON, y, colour)).mirrored()
+    return (sheet.at(0, y, 0) + step(inner, HORIZON, y, colour)).mirrored()
 
 
 def bank(colour, seed, height=0.22):

@@ -10,7 +10,7 @@ import random
 from kit import Mesh, arc, disc, join, mix, polygon, star
 
 DISTANCE = 100
-FOOT = -5  # elevation at which things are lost in the haze
+FOOT = -4  # elevation at which things are lost in the haze
 BEARINGS = (-125, 45)
 
 

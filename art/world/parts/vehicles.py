@@ -66,8 +66,7 @@ def railcar(colour, stripe, route=None, length=COACH_LENGTH, shell="#dfe6f2"):
     body = extrude(section + [(-x, y) for x, y in reversed(section)], length, shell, 0.06).paint(colour, lambda _, n: n.z < -0.5)
     doors = (panel(0.8, 0.86, colour) + plate(0.26, 0.4, GLASS, 0.05).row(2, x=0.38).at(0, 0.58, -0.012)).at(0, 0.5, -0.012)
     count = max(round(length / 2.4), 1)
-    flank = join(panel(length - 0.2, 0.16, colour).at(0, 0.58, 0), doors.row(count, x=2.2), plate(0.9, 0.42, GLASS).row(count + 1, x=2.2).at(0, 1.08, 0)
-                 .without(lambda c, _: abs(c.x) > half - 0.5))
+    flank = join(panel(length - 0.2, 0.16, colour).at(0, 0.58, 0), doors.row(count, x=2.2), plate(0.42, 0.42, GLASS).row(2, x=1.5).row(count, x=2.2).at(0, 1.08, 0))
     front = [windscreen(0.32, 0.44).row(2, x=0.78).at(0, 1.05, -LAYER), panel(0.34, 0.98, shell).at(0, 0.3, -LAYER), plate(0.22, 0.4, GLASS, 0.05).at(0, 1.03, -2 * LAYER),
              panel(1.16, 0.08, stripe).at(0, 0.68, -0.012), headlamps(0.48, 0.4, 0.085), block(1, 0.18, 0.24, INK, 0.05).at(0, 0.06, 0)]
     if route:
