@@ -5,10 +5,16 @@ import sys
 from cast import boards, characters, chests, props, sprites
 from cast.motion import export
 
-PARTS = {"characters": characters.build, "clips": export.build, "boards": boards.build, "props": props.build,
-         "chests": chests.build, "sprites": sprites.build}
+PARTS = {
+    "characters": characters.build,
+    "clips": export.build,
+    "boards": boards.build,
+    "props": props.build,
+    "chests": chests.build,
+    "sprites": sprites.build,
+}
 
-for request in sys.argv[sys.argv.index("--") + 1:] or PARTS:
+for request in sys.argv[sys.argv.index("--") + 1 :] or PARTS:
     if request in PARTS:
         PARTS[request]()
     elif request in characters.ROSTER:

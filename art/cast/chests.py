@@ -35,36 +35,79 @@ STYLES = {
 
 
 def _base(style):
-    planks = [box(0.92, 0.15, DEPTH - 0.08, shade(style.planks, 0.92 + 0.08 * i), 0.018).at(0, 0.02 + 0.14 * i) for i in range(3)]
+    planks = [
+        box(0.92, 0.15, DEPTH - 0.08, shade(style.planks, 0.92 + 0.08 * i), 0.018).at(0, 0.02 + 0.14 * i)
+        for i in range(3)
+    ]
     post = box(0.13, HEIGHT - 0.02, 0.13, style.metal, 0.03).row(2, x=0.86).row(2, z=DEPTH - 0.14)
-    rim = box(1.02, 0.09, 0.09, style.metal, 0.022).row(2, z=DEPTH - 0.07) + box(0.09, 0.09, DEPTH - 0.1, style.metal, 0.022).row(2, x=0.93)
-    studs = bead(0.028, c.SKY if style.jewelled else shade(style.metal, 1.4)).row(2, x=0.86).row(2, y=0.2).at(0, 0.2, -DEPTH / 2)
+    rim = box(1.02, 0.09, 0.09, style.metal, 0.022).row(2, z=DEPTH - 0.07) + box(
+        0.09, 0.09, DEPTH - 0.1, style.metal, 0.022
+    ).row(2, x=0.93)
+    studs = (
+        bead(0.028, c.SKY if style.jewelled else shade(style.metal, 1.4))
+        .row(2, x=0.86)
+        .row(2, y=0.2)
+        .at(0, 0.2, -DEPTH / 2)
+    )
     return join(planks, post, rim.at(0, HEIGHT - 0.09), studs)
 
 
 def _lid(style):
     """About the hinge."""
-    def vault(radius, width, colour, start=0, end=180, steps=6):
-        return extrude([(x, y * 0.92) for x, y in arc(radius, start, end, steps)] + ([] if end - start == 180 else [(0, 0)]), width, colour, 0.012).turn(y=90)
 
-    planks = [vault(0.315, 0.92, shade(style.planks, 1.12 - 0.14 * (i % 2)), 36 * i, 36 * i + 36, 1).at(0, 0.06) for i in range(5)]
+    def vault(radius, width, colour, start=0, end=180, steps=6):
+        return extrude(
+            [(x, y * 0.92) for x, y in arc(radius, start, end, steps)] + ([] if end - start == 180 else [(0, 0)]),
+            width,
+            colour,
+            0.012,
+        ).turn(y=90)
+
+    planks = [
+        vault(0.315, 0.92, shade(style.planks, 1.12 - 0.14 * (i % 2)), 36 * i, 36 * i + 36, 1).at(0, 0.06)
+        for i in range(5)
+    ]
     hoops = vault(0.35, 0.14, style.metal).row(2, x=0.85).at(0, 0.06)
-    lock = join(box(0.27, 0.3, 0.08, style.metal, 0.038).at(0, -0.15), style.emblem().at(z=-0.045)).at(0, 0.01, -DEPTH / 2 - 0.02)
+    lock = join(box(0.27, 0.3, 0.08, style.metal, 0.038).at(0, -0.15), style.emblem().at(z=-0.045)).at(
+        0, 0.01, -DEPTH / 2 - 0.02
+    )
     lining = box(0.84, 0.02, DEPTH - 0.18, shade(style.planks, 0.7)).at(0, -0.004)
-    crown = [items.gem(colour).scale(size).at(x, 0.36 + size * 0.3) for x, size, colour in ((0, 0.3, c.SKY), (-0.43, 0.17, c.PINK), (0.43, 0.17, c.PINK))] if style.jewelled else None
+    crown = (
+        [
+            items.gem(colour).scale(size).at(x, 0.36 + size * 0.3)
+            for x, size, colour in ((0, 0.3, c.SKY), (-0.43, 0.17, c.PINK), (0.43, 0.17, c.PINK))
+        ]
+        if style.jewelled
+        else None
+    )
     return join(planks, hoops, box(1.02, 0.08, DEPTH + 0.02, style.metal, 0.022), lining, lock, crown).at(z=-DEPTH / 2)
 
 
 def _loot():
-    places = [(-0.28, 0.1, -0.1, 30), (0, 0.17, -0.08, -10), (0.27, 0.1, -0.1, -35), (-0.14, 0.2, 0.1, 15), (0.16, 0.2, 0.1, -20), (-0.1, 0.08, -0.2, 50)]
-    return join(ball(0.42, 0.16, 0.27, c.GOLD).glow(), [items.coin(0.12).turn(35, a).at(x, y, z) for x, y, z, a in places], items.gem().scale(0.26).turn(z=-20).at(0.14, 0.14, -0.2))
+    places = [
+        (-0.28, 0.1, -0.1, 30),
+        (0, 0.17, -0.08, -10),
+        (0.27, 0.1, -0.1, -35),
+        (-0.14, 0.2, 0.1, 15),
+        (0.16, 0.2, 0.1, -20),
+        (-0.1, 0.08, -0.2, 50),
+    ]
+    return join(
+        ball(0.42, 0.16, 0.27, c.GOLD).glow(),
+        [items.coin(0.12).turn(35, a).at(x, y, z) for x, y, z, a in places],
+        items.gem().scale(0.26).turn(z=-20).at(0.14, 0.14, -0.2),
+    )
 
 
 def build():
     for name, style in STYLES.items():
         base, lid = (occlude(part(style), 0.12, 0.2, tint="#c86a6a") for part in (_base, _lid))
-        seam = box(0.94, 0.1, DEPTH - 0.08, c.PALE_GOLD).at(0, HEIGHT - 0.06).glow()
-        parts = [Node("Lid", lid, HINGE), Node("Loot", _loot(), (0, HEIGHT - 0.04, 0), extras={"active": False}), Node("Seam", seam)]
+        seam = box(0.86, 0.1, DEPTH - 0.16, "#fffbd0").at(0, HEIGHT - 0.09).glow()
+        parts = [
+            Node("Lid", lid, HINGE),
+            Node("Loot", _loot(), (0, HEIGHT - 0.04, 0), extras={"active": False}),
+            Node("Seam", seam),
+        ]
         write_glb(RESOURCES / f"Chests/{name}.glb", [Node("Chest", base, children=parts)])
         root = Element("object", Element("include", file="Chests/Opening.xml"), name=name, model=f"Chests/{name}.glb")
         write_xml(RESOURCES / f"Chests/{name}.xml", root, "art/cast/chests.py")

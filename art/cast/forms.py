@@ -6,6 +6,8 @@ from mathutils import Vector
 
 from kit import Mesh, Occluders, arc, join, lathe, loft, mix, sphere, star, tube
 
+_FLOODLIT_SHADE, _FLOODLIT_FULL = (0.7, 0.64, 0.8), (1.1, 1.09, 1.03)
+
 
 def sin(degrees):
     return math.sin(math.radians(degrees))
@@ -30,12 +32,14 @@ def spline(points, steps=3):
 
 
 def catmull_rom(a, b, c, d, t):
-    return tuple(q + 0.5 * t * (r - p + t * (2 * p - 5 * q + 4 * r - s + t * (3 * (q - r) + s - p)))
-                 for p, q, r, s in zip(a, b, c, d))
+    return tuple(
+        q + 0.5 * t * (r - p + t * (2 * p - 5 * q + 4 * r - s + t * (3 * (q - r) + s - p)))
+        for p, q, r, s in zip(a, b, c, d)
+    )
 
 
 def closed_spline(points, steps=3):
-    return spline([points[-1], *points, *points[:2]], steps)[steps:-steps - 1]
+    return spline([points[-1], *points, *points[:2]], steps)[steps : -steps - 1]
 
 
 def symmetric(half):
@@ -156,9 +160,29 @@ class Surface:
 def segments(mesh, colours, count, offset=0):
     """Paints `count` wedges about y in turn, like a beach ball."""
     for i in range(count):
-        mesh = mesh.paint(colours[i % len(colours)],
-                          lambda c, _, i=i: int((math.atan2(c.x, c.z) / math.tau * count + offset) % count) == i)
+        mesh = mesh.paint(
+            colours[i % len(colours)],
+            lambda c, _, i=i: int((math.atan2(c.x, c.z) / math.tau * count + offset) % count) == i,
+        )
     return mesh
+
+
+def floodlit(mesh, towards=(-0.3, 0.75, -0.59)):
+    """Bakes a warm lamp into the colours, so that the mesh is as bright by night as by day."""
+
+    def lit(colour, normal):
+        return [
+            c * k
+            for c, k in zip(colour, mix(_FLOODLIT_SHADE, _FLOODLIT_FULL, 0.42 + 0.62 * normal.dot(Vector(towards))))
+        ]
+
+    return Mesh(
+        mesh.points,
+        [
+            face if face.glow else face._replace(colours=tuple(map(lit, face.colours, normals)))
+            for face, normals in zip(mesh.faces, mesh.corner_normals())
+        ],
+    ).glow()
 
 
 def sunlit(mesh, amount=0.25):

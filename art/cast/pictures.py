@@ -23,26 +23,43 @@ def write_png(path, pixels):
     """`pixels` is rows x columns x RGBA, from 0 to 1. The file is reduced to a palette to keep it small."""
     height, width, _ = pixels.shape
     rows = (np.clip(pixels, 0, 1) * 255).round().astype(np.uint8).reshape(height, -1)
-    chunks = [(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)),
-              (b"IDAT", zlib.compress(np.insert(rows, 0, 0, axis=1).tobytes(), 1)), (b"IEND", b"")]
+    chunks = [
+        (b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)),
+        (b"IDAT", zlib.compress(np.insert(rows, 0, 0, axis=1).tobytes(), 1)),
+        (b"IEND", b""),
+    ]
     full = b"\x89PNG\r\n\x1a\n" + b"".join(
-        struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data)) for kind, data in chunks)
-    write_if_changed(path, subprocess.run(["pngquant", "--strip", "--floyd=0.4", "-"], input=full, check=True,
-                                          capture_output=True).stdout)
+        struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data)) for kind, data in chunks
+    )
+    write_if_changed(
+        path,
+        subprocess.run(["pngquant", "--strip", "--floyd=0.4", "-"], input=full, check=True, capture_output=True).stdout,
+    )
 
 
 def _corners(mesh):
     """Triangles x corners x (position, normal, colour, glow)."""
-    return np.array([[(*mesh.points[face.corners[k]], *normals[k], *face.colours[k], face.glow) for k in triangle]
-                     for face, normals in zip(mesh.faces, mesh.corner_normals())
-                     for triangle in triangles_of(mesh, face)], dtype=np.float32)
+    return np.array(
+        [
+            [(*mesh.points[face.corners[k]], *normals[k], *face.colours[k], face.glow) for k in triangle]
+            for face, normals in zip(mesh.faces, mesh.corner_normals())
+            for triangle in triangles_of(mesh, face)
+        ],
+        dtype=np.float32,
+    )
 
 
 def _rounded(corners):
     """Cuts each triangle in four and bows its edges along the normals, so that a close-up shows no facets."""
     start, end = corners, np.roll(corners, -1, axis=1)
     middles, span = (start + end) / 2, (end - start)[..., :3]
-    bow = sum(sign * (span * side[..., 3:6]).sum(-1, keepdims=True) * side[..., 3:6] for sign, side in ((-1, start), (1, end))) / 8
+    bow = (
+        sum(
+            sign * (span * side[..., 3:6]).sum(-1, keepdims=True) * side[..., 3:6]
+            for sign, side in ((-1, start), (1, end))
+        )
+        / 8
+    )
     # The triangles on both sides of a crease must agree on its bow, or a crack opens.
     _, edge, uses = np.unique(middles[..., :3].reshape(-1, 3).round(5), axis=0, return_inverse=True, return_counts=True)
     shared = np.stack([np.bincount(edge, axis) for axis in bow.reshape(-1, 3).T], -1) / uses[:, None]
@@ -115,7 +132,9 @@ def _grown(mask, steps):
     return mask
 
 
-def render(mesh, size=256, yaw=0, pitch=10, roll=0, framed=None, outline=0.014, gloss=0.18, margin=0.04, fade=0, rounded=False):
+def render(
+    mesh, size=256, yaw=0, pitch=10, roll=0, framed=None, outline=0.014, gloss=0.18, margin=0.04, fade=0, rounded=False
+):
     """An orthographic view from -z of the mesh turned by `yaw`, looking down by `pitch`. `framed` is a mesh to fit
     into the picture in place of the whole; `outline` and `margin` are shares of the picture's width, and so is
     `fade`, over which the picture's lower edge dissolves."""

@@ -27,13 +27,27 @@ def along_arm(distance):
 
 
 def _bones():
-    bones = {"Root": (None, (0, 0, 0)), "Hips": ("Root", (0, 0.39, 0)), "Chest": ("Hips", (0, 0.48, 0)),
-             "Head": ("Chest", (0, 0.68, 0)), "Eyes": ("Head", (0, EYE_HEIGHT, 0.2)), "Hair": ("Head", (0, 1.05, -0.22)),
-             "Cloak": ("Chest", (0, 0.65, -0.11)), "CloakTip": ("Cloak", (0, 0.42, -0.19)),
-             "Tail": ("Hips", (0, 0.39, -0.11)), "TailTip": ("Tail", (0, 0.39, -0.3))}
-    paired = {"Ear": ("Head", (0.19, 1.07, 0)), "Wing": ("Chest", (0.03, 0.57, -0.13)), "Arm": ("Chest", SHOULDER),
-              "Forearm": ("Arm", along_arm(UPPER_ARM)), "Thigh": ("Hips", (0.078, 0.36, 0)),
-              "Shin": ("Thigh", (0.082, 0.22, 0)), "Foot": ("Shin", (0.086, 0.09, 0))}
+    bones = {
+        "Root": (None, (0, 0, 0)),
+        "Hips": ("Root", (0, 0.39, 0)),
+        "Chest": ("Hips", (0, 0.48, 0)),
+        "Head": ("Chest", (0, 0.68, 0)),
+        "Eyes": ("Head", (0, EYE_HEIGHT, 0.2)),
+        "Hair": ("Head", (0, 1.05, -0.22)),
+        "Cloak": ("Chest", (0, 0.65, -0.11)),
+        "CloakTip": ("Cloak", (0, 0.42, -0.19)),
+        "Tail": ("Hips", (0, 0.39, -0.11)),
+        "TailTip": ("Tail", (0, 0.39, -0.3)),
+    }
+    paired = {
+        "Ear": ("Head", (0.19, 1.07, 0)),
+        "Wing": ("Chest", (0.03, 0.57, -0.13)),
+        "Arm": ("Chest", SHOULDER),
+        "Forearm": ("Arm", along_arm(UPPER_ARM)),
+        "Thigh": ("Hips", (0.078, 0.36, 0)),
+        "Shin": ("Thigh", (0.082, 0.22, 0)),
+        "Foot": ("Shin", (0.086, 0.09, 0)),
+    }
     for side, sign in SIDES:
         for name, (parent, (x, y, z)) in paired.items():
             bones[name + side] = (parent + side if parent in paired else parent, (x * sign, y, z))
@@ -67,6 +81,7 @@ def add_skeleton(document):
 
 
 # A binding is a bone's name, or a function from a point to {bone: weight}. "Arm" and the like mean the point's own side.
+
 
 def blend(first, second, start, end):
     """Binds to `first` at the point `start` and, smoothly, to `second` at the point `end`."""
@@ -102,8 +117,10 @@ class Figure:
     def add(self, binding, *meshes, layer="Body", shaded=True, side="R"):
         mesh = join(meshes)
         mirror = Vector((1 if side == "R" else -1, 1, 1))
-        weights = [{bone if bone in BONES else bone + side: w for bone, w in _weights(binding, p).items() if w > 0.004}
-                   for p in mesh.points]
+        weights = [
+            {bone if bone in BONES else bone + side: w for bone, w in _weights(binding, p).items() if w > 0.004}
+            for p in mesh.points
+        ]
         self._parts.append((layer, mesh.scale(*mirror), weights, shaded))
 
     def pair(self, binding, *meshes, **options):
@@ -129,23 +146,35 @@ class Figure:
             painted = [part for part in self._parts if part[0] == layer and not part[3]]
             others = join(part[1] for part in self._parts if part[0] != layer and part[3])
             shaded = occlude(join(part[1] for part in solid), reach=0.16, strength=0.55, others=others, tint="#96608c")
-            layers[layer] = (join(shaded, [part[1] for part in painted]), [w for part in solid + painted for w in part[2]])
+            layers[layer] = (
+                join(shaded, [part[1] for part in painted]),
+                [w for part in solid + painted for w in part[2]],
+            )
         return layers
 
 
 def posed(layers, local):
     """One mesh of a finished figure in a pose."""
     matrices = skin_matrices(local)
-    return join(Mesh([sum((matrices[bone] @ p * w for bone, w in bound.items()), Vector()) / sum(bound.values())
-                      for p, bound in zip(mesh.points, weights)], mesh.faces) for mesh, weights in layers.values())
+    return join(
+        Mesh(
+            [
+                sum((matrices[bone] @ p * w for bone, w in bound.items()), Vector()) / sum(bound.values())
+                for p, bound in zip(mesh.points, weights)
+            ],
+            mesh.faces,
+        )
+        for mesh, weights in layers.values()
+    )
 
 
 def write_figure(path, layers):
     document = Document()
     nodes, order = add_skeleton(document), list(BONES)
     unbind = [(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, *to_gltf_vector(-place), 1) for _, place in BONES.values()]
-    skin = document.append("skins", {"joints": [nodes[name] for name in order],
-                                     "inverseBindMatrices": document.add_accessor(unbind, "f")})
+    skin = document.append(
+        "skins", {"joints": [nodes[name] for name in order], "inverseBindMatrices": document.add_accessor(unbind, "f")}
+    )
     for layer, (mesh, weights) in layers.items():
         joints = [([order.index(bone) for bone in bound] + [0] * 3)[:4] for bound in weights]
         shares = [([round(w / sum(bound.values()), 3) for w in bound.values()] + [0] * 3)[:4] for bound in weights]

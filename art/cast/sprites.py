@@ -34,7 +34,14 @@ def _rimmed(distance):
 
 
 def _puff():
-    lobes = [(0, 0, 0.6), (-0.45, 0.2, 0.42), (0.05, 0.48, 0.44), (0.5, 0.15, 0.42), (0.32, -0.42, 0.42), (-0.35, -0.38, 0.44)]
+    lobes = [
+        (0, 0, 0.6),
+        (-0.45, 0.2, 0.42),
+        (0.05, 0.48, 0.44),
+        (0.5, 0.15, 0.42),
+        (0.32, -0.42, 0.42),
+        (-0.35, -0.38, 0.44),
+    ]
     distance = np.min([np.hypot(X - x, Y - y) - r for x, y, r in lobes], axis=0)
     return _edge(distance, 0.05), np.minimum(0.97 + 0.08 * (Y - 0.4 * X), 1)
 
@@ -47,8 +54,17 @@ def _sprites():
         "bang": _rimmed(_distance(star(0.95, 0.55, 9))),
         "sparkle": (np.maximum(_edge(np.abs(X) ** 0.6 + np.abs(Y) ** 0.6 - 0.95, 0.08), halo * 0.7), 1),
         "ring": (np.clip(1 - np.abs(RADIUS - 0.8) / 0.16, 0, 1) ** 1.5, 1),
-        "rays": (np.clip(np.cos(np.arctan2(Y, X) * 10) * 2 + 0.6, 0, 1) * np.clip(1 - RADIUS, 0, 1) * 0.9 + halo * 0.6, 1),
-        "halo": (np.maximum(_edge(RADIUS - 0.48, 0.45) * 0.85, np.clip(np.cos(np.arctan2(Y, X) * 10) * 3, 0, 1) * _edge(RADIUS - 0.7, 0.55)), 1),
+        "rays": (
+            np.clip(np.cos(np.arctan2(Y, X) * 10) * 2 + 0.6, 0, 1) * np.clip(1 - RADIUS, 0, 1) * 0.9 + halo * 0.6,
+            1,
+        ),
+        "halo": (
+            np.maximum(
+                _edge(RADIUS - 0.48, 0.45) * 0.85,
+                np.clip(np.cos(np.arctan2(Y, X) * 10) * 3, 0, 1) * _edge(RADIUS - 0.7, 0.55),
+            ),
+            1,
+        ),
         "drop": (_edge(RADIUS - 0.9, 0.15), 1),
         "chip": (_edge(_distance([(-0.7, -0.4), (0.6, -0.55), (0.75, 0.4), (-0.5, 0.55)])), 0.85 + 0.15 * (X > Y)),
         "bolt": (_edge(_distance(lightning(0.85)) - 0.06), 1),

@@ -14,6 +14,10 @@ class Spinner(NamedTuple):
     rotation: tuple = (0, 0, 0)
     riders: tuple = ()  # spinners that it carries
 
+    def lit_from(self):
+        """Along its axis, the only direction that does not turn with it: from the front, or a turntable from above."""
+        return (0, 0, 0.8 if any(self.rotation) else -0.9)
+
     def at_rest(self):
         return join(self.mesh, [rider.at_rest() for rider in self.riders]).turn(*self.rotation).at(*self.position)
 

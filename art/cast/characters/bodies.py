@@ -6,8 +6,19 @@ from ..forms import Surface, ball, bead, cos, oval, pad, patch, sin, strand
 from ..palette import WHITE
 from ..rig import ARM, CLOAK, LEG, TORSO, on_arm
 
-_TORSO = [(0, 0.3), (0.1, 0.314), (0.143, 0.355), (0.152, 0.4), (0.156, 0.435), (0.153, 0.48), (0.148, 0.525), (0.141, 0.57),
-          (0.125, 0.62), (0.08, 0.665), (0.05, 0.71)]
+_TORSO = [
+    (0, 0.3),
+    (0.1, 0.314),
+    (0.143, 0.355),
+    (0.152, 0.4),
+    (0.156, 0.435),
+    (0.153, 0.48),
+    (0.148, 0.525),
+    (0.141, 0.57),
+    (0.125, 0.62),
+    (0.08, 0.665),
+    (0.05, 0.71),
+]
 
 
 def torso(f, top, bottom=None, belt=None, belly=0):
@@ -27,11 +38,31 @@ def badge(f, surface, shape, y=0.53, back=False, lift=0.007):
 def arms(f, skin, sleeve=None, long=False, cuff=None, hand=None, thickness=1):
     sleeve, forearm = sleeve or skin, sleeve if long else skin
     if long:
-        profile = [(0.036, -0.23), (0.052, -0.225), (0.052, -0.19), (0.047, -0.16), (0.047, -0.125), (0.05, -0.08), (0.054, 0), (0.038, 0.032), (0, 0.045)]
+        profile = [
+            (0.036, -0.23),
+            (0.052, -0.225),
+            (0.052, -0.19),
+            (0.047, -0.16),
+            (0.047, -0.125),
+            (0.05, -0.08),
+            (0.054, 0),
+            (0.038, 0.032),
+            (0, 0.045),
+        ]
         bands = [cuff or sleeve] * 2 + [sleeve] * 6
     else:
         wide = 0.056 if sleeve != skin else 0.042
-        profile = [(0.035, -0.24), (0.039, -0.2), (0.037, -0.16), (0.037, -0.125), (0.039, -0.09), (wide, -0.088), (wide, 0), (wide * 0.7, 0.032), (0, 0.045)]
+        profile = [
+            (0.035, -0.24),
+            (0.039, -0.2),
+            (0.037, -0.16),
+            (0.037, -0.125),
+            (0.039, -0.09),
+            (wide, -0.088),
+            (wide, 0),
+            (wide * 0.7, 0.032),
+            (0, 0.045),
+        ]
         bands = [cuff or forearm] + [forearm] * 3 + [sleeve] * 4
     f.pair(ARM, on_arm(lathe([(r * thickness * 1.1, y) for r, y in profile], bands, 8, 70, caps=False)))
     thumb = ball(0.026, 0.042, 0.026, hand or skin, 6, 4).turn(x=-40).at(-0.024, -0.268, 0.062)
@@ -57,13 +88,24 @@ def shoes(f, colour, sole=WHITE, toe=None, boot=None, length=1):
     tread += box(0.09, 0.004, 0.024, colour).row(3, z=0.05).at(0, -0.004)
     f.pair("Foot", (upper + tread).scale(1.16, 1.15, 1.1 * length).at(0.094, 0, 0.035 + 0.08 * (length - 1)))
     if boot:
-        f.pair("Shin", lathe([(0.064, 0.08), (0.068, 0.14), (0.082, 0.145), (0.082, 0.19), (0.04, 0.195)], [colour, boot, boot, boot], 8, caps=False).at(0.083))
+        f.pair(
+            "Shin",
+            lathe(
+                [(0.064, 0.08), (0.068, 0.14), (0.082, 0.145), (0.082, 0.19), (0.04, 0.195)],
+                [colour, boot, boot, boot],
+                8,
+                caps=False,
+            ).at(0.083),
+        )
 
 
 def paws(f, colour, pads):
     under = ball(0.045, 0.012, 0.06, pads, 6, 3).at(0, 0.005, -0.005)
     toes = bead(0.034, colour, 5).row(3, x=0.044).at(0, 0.036, 0.082)
-    f.pair("Foot", join(ball(0.072, 0.058, 0.1, colour, 8, 5, 2.5).at(0, 0.058), under, toes).scale(1.15).at(0.094, 0, 0.025))
+    f.pair(
+        "Foot",
+        join(ball(0.072, 0.058, 0.1, colour, 8, 5, 2.5).at(0, 0.058), under, toes).scale(1.15).at(0.094, 0, 0.025),
+    )
 
 
 def furry_body(f, fur, tummy, pads, limbs=None, belly=0.15):
@@ -77,8 +119,13 @@ def furry_body(f, fur, tummy, pads, limbs=None, belly=0.15):
 
 
 def skirt(f, colour, hem=None, radius=0.235, y=0.27, pleats=0.06):
-    mesh = lathe([(0.1, y + 0.05), (radius, y), (radius - 0.012, y + 0.035), (0.185, 0.38), (0.15, 0.44)],
-                 [shade(colour, 0.7), hem or colour, colour, colour], 16, 60, caps=False)
+    mesh = lathe(
+        [(0.1, y + 0.05), (radius, y), (radius - 0.012, y + 0.035), (0.185, 0.38), (0.15, 0.44)],
+        [shade(colour, 0.7), hem or colour, colour, colour],
+        16,
+        60,
+        caps=False,
+    )
     for point in mesh.points[16:48:2]:
         point.xz *= 1 - pleats * 2
     f.add("Hips", mesh.scale(1, 1, 0.9))
@@ -91,15 +138,25 @@ def collar(f, colour, thickness=0.034, radius=0.1):
 def scarf(f, colours, length=0.3):
     collar(f, colours[0], 0.045, 0.115)
     for x, reach in ((0.07, length), (-0.02, length * 0.7)):
-        tail = strand([(0, 0.67 - reach * i / 4, 0, 0.042 + 0.003 * i) for i in range(5)], colours, 6, 1).scale(1, 1, 0.4)
-        f.add(CLOAK, tail.warp(lambda p, x=x: (p.x + x * (0.4 + (0.67 - p.y) * 5), p.y, p.z - 0.15 - (0.67 - p.y) * 0.2)))
+        tail = strand([(0, 0.67 - reach * i / 4, 0, 0.042 + 0.003 * i) for i in range(5)], colours, 6, 1).scale(
+            1, 1, 0.4
+        )
+        f.add(
+            CLOAK, tail.warp(lambda p, x=x: (p.x + x * (0.4 + (0.67 - p.y) * 5), p.y, p.z - 0.15 - (0.67 - p.y) * 0.2))
+        )
 
 
 def cape(f, colour, lining, length=0.42, ragged=0):
     def ring(t):
-        width, drop = 0.11 + 0.15 * t ** 0.7, length * t
-        outer = [(width * sin(a), 0.67 - drop + ragged * (t == 1) * (i % 2),
-                  -0.02 - 0.08 * t - (0.095 + 0.035 * t ** 0.5) * cos(a) - 0.022 * t * (i % 2)) for i, a in enumerate(range(-72, 73, 18))]
+        width, drop = 0.11 + 0.15 * t**0.7, length * t
+        outer = [
+            (
+                width * sin(a),
+                0.67 - drop + ragged * (t == 1) * (i % 2),
+                -0.02 - 0.08 * t - (0.095 + 0.035 * t**0.5) * cos(a) - 0.022 * t * (i % 2),
+            )
+            for i, a in enumerate(range(-72, 73, 18))
+        ]
         return outer + [(x, y, z + 0.012) for x, y, z in reversed(outer)]
 
     mesh = loft([ring(t) for t in (0, 0.2, 0.45, 0.72, 1)], colour, caps=False, smooth=60)
@@ -108,7 +165,19 @@ def cape(f, colour, lining, length=0.42, ragged=0):
 
 
 def straps(f, colour):
-    f.pair("Chest", strand([(0.075, 0.63, -0.1, 0.016), (0.088, 0.655, 0, 0.016), (0.085, 0.59, 0.095, 0.016), (0.1, 0.48, 0.1, 0.016)], colour, 4))
+    f.pair(
+        "Chest",
+        strand(
+            [
+                (0.075, 0.63, -0.1, 0.016),
+                (0.088, 0.655, 0, 0.016),
+                (0.085, 0.59, 0.095, 0.016),
+                (0.1, 0.48, 0.1, 0.016),
+            ],
+            colour,
+            4,
+        ),
+    )
 
 
 def backpack(f, colour, pocket):

@@ -30,7 +30,12 @@ def paint_on(f, *shapes, lift=0.003):
 
 def human_head(f, skin, ears=True):
     f.head(skull(skin))
-    f.head(ball(0.027, 0.02, 0.024, skin, 8, 4).gradient(mix(skin, "#d9503c", 0.55), shade(skin, 1.15)).at(0, -0.068, 0.244), shaded=False)
+    f.head(
+        ball(0.027, 0.02, 0.024, skin, 8, 4)
+        .gradient(mix(skin, "#d9503c", 0.55), shade(skin, 1.15))
+        .at(0, -0.068, 0.244),
+        shaded=False,
+    )
     if ears:
         f.head(ball(0.036, 0.05, 0.026, skin, 6, 4).turn(y=25).at(0.272, -0.045, 0.01).mirrored())
     cheeks(f, skin)
@@ -43,21 +48,33 @@ def cheeks(f, skin, lift=0.001):
 
 def eye(iris, lashes=False, size=1):
     """The right eye, flat, about its own middle."""
-    colouring = patch(oval(0.047, 0.06, 14), iris).gradient(shade(iris, 1.3), shade(iris, 0.25)).at(-0.007, 0.003, 0.005)
-    parts = [patch(oval(0.061, 0.072, 16), INK).at(0.002, 0.009), patch(oval(0.057, 0.066, 16), WHITE).at(z=0.003), colouring,
-             patch(oval(0.03, 0.039), INK).at(-0.008, 0.007, 0.008)]
+    colouring = (
+        patch(oval(0.047, 0.06, 14), iris).gradient(shade(iris, 1.3), shade(iris, 0.25)).at(-0.007, 0.003, 0.005)
+    )
+    parts = [
+        patch(oval(0.061, 0.072, 16), INK).at(0.002, 0.009),
+        patch(oval(0.057, 0.066, 16), WHITE).at(z=0.003),
+        colouring,
+        patch(oval(0.03, 0.039), INK).at(-0.008, 0.007, 0.008),
+    ]
     if lashes:
         parts.append(line([(0.02, 0.07), (0.055, 0.052), (0.088, 0.066)], 0.022, INK))
     return join(parts).scale(size, size, 1).glow()
 
 
 def _glints(size):
-    return join(patch(oval(0.018, sides=8), WHITE).at(0.016, 0.03), patch(oval(0.008, sides=5), WHITE).at(-0.016, -0.024)).scale(size).glow()
+    return (
+        join(patch(oval(0.018, sides=8), WHITE).at(0.016, 0.03), patch(oval(0.008, sides=5), WHITE).at(-0.016, -0.024))
+        .scale(size)
+        .glow()
+    )
 
 
 def eyes(f, iris, lashes=False, size=1, places=(-EYE_X, EYE_X), lift=0.006):
     for x in places:
-        shape = eye(iris, lashes, size).scale(-1 if x < 0 else 1, 1, 1) + _glints(size).at(-0.007 if x >= 0 else 0.007, 0, 0.011)
+        shape = eye(iris, lashes, size).scale(-1 if x < 0 else 1, 1, 1) + _glints(size).at(
+            -0.007 if x >= 0 else 0.007, 0, 0.011
+        )
         f.add("Eyes", SKULL.front(shape.at(x, EYE_Y), lift).at(*HEAD_CENTRE), shaded=False)
 
 
@@ -71,18 +88,37 @@ def mouth_shape(kind):
     """A flat mouth about its own middle: "laugh", "grin", "smile", "smirk", "muzzle" or "fangs"."""
     if kind in ("laugh", "fangs", "grin"):
         width, depth = (0.046, 0.058) if kind == "laugh" else (0.068, 0.062)
-        outline = [(x * width, y * depth + 0.018) for x, y in arc(1, 180, 360, 10)] + [(0.5 * width, 0.011), (0, 0.009), (-0.5 * width, 0.011)]
+        outline = [(x * width, y * depth + 0.018) for x, y in arc(1, 180, 360, 10)] + [
+            (0.5 * width, 0.011),
+            (0, 0.009),
+            (-0.5 * width, 0.011),
+        ]
         parts = [patch(outline, MOUTH_COLOUR), patch(oval(0.56 * width, 0.016, 10), TONGUE).at(0, 0.038 - depth, 0.002)]
         if kind == "fangs":
-            parts.append(patch([(-0.016, 0), (0.016, 0.001), (0, -0.026)], WHITE).row(4, x=0.03).at(0, 0.013, 0.004).glow())
+            parts.append(
+                patch([(-0.016, 0), (0.016, 0.001), (0, -0.026)], WHITE).row(4, x=0.03).at(0, 0.013, 0.004).glow()
+            )
         elif kind == "grin":
-            teeth = [(-0.8 * width, 0.012), (0, 0.006), (0.8 * width, 0.012), (0.66 * width, -0.002), (0, -0.007), (-0.66 * width, -0.002)]
+            teeth = [
+                (-0.8 * width, 0.012),
+                (0, 0.006),
+                (0.8 * width, 0.012),
+                (0.66 * width, -0.002),
+                (0, -0.007),
+                (-0.66 * width, -0.002),
+            ]
             parts.append(patch(teeth, WHITE).at(z=0.003).glow())
         return join(parts)
     if kind == "muzzle":
-        return line([(0, 0.022), (0.016, -0.002), (0.042, -0.004), (0.062, 0.018)], 0.012, INK).at(z=0.004).mirrored() + join(
-            patch(oval(0.026, 0.026, 8), MOUTH_COLOUR).at(0, -0.016), patch(oval(0.018, 0.014, 6), TONGUE).at(0, -0.026, 0.002))
-    return line([(-0.055, 0.012), (-0.005, -0.012), (0.06, 0.012 if kind == "smile" else 0.026)], 0.016, MOUTH_COLOUR, 3)
+        return line([(0, 0.022), (0.016, -0.002), (0.042, -0.004), (0.062, 0.018)], 0.012, INK).at(
+            z=0.004
+        ).mirrored() + join(
+            patch(oval(0.026, 0.026, 8), MOUTH_COLOUR).at(0, -0.016),
+            patch(oval(0.018, 0.014, 6), TONGUE).at(0, -0.026, 0.002),
+        )
+    return line(
+        [(-0.055, 0.012), (-0.005, -0.012), (0.06, 0.012 if kind == "smile" else 0.026)], 0.016, MOUTH_COLOUR, 3
+    )
 
 
 def mouth(f, kind, lift=0.006):
@@ -105,11 +141,14 @@ def snout(f, colour, kind="muzzle", nose=INK, size=(0.11, 0.075, 0.08), nose_siz
     surface = Surface(ball(*size, colour, 24, 14, 2.4).at(*centre))
     f.head(surface.front(mouth_shape(kind).at(0, -0.132), 0.003), shaded=False)
     if nose:
-        f.head(ball(nose_size, nose_size * 0.7, nose_size * 0.7, nose).at(0, -0.08, surface.depth(0, -0.085)), shaded=False)
+        f.head(
+            ball(nose_size, nose_size * 0.7, nose_size * 0.7, nose).at(0, -0.08, surface.depth(0, -0.085)), shaded=False
+        )
 
 
 def hair(colour, front=33, side=2, back=-42, jag=7, swell=1.08, parting=0):
     """A cap of hair. The first three are the elevations of its edge; `jag` cuts the edge into points."""
+
     def edge(azimuth, tooth):
         forehead = min(max((cos(azimuth) - 0.25) / 0.55, 0), 1)
         base = side + (front - side) * forehead + (back - side) * min(max(-cos(azimuth), 0) * 1.8, 1)
@@ -117,10 +156,24 @@ def hair(colour, front=33, side=2, back=-42, jag=7, swell=1.08, parting=0):
 
     # Every other column is the ridge of a lock, and those between are the darker partings.
     columns = [(15 * i, edge(15 * i, i % 2), i % 2) for i in range(24)]
-    levels = ((0, 0.96, 0), (0.02, swell - 0.02, 0.07), (0.22, swell, 0.06), (0.42, swell, 0.04), (0.6, swell, 0.02), (0.8, swell, 0))
-    rings = [[on_skull(a, e + (90 - e) * t, s + ridge * lock * min(jag / 5, 1)) for a, e, lock in columns] for t, s, ridge in levels]
+    levels = (
+        (0, 0.96, 0),
+        (0.02, swell - 0.02, 0.07),
+        (0.22, swell, 0.06),
+        (0.42, swell, 0.04),
+        (0.6, swell, 0.02),
+        (0.8, swell, 0),
+    )
+    rings = [
+        [on_skull(a, e + (90 - e) * t, s + ridge * lock * min(jag / 5, 1)) for a, e, lock in columns]
+        for t, s, ridge in levels
+    ]
     cap = loft(rings + [[on_skull(0, 90, swell)]], colour, caps=False, smooth=70)
-    tones = {tuple(p): shade(colour, (0.8, 0.85, 0.92, 1, 1.08, 1)[level] + 0.14 * (i % 2)) for level, ring in enumerate(rings) for i, p in enumerate(ring)}
+    tones = {
+        tuple(p): shade(colour, (0.8, 0.85, 0.92, 1, 1.08, 1)[level] + 0.14 * (i % 2))
+        for level, ring in enumerate(rings)
+        for i, p in enumerate(ring)
+    }
     return cap.recolour(lambda p, plain: tones.get(tuple(p), plain))
 
 
@@ -137,7 +190,9 @@ def fringe(colour, sweep=0.05):
 
 def curls(places, radius, colours, swell=1.08):
     """A ball of hair at each (azimuth, elevation)."""
-    return join(bead(radius, colours[i % len(colours)], 8).at(*on_skull(a, e, swell)) for i, (a, e) in enumerate(places))
+    return join(
+        bead(radius, colours[i % len(colours)], 8).at(*on_skull(a, e, swell)) for i, (a, e) in enumerate(places)
+    )
 
 
 def hood(colour, opening=52, swell=1.14):
@@ -159,7 +214,9 @@ def band(colour, y=0.13, height=0.05, radius=0.272):
 def peak(colour, length=0.19):
     """The bill of a cap, pointing along +z from a head-sized band at y = 0."""
     outline = [(x * 0.2, 0.2 + y * length) for x, y in arc(1, 0, 180, 8)] + [(-0.2, 0.12), (0.2, 0.12)]
-    return extrude(outline, 0.022, colour).turn(x=90).warp(lambda p: (p.x, p.y - p.x * p.x * 0.7 + 0.02, p.z)).smooth(40)
+    return (
+        extrude(outline, 0.022, colour).turn(x=90).warp(lambda p: (p.x, p.y - p.x * p.x * 0.7 + 0.02, p.z)).smooth(40)
+    )
 
 
 def crown(colour, height=0.2, radius=0.288):
@@ -172,10 +229,20 @@ def worn(*parts, tilt=-12, y=0.1, roll=0):
 
 
 def moustache(colour, curl=0.03, thickness=0.03):
-    return strand([(0, -0.09, 0.245, thickness * 0.6), (0.055, -0.104, 0.24, thickness), (0.11, -0.1, 0.22, thickness * 0.65),
-                   (0.15, -0.1 + curl, 0.205, 0)], colour, 5).mirrored()
+    return strand(
+        [
+            (0, -0.09, 0.245, thickness * 0.6),
+            (0.055, -0.104, 0.24, thickness),
+            (0.11, -0.1, 0.22, thickness * 0.65),
+            (0.15, -0.1 + curl, 0.205, 0),
+        ],
+        colour,
+        5,
+    ).mirrored()
 
 
 def round_ears(colour, inside, radius=0.085, azimuth=90, elevation=48):
-    ear = ball(radius, radius, radius * 0.5, colour, 10, 5) + patch(oval(radius * 0.6, sides=8), inside, 0.012).at(z=radius * 0.42)
+    ear = ball(radius, radius, radius * 0.5, colour, 10, 5) + patch(oval(radius * 0.6, sides=8), inside, 0.012).at(
+        z=radius * 0.42
+    )
     return ear.at(*on_skull(azimuth, elevation, 1.14)).mirrored()

@@ -15,7 +15,9 @@ CHARACTER_CLIPS = {**idle.CLIPS, **on_foot.CLIPS, **on_board.CLIPS}
 BOARD_CLIPS = {
     **on_board.CLIPS,
     "HB_Char_Swim": Clip(1, lambda t: pose(move=(0.5 * t, -0.15 * t, 0.6 * t), spin=(-12 * t, 70 * t, 0))),
-    "SelectScreenIdle": Clip(4, lambda t: pose(move=(0, 0.3 + 0.04 * sin(720 * t), 0), spin=(-50, 360 * t, 0)), loop=True),
+    "SelectScreenIdle": Clip(
+        4, lambda t: pose(move=(0, 0.3 + 0.04 * sin(720 * t), 0), spin=(-50, 360 * t, 0)), loop=True
+    ),
 }
 _PATHS = ("translation", "rotation", "scale")
 
@@ -36,7 +38,9 @@ def _add_clip(document, nodes, name, clip, transforms):
     count = round(clip.seconds * FRAMES_PER_SECOND)
     strides = max(round(clip.seconds / (1.3 if name.startswith("Idle") else 0.5)), 1)
     frames = [transforms(clip.pose_at(i / count), 360 * strides * i / count) for i in range(count + 1)]
-    times = document.add_accessor([(clip.seconds * i / count,) for i in range(count + 1)], "f", min=[0], max=[clip.seconds])
+    times = document.add_accessor(
+        [(clip.seconds * i / count,) for i in range(count + 1)], "f", min=[0], max=[clip.seconds]
+    )
     samplers, channels = [], []
     for target, node in nodes.items():
         rest = document.json["nodes"][node]
@@ -53,7 +57,9 @@ def _write(folder, document, nodes, clips, transforms, tracks):
         _add_clip(document, nodes, name, clip, transforms)
     document.write(RESOURCES / folder / "clips.glb")
     settings = (Element("clip", tracks.get(name), name=name, loop=clip.loop) for name, clip in clips.items())
-    write_xml(RESOURCES / folder / "clips.xml", Element("clips", settings, source=f"{folder}/clips.glb"), "art/cast/motion")
+    write_xml(
+        RESOURCES / folder / "clips.xml", Element("clips", settings, source=f"{folder}/clips.glb"), "art/cast/motion"
+    )
 
 
 def _deck_transform(channels, _):
@@ -63,7 +69,8 @@ def _deck_transform(channels, _):
 def build():
     document = Document()
     nodes = add_skeleton(document)
-    glider = {"Char_Flying": Element("track", target="Glider", property="active", keys="0: 1")}
-    _write("Characters", document, {bone: nodes[bone] for bone in BONES}, CHARACTER_CLIPS, bone_transforms, glider)
+    props = {"Char_Flying": "Glider", **dict.fromkeys(idle.CLIPS, "MenuShadow")}
+    shown = {clip: Element("track", target=prop, property="active", keys="0: 1") for clip, prop in props.items()}
+    _write("Characters", document, {bone: nodes[bone] for bone in BONES}, CHARACTER_CLIPS, bone_transforms, shown)
     document = Document()
     _write("Hoverboards", document, {"Deck": document.add_node(Node("Deck"))}, BOARD_CLIPS, _deck_transform, {})
