@@ -65,7 +65,7 @@ def _template(name, layers):
         mount("Head", "HelmetMount", HEAD_CENTRE - BONES["Head"][1]),
         mount("Chest", "JetpackMount", jetpack),
         mount("Root", "Glider", (0, 0, 0), template="Props/Glider", active=False),
-        Element("object", name="MenuShadow", template="Props/Shadow", active=False),
+        Element("object", name="MenuShadow", template="Props/Shadow", scale=1.25, active=False),
         Element("Animation", clips="Characters/clips.xml", default="Idle_Inter3", autoPlay=True),
         Element("AnimationSpeed"),
         Element("HelmetController", HelmetBone="HelmetMount", HatHair="Hat" if "Hat" in layers else None),

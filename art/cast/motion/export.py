@@ -11,6 +11,9 @@ from . import idle, on_board, on_foot
 from .pose import Clip, bone_transforms, pose
 
 FRAMES_PER_SECOND = 30
+# The run camera is so close that a jumping runner of full size would hide the lane ahead.
+SIZE_ON_THE_TRACK = 0.85
+MENU_CLIPS = {*idle.CLIPS, "SelectScreenIdle"}
 CHARACTER_CLIPS = {**idle.CLIPS, **on_foot.CLIPS, **on_board.CLIPS}
 BOARD_CLIPS = {
     **on_board.CLIPS,
@@ -34,10 +37,13 @@ def _rows(path, values):
 
 
 def _add_clip(document, nodes, name, clip, transforms):
-    """`transforms(pose, phase)` gives {node name: [position, rotation, scale]}."""
+    """`transforms(pose, phase)` gives {node name: [position, rotation, scale]}. The first of `nodes` is the root."""
     count = round(clip.seconds * FRAMES_PER_SECOND)
-    strides = max(round(clip.seconds / (1.3 if name.startswith("Idle") else 0.5)), 1)
+    strides = max(round(clip.seconds / (1.3 if name in MENU_CLIPS else 0.5)), 1)
     frames = [transforms(clip.pose_at(i / count), 360 * strides * i / count) for i in range(count + 1)]
+    if name not in MENU_CLIPS:
+        for frame in frames:
+            frame[next(iter(nodes))][2] *= SIZE_ON_THE_TRACK
     times = document.add_accessor(
         [(clip.seconds * i / count,) for i in range(count + 1)], "f", min=[0], max=[clip.seconds]
     )
@@ -63,7 +69,7 @@ def _write(folder, document, nodes, clips, transforms, tracks):
 
 
 def _deck_transform(channels, _):
-    return {"Deck": [Vector(channels["move"]), rotation(*channels["spin"]).to_quaternion(), (1, 1, 1)]}
+    return {"Deck": [Vector(channels["move"]), rotation(*channels["spin"]).to_quaternion(), Vector((1, 1, 1))]}
 
 
 def build():
