@@ -22,7 +22,7 @@ from kit import (
 from . import palette as c
 from .characters.creatures import carrot
 from .characters.townsfolk import bat_wing, guitar
-from .forms import ball, bead, closed_spline, heart, lightning, oval, pad, segments, strand, symmetric
+from .forms import ball, bead, closed_spline, floodlit, heart, lightning, oval, pad, segments, strand, symmetric
 from .items import flame
 from .pictures import write_picture
 
@@ -297,7 +297,7 @@ def on_show(mesh):
 def build():
     for name, model in BOARDS.items():
         mesh = occlude(model(), reach=0.1, strength=0.35)
-        write_glb(RESOURCES / f"Hoverboards/{name}.glb", [Node("Deck", mesh)])
+        write_glb(RESOURCES / f"Hoverboards/{name}.glb", [Node("Deck", floodlit(mesh, (-0.3, 0.85, -0.3)))])
         animation = Element("Animation", clips="Hoverboards/clips.xml")
         write_xml(
             RESOURCES / f"Hoverboards/{name}.xml",

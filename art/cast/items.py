@@ -201,7 +201,7 @@ def double_jump():
 
 def glider_wing():
     """Flies along +z, two units from tip to tip, with its control bar hanging below the origin."""
-    nose, colours = (0, 0.02, 0.55), [c.WHITE, c.YELLOW, c.ORANGE, c.RED]
+    nose, colours = (0, 0.02, 0.55), [c.YELLOW, c.ORANGE, c.PINK, c.PURPLE]
     edge = [(0.25 * i, 0.1 - 0.011 * i * i, -0.3 + 0.09 * (i % 2) - 0.02 * i) for i in range(5)]
     sail = join(polygon([nose, b, a], k).two_sided() for a, b, k in zip(edge, edge[1:], colours))
     frame = join(
@@ -325,9 +325,8 @@ def hammer():
 
 def helmet():
     """About the middle of a head that faces +z, like the magnet helmet."""
-    shell = dome(0.315, 0.25, c.BLUE, 16, 5).paint(c.WHITE, lambda p, _: abs(p.x) < 0.07) + torus(
-        0.31, 0.024, c.YELLOW, 16, 5
-    )
+    crest = tube([(0, y * 0.245, z * 0.31) for z, y in arc(1, 0, 180, 10)], 0.02, c.WHITE).scale(3, 1, 1)
+    shell = join(dome(0.315, 0.25, c.BLUE, 16, 5), crest, torus(0.31, 0.024, c.YELLOW, 16, 5))
     return (
         shell.scale(1, 1, 0.96).at(0, 0.075).turn(x=-16)
         + cylinder(0.08, 0.05, c.YELLOW, 8, 0.015).turn(z=-90).at(0.275, 0.01).mirrored()
@@ -335,7 +334,7 @@ def helmet():
 
 
 def magnet_helmet():
-    return helmet() + magnet().scale(0.5).at(0, 0.47, -0.06)
+    return helmet() + magnet().scale(0.42).at(0, 0.44, -0.07)
 
 
 def helicopter_body():

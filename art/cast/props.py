@@ -128,10 +128,10 @@ def _write_models():
     meshes = {name: _beacon(model()) for name, (model, _) in PICKUPS.items()}
     meshes.update(
         Coin=items.track_coin(),
-        Helmet=_shaded(items.helmet()),
-        MagnetHelmet=_shaded(items.magnet_helmet()),
-        Jetpack=_shaded(items.jetpack()),
-        Glider=items.glider_wing(),
+        Helmet=floodlit(items.helmet()),
+        MagnetHelmet=floodlit(items.magnet_helmet()),
+        Jetpack=floodlit(items.jetpack()),
+        Glider=floodlit(items.glider_wing()),
         Rocket=_shaded(items.rocket()) + items.flame(0.13, 0.5).at(0, -0.42),
         Helicopter=items.helicopter_body(),
         Rotor=items.helicopter_rotor(),

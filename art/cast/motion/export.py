@@ -13,6 +13,8 @@ from .pose import Clip, bone_transforms, pose
 FRAMES_PER_SECOND = 30
 # The run camera is so close that a jumping runner of full size would hide the lane ahead.
 SIZE_ON_THE_TRACK = 0.85
+# The game hands a board to the runner while the runner is this much enlarged, which leaves the board that much smaller.
+BOARD_SHRINKAGE = 1.7
 MENU_CLIPS = {*idle.CLIPS, "SelectScreenIdle"}
 CHARACTER_CLIPS = {**idle.CLIPS, **on_foot.CLIPS, **on_board.CLIPS}
 BOARD_CLIPS = {
@@ -37,13 +39,12 @@ def _rows(path, values):
 
 
 def _add_clip(document, nodes, name, clip, transforms):
-    """`transforms(pose, phase)` gives {node name: [position, rotation, scale]}. The first of `nodes` is the root."""
+    """`transforms(pose, phase, on_the_track)` gives {node name: [position, rotation, scale]}."""
     count = round(clip.seconds * FRAMES_PER_SECOND)
     strides = max(round(clip.seconds / (1.3 if name in MENU_CLIPS else 0.5)), 1)
-    frames = [transforms(clip.pose_at(i / count), 360 * strides * i / count) for i in range(count + 1)]
-    if name not in MENU_CLIPS:
-        for frame in frames:
-            frame[next(iter(nodes))][2] *= SIZE_ON_THE_TRACK
+    frames = [
+        transforms(clip.pose_at(i / count), 360 * strides * i / count, name not in MENU_CLIPS) for i in range(count + 1)
+    ]
     times = document.add_accessor(
         [(clip.seconds * i / count,) for i in range(count + 1)], "f", min=[0], max=[clip.seconds]
     )
@@ -68,8 +69,18 @@ def _write(folder, document, nodes, clips, transforms, tracks):
     )
 
 
-def _deck_transform(channels, _):
-    return {"Deck": [Vector(channels["move"]), rotation(*channels["spin"]).to_quaternion(), Vector((1, 1, 1))]}
+def _character_transforms(channels, phase, on_the_track):
+    local = bone_transforms(channels, phase)
+    if on_the_track:
+        local["Root"][2] *= SIZE_ON_THE_TRACK
+    return local
+
+
+def _deck_transform(channels, _, on_the_track):
+    reach, size = (BOARD_SHRINKAGE, BOARD_SHRINKAGE) if on_the_track else (1, 1)
+    return {
+        "Deck": [Vector(channels["move"]) * reach, rotation(*channels["spin"]).to_quaternion(), Vector((size,) * 3)]
+    }
 
 
 def build():
@@ -77,6 +88,6 @@ def build():
     nodes = add_skeleton(document)
     props = {"Char_Flying": "Glider", **dict.fromkeys(idle.CLIPS, "MenuShadow")}
     shown = {clip: Element("track", target=prop, property="active", keys="0: 1") for clip, prop in props.items()}
-    _write("Characters", document, {bone: nodes[bone] for bone in BONES}, CHARACTER_CLIPS, bone_transforms, shown)
+    _write("Characters", document, {bone: nodes[bone] for bone in BONES}, CHARACTER_CLIPS, _character_transforms, shown)
     document = Document()
     _write("Hoverboards", document, {"Deck": document.add_node(Node("Deck"))}, BOARD_CLIPS, _deck_transform, {})

@@ -3,7 +3,7 @@
 from ..forms import cos, sin, smoothstep
 from .pose import STANDING, Clip, keyed, pose
 
-CHIN_UP = 6  # degrees: the menus' cameras look down on the face
+CHIN_UP = 3  # degrees: the menus' cameras look down on the face
 READY = pose(legs=(5, 8, 10, 0), arms=(4, 27, 28))
 HANDS_ON_HIPS = pose(READY, arms=(-14, 52, 98, -78), chest=(-6, 0, 0), legs=(2, 11, 4, 0))
 WAVING = pose(HANDS_ON_HIPS, hips=(0, 0, 3), chest=(-3, -8, 7), head=(-6, 6, 8), armR=(24, 100, 42, 80))
