@@ -319,8 +319,7 @@ void csNurlaRun::RunAgain() {
     TearDownTrack();
 
     ZubboRunEnvironment* next = HomeEnvironment();
-    // Only the home environment is sure to have the tutorial's track.
-    if (next->theme == enCellTheme::Park && !EditorTestRun::IsInTestingMode && PlayerData::CompletedTutorial()) {
+    if (next->theme == enCellTheme::Park && !EditorTestRun::IsInTestingMode) {
         next = environments.at(Random::Range(0, kTownThemes));
     }
     DWSegmentLoader::SetNewEnvironment(next);

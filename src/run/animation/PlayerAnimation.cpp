@@ -188,7 +188,9 @@ void PlayerAnimation::StartGrind() {
 
 void PlayerAnimation::JumpDrop(bool isDead, float height) {
     const State state = m_playerAnimationState;
-    if (isDead || state == State::FLYING || state == State::HELICOPTER || state == State::RIDE_DEATH_ROCKET) return;
+    const bool carried = state == State::FLYING || state == State::HELICOPTER || state == State::RIDE_DEATH_ROCKET ||
+                         state == State::PORTAL;
+    if (isDead || carried) return;
     if (AnyPlaying({kRunOnFoot, JUMP(), JUMP_DROP(), JUMP_LAND(), SLIDE(), DOUBLE_JUMP(), RAMP_JUMP(), HELMET_HIT,
                     STUMBLE(true), STUMBLE(false)})) {
         return;

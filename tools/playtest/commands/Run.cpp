@@ -73,6 +73,7 @@ const Command kLay("lay [SUBTHEME]", [](Player& player, const Arguments& args) {
     if (args.Count() > 0) GameData::CurrentSubTheme = Member<enCellSubTheme>(args.Text(0));
     csNurlaRun& run = *csNurlaRun::Instance;
     run.timeSincePowerupSpawned = run.portalTransitionTime = run.portalTransitionTimeMax;
+    run.eventSpawnTime = 0;  // or an event token might take the place of a coin
 
     // Long enough not to be drawn twice.
     auto segment = std::make_shared<QNSegment>();
