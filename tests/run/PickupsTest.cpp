@@ -1,0 +1,79 @@
+#include "platform/config/RemoteConfig.h"
+#include "progression/DailyTaskManager.h"
+#include "support/RunTest.h"
+#include "track/pickups/PowerUpObject.h"
+
+namespace {
+
+using enum PowerUpType;
+using Types = std::vector<PowerUpType>;
+
+constexpr float kLongAgo = 1000;
+
+class PickupsTest : public RunTest {
+protected:
+    PickupsTest() { StartRun(); }
+
+    static std::shared_ptr<DWTile> TileWith(PowerUpType type, float chance = 100, float z = 0) {
+        return std::make_shared<DWTile>(DWTile{.Powerups = {{type, {0, 0.6f, z}, chance, false}}});
+    }
+
+    static Types PlacedOn(const std::shared_ptr<stCell>& cell) {
+        Types types;
+        for (const auto& powerup : cell->PowerUps) types.push_back(powerup->type);
+        return types;
+    }
+};
+
+TEST_F(PickupsTest, APowerupNeedsAWaitAndThenLuckOrALongerWait) {
+    const std::tuple<PowerUpType, float, float, Types> cases[]{
+        {Magnet, 100, 8.9f, {}},   {Magnet, 100, 9.1f, {Magnet}}, {Magnet, -1, 24, {}},     {Magnet, -1, 26, {Magnet}},
+        {MysteryBox, 100, 26, {}}, {Boost, 100, 26, {}},          {ChestCard, 100, 26, {}},
+    };
+    for (const auto& [type, chance, waited, expected] : cases) {
+        World().timeSincePowerupSpawned = waited;
+        EXPECT_EQ(PlacedOn(Lay(TileWith(type, chance))), expected) << chance << "% after " << waited;
+    }
+    RemoteConfig::Override("GlobalPowerupChance", "0");
+    World().timeSincePowerupSpawned = kLongAgo;
+    EXPECT_EQ(PlacedOn(Lay(TileWith(Magnet))), Types{});
+}
+
+TEST_F(PickupsTest, ALetterOrCardBorrowsAPointAndComesAgainWhenItWasCleared) {
+    const std::shared_ptr<DWTile> tile = TileWith(Magnet);
+    for (const auto& [timer, type] : {std::pair(&Runner().dailyLetterTimePlayed, DailyTaskLetter),
+                                      std::pair(&Runner().globalTimePlayed, ChestCard)}) {
+        *timer = kLongAgo;
+        Lay(tile)->RemoveObstacles();
+        Lay(tile)->RemoveObstaclesIfNear(500);
+        const std::shared_ptr<stCell> cell = Lay(tile);
+        EXPECT_EQ(PlacedOn(cell), Types{type});
+        RunThrough(*cell);
+    }
+    EXPECT_EQ(DailyTaskManager::Manager->m_WordLetterIndex, 1);
+    EXPECT_EQ(PlayerData::CurrentChestCards(), 1);
+
+    World().timeSincePowerupSpawned = kLongAgo;
+    EXPECT_EQ(PlacedOn(Lay(tile)), Types{Magnet});
+}
+
+TEST_F(PickupsTest, ALetterAtTheVeryStartOfItsCellIsCollected) {
+    Runner().dailyLetterTimePlayed = kLongAgo;
+    RunThrough(*Lay(TileWith(Magnet, 100, -19.5f)));
+    EXPECT_EQ(DailyTaskManager::Manager->m_WordLetterIndex, 1);
+}
+
+TEST_F(PickupsTest, EveryPickupOfACellIsCollected) {
+    World().timeSincePowerupSpawned = World().eventSpawnTime = kLongAgo;
+    const std::shared_ptr<DWTile> tile = TileWith(Magnet);
+    tile->CoinLocations = {{0, 0.6f, 0}, {0, 0.6f, 5}};
+    const std::shared_ptr<stCell> cell = Lay(tile);
+    ASSERT_EQ(PlacedOn(cell), (Types{EventToken, Magnet}));
+
+    RunThrough(*cell);
+    EXPECT_EQ(PlayerData::Tokens(), 1);
+    EXPECT_GT(GameData::MagnetTimeRemaining, 0);
+    EXPECT_EQ(GameData::CoinsCollectedOnRun, 1);
+}
+
+}  // namespace

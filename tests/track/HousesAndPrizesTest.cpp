@@ -1,0 +1,77 @@
+#include "platform/config/RemoteConfig.h"
+#include "platform/text/JsonNode.h"
+#include "support/RunTest.h"
+#include "track/environments/ZubboRunEnvironment.h"
+#include "track/events/EventTheme.h"
+#include "track/houses/ZubboRunHouses.h"
+#include "track/pickups/TokenRewards.h"
+
+namespace {
+
+using HousesTest = RunTest;
+
+TEST_F(HousesTest, PricesComeFromTheRemoteListUnlessItIsMalformed) {
+    Launch();
+    ZubboRunHouses& house = *World().houses.at(0);
+    const std::pair<std::string_view, std::vector<int>> cases[]{
+        {"-5,-10,-15,-20,-25", {5, 10, 15, 20, 25}},
+        {"[ 1,2,3,4,5 ]", {1, 2, 3, 4, 5}},
+        {"[60,7,8,9,10]", {60, 7, 8, 9, 10}},
+        {"1,2,3", {60, 7, 8, 9, 10}},
+        {"1,2,x,4,5", {60, 7, 8, 9, 10}},
+    };
+    for (const auto& [list, expected] : cases) {
+        RemoteConfig::Override("ParkHouseUpgrade_1", list);
+        house.SetUp();
+        std::vector<int> prices;
+        for (const UpgradePaymentType& step : house.upgrades.at(0).upgradeCosts) prices.push_back(step.cost);
+        EXPECT_EQ(prices, expected) << list;
+    }
+}
+
+TEST_F(HousesTest, BuildingStopsAtTheLastStepAndShowsInTheRecord) {
+    Launch();
+    ZubboRunHouses& house = *World().currentHouse;
+    for (int step = 0; step < 7; ++step) house.UpgradeHouse(0);
+    house.UpgradeHouse(1);
+
+    const JsonNode record = JsonNode::Parse(house.ConstructJSONString()).value();
+    EXPECT_EQ(record["upgradesComplete"].AsInt(), 1);
+    EXPECT_EQ(record["Upgrades"][0]["complete"].AsText(), "True");
+    EXPECT_EQ(record["Upgrades"][0]["upgradeStep"].AsInt(), 5);
+    EXPECT_EQ(record["Upgrades"][1]["Currently Active"][0].ToString(), R"({"Upgrade 0":"True"})");
+
+    // What is built already cannot be afforded again.
+    const int nextPrice = house.upgrades.at(1).upgradeCosts.at(1).cost;
+    GameData::localCoinsToSpend = nextPrice - 1;
+    EXPECT_FALSE(World().CanAffordCurrentHouse());
+    GameData::localCoinsToSpend = nextPrice;
+    EXPECT_TRUE(World().CanAffordCurrentHouse());
+}
+
+using PrizesTest = EngineTest;
+
+TEST_F(PrizesTest, AFullTokenCounterIsNoLongerOffered) {
+    const TokenRewards reward(std::make_shared<CoreyToken>(), 3);
+    reward.token->SetCurrentTokens(1);
+    EXPECT_EQ(reward.Chance(), 3);
+    CoreyToken::Instance().SetCurrentTokens(2);
+    EXPECT_EQ(reward.Chance(), 0);
+    EXPECT_TRUE(EricaToken::Instance().CanReceive());
+}
+
+TEST_F(PrizesTest, AnEventRunsFromItsFirstDayToTheEveOfItsEnd) {
+    DateTime::Substitute(DateTime(2026, 3, 10, 23));
+    const std::tuple<const char*, const char*, bool> cases[]{
+        {"10/03/2021", "11/03/2021", true}, {"01/02", "01/04", true},  {"01/03", "10/03", false},
+        {"11/03", "01/04", false},          {"01/12", "01/04", false}, {"soon", "01/04", false},
+    };
+    EventTheme event;
+    for (const auto& [start, end, active] : cases) {
+        event.startDate = start;
+        event.endDate = end;
+        EXPECT_EQ(event.CheckIfActive(), active) << start << " to " << end;
+    }
+}
+
+}  // namespace
