@@ -307,7 +307,7 @@ def side_street(t):
 def staircase(t):
     t.ramp(LEFT, 18, 3)
     t.train(MIDDLE, 34, 4, coins=True)
-    t.train(RIGHT, 50, 5, coins=True)
+    t.ramp(RIGHT, 44, 5)
     t.prize(RIGHT, 84, ROOF)
     t.row(102, "X..")
 
@@ -540,7 +540,7 @@ def wrong_way(t):
 def rooftops(t):
     t.ramp(RIGHT, 17, 2)
     t.train(MIDDLE, 29, 4, coins=True)
-    t.train(LEFT, 45, 3, coins=True)
+    t.ramp(LEFT, 39, 3)
     t.arc(LEFT, 66, ROOF)
     t.train(LEFT, 69, 3)
     t.train(MIDDLE, 78, 3, coins=True)

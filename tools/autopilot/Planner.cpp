@@ -10,7 +10,7 @@ constexpr float kPlannedRestSeconds = Planner::kRestSeconds + 0.04f;
 std::uint64_t KeyOf(const Ghost& ghost) {
     std::uint64_t key = 0;
     for (float measure : {ghost.position.z * 2, ghost.position.x * 3, ghost.position.y * 8, ghost.lane,
-                          std::max(ghost.rise, -4.f), ghost.slide * 10, ghost.rest * 10}) {
+                          std::max(ghost.rise, -4.f), ghost.slide * 10, std::ceil(ghost.rest * 20)}) {
         key = key * 1009 + static_cast<std::uint64_t>(std::lround(measure));
     }
     return key;
