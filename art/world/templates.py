@@ -70,7 +70,8 @@ def write_shared():
     shadows.write_png(RESOURCES / "World/Blob.png", shadows.blob_picture())
     definitions = (_obstacle_definition(kind, shape, shape.field in sheets) for kind, shape in SHAPES.items())
     write_xml(RESOURCES / "World/ObstacleShapes.xml", Element("group", definitions, once=True), SOURCE)
-    bounds = [Box("Floor", (0, -0.5, 0), (8, 1, CELL_LENGTH), WALKABLE),
+    # Floors overlap: far along the track, rounding would leave a crack between them for the ground ray to fall through.
+    bounds = [Box("Floor", (0, -0.5, 0), (8, 1, CELL_LENGTH + 0.1), WALKABLE),
               Box("LeftWall", (-2.9, 4, 0), (1, 8, CELL_LENGTH)), Box("RightWall", (2.9, 4, 0), (1, 8, CELL_LENGTH))]
     write_xml(RESOURCES / "World/TileColliders.xml", Element("group", map(collider, bounds)), SOURCE)
 
