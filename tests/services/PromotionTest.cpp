@@ -133,7 +133,8 @@ protected:
         JsonNode slots = JsonNode::Array();
         for (const std::string& name : names) {
             JsonNode slot;
-            slots.Add(slot.Set("slotid", name).Set("adurl", name).Set("active", true).Set("imgurl", server.Url("/picture")));
+            slots.Add(
+                slot.Set("slotid", name).Set("adurl", name).Set("active", true).Set("imgurl", server.Url("/picture")));
         }
         return JsonNode().Set("slots", slots).ToString();
     }
