@@ -103,14 +103,14 @@ class Interstitial : public Videos, public testing::WithParamInterface<Ending> {
 
 TEST_P(Interstitial, LeadsToTheResultsOnceAndIsReplaced) {
     if (GetParam() == Ending::Failed) Provider().SetBehaviour(AdvertKind::Interstitial, Behaviour::Fail);
-    const int runsBefore = PlayerData::NumTimesPlayed();
+    const int runsBefore = PlayerData::SavedNumberOfRuns();
     RunAndCrash();
     Tap("Skip");
     EXPECT_EQ(Provider().CoversScreen(), GetParam() != Ending::Failed);
     if (GetParam() == Ending::BackKey) PressBack();
     Wait(8);
 
-    EXPECT_EQ(PlayerData::NumTimesPlayed(), runsBefore + 1);
+    EXPECT_EQ(PlayerData::SavedNumberOfRuns(), runsBefore + 1);
     EXPECT_EQ(GameData::GameState, GameState::Death);
     EXPECT_THAT(Menus().MenuStack, testing::SizeIs(2));
     EXPECT_EQ(RequestCount(AdvertKind::Interstitial), 2);

@@ -1,6 +1,7 @@
 #include "ServicesTest.h"
 #include "core/GameData.h"
 #include "menus/results/MenuDeath.h"
+#include "metagame/characters/MenuCardCharacterUnlock.h"
 #include "metagame/chests/MenuChests.h"
 #include "platform/config/Settings.h"
 #include "platform/device/Device.h"
@@ -18,8 +19,16 @@ void PrintTo(const Exit& exit, std::ostream* out) {
     *out << exit.name;
 }
 
-class RatingPrompt : public ServicesTest, public testing::WithParamInterface<Exit> {
+class Rating : public ServicesTest {
 protected:
+    void SetUp() override {
+        Provider().SetBehaviour(AdvertKind::Interstitial, Behaviour::NoFill);
+        PlayerData::SetAskedToRate(0);
+        PlayerData::SetNumTimesPlayed(5);
+        Launch();
+        RunAndCrash();
+    }
+
     void Decline() {
         Tap("Skip");
         Wait(1);
@@ -33,18 +42,22 @@ protected:
     }
 };
 
+TEST_F(Rating, WaitsForAnotherRunWhenSantaIsRevealed) {
+    GameData::UnlockedSanta = true;
+    Decline();
+    EXPECT_EQ(PlayerData::AskedToRate(), 0);
+    ASSERT_THAT(Menus().MenuStack, testing::SizeIs(3));
+    EXPECT_EQ(Menus().MenuStack[1], Menus().m_MenuDeath);
+    EXPECT_TRUE(Menus().m_MenuCardCharacterUnlock->IsPanelShowing());
+}
+
+class RatingPrompt : public Rating, public testing::WithParamInterface<Exit> {};
+
 TEST_P(RatingPrompt, ComesOnceAndTheGameGoesOnAfterIt) {
     Settings::Override("store.server", "https://store.invalid");
     Settings::Override("app.packageId", "own.game");
-    Provider().SetBehaviour(AdvertKind::Interstitial, Behaviour::NoFill);
-    PlayerData::SetAskedToRate(0);
-    PlayerData::SetNumTimesPlayed(5);
-    Launch();
-    RunAndCrash();
     Decline();
-    GameData::UnlockedSanta = true;
     for (const std::string& tap : GetParam().taps) tap == "Back" ? PressBack() : Tap(tap);
-    GameData::UnlockedSanta = false;
     Wait(10);
     ExpectResultsOnce();
     const std::vector<std::string> store{"https://store.invalid/store/apps/details?id=own.game"};

@@ -19,6 +19,7 @@
 #include "run/csNurlaRun.h"
 #include "run/player/GamePlayer.h"
 #include "services/PluginInterface.h"
+#include "services/consent/DWConsentForm.h"
 #include "services/rewards/VideoRewardHelper.h"
 
 using namespace Menus;
@@ -136,8 +137,8 @@ Routine MenuResurrection::CountdownMenu() {
 
     timeInCountdown = 0;
     while (timeInCountdown < TIME_ALLOWED) {
-        const bool isOnHold =
-            MessageBox::IsShowingDialog() || VideoRewardHelper::Instance()->IsVideoPending() || m_Revival.IsRunning();
+        const bool isOnHold = MessageBox::IsShowingDialog() || DWConsentForm::showing ||
+                              VideoRewardHelper::Instance()->IsVideoPending() || m_Revival.IsRunning();
         if (!isOnHold) timeInCountdown += Clock::DeltaTime();
         TimerFill->fillAmount = Clamp01(1.01f - timeInCountdown / TIME_ALLOWED);
         co_await GameData::waitForEndOfFrame;

@@ -200,9 +200,10 @@ void GamePlayer::SendToDeathMenu() {
 }
 
 void GamePlayer::ShowResults() {
-    // A mystery box has no card to show, but it does keep the rating prompt for another run.
+    // A mystery box has no card to show, but it does keep the rating prompt for another run. So does Santa, whose
+    // reveal must lie over the results.
     const bool gotMysteryBox = std::exchange(GameData::GotMysteryBoxThisRun, false);
-    if (!gotMysteryBox && RateMe && RatingIsDue()) {
+    if (!gotMysteryBox && !GameData::UnlockedSanta && RateMe && RatingIsDue()) {
         RateMe->ShowRateMeMenu();
         PlayerData::SetAskedToRate(1);
     }
