@@ -18,11 +18,11 @@ from files import RESOURCES, Element, write_if_changed, write_xml
 
 from effects import CLIPS, Clip
 from music import main_theme
-from synth import RATE, gain, levelled, limited, loudness, reseed
+from synth import RATE, gain, levelled, limited, loudness, pan, reseed
 
 # Low enough that a loud effect on top of the music still fits.
 MUSIC_LUFS = -20
-CEILING_DB = -4
+CEILING_DB = -5.5
 HIGHEST_PEAK_DB = -1
 EFFECT_WINDOW = 0.2  # Seconds over which an effect's loudness is judged.
 VARIANT_PITCHES = [1, 1.12, 0.9]
@@ -41,16 +41,19 @@ def mastered(sound, clip):
         return limited(levelled(sound - sound.mean(axis=0), clip.lufs), CEILING_DB)
     # The limiter wraps around, so it gets silence to wrap into.
     sound = levelled(trimmed(sound), clip.lufs, EFFECT_WINDOW)
-    return limited(np.concatenate([sound, np.zeros_like(sound[:1024])]), CEILING_DB)[:len(sound)]
+    return limited(np.concatenate([sound, np.zeros_like(sound[:1024])]), CEILING_DB)[: len(sound)]
 
 
 def encoded(sound):
-    command = ["oggenc", "--quiet", "--raw", f"--raw-chan={sound.ndim}", f"--raw-rate={RATE}", "--quality=5", "--serial=1", "-"]
-    return subprocess.run(command, input=np.round(sound * 32767).astype("<i2").tobytes(), capture_output=True, check=True).stdout
+    """Always in stereo: the game's mixer would pan a mono clip, which costs it almost 5 dB against the others."""
+    command = ["oggenc", "--quiet", "--raw", "--raw-chan=2", f"--raw-rate={RATE}", "--quality=5", "--serial=1", "-"]
+    return subprocess.run(
+        command, input=np.round(pan(sound, 0) * 32767).astype("<i2").tobytes(), capture_output=True, check=True
+    ).stdout
 
 
 def decoded(path):
-    samples = subprocess.run(["sox", path, "-t", "f32", "-c", "2", "-"], capture_output=True, check=True).stdout
+    samples = subprocess.run(["sox", path, "-t", "f32", "-"], capture_output=True, check=True).stdout
     return np.frombuffer(samples, dtype=np.float32).reshape(-1, 2).astype(float)
 
 
@@ -60,7 +63,10 @@ def check(path, clip):
     # The jump from a loop's last sample to its first, against the larger jumps between neighbours inside it.
     seam = np.abs(sound[0] - sound[-1]).max() / np.percentile(np.abs(np.diff(sound, axis=0)), 99.9) if clip.loops else 0
     lufs = loudness(sound, None if clip.loops else EFFECT_WINDOW)
-    print(f"{path.stem:26}{len(sound) / RATE:6.2f} s{lufs:7.1f} LUFS  peak{peak:6.1f} dB" + f"  seam {seam:.2f}" * clip.loops)
+    print(
+        f"{path.stem:26}{len(sound) / RATE:6.2f} s{lufs:7.1f} LUFS  peak{peak:6.1f} dB"
+        + f"  seam {seam:.2f}" * clip.loops
+    )
     if peak > HIGHEST_PEAK_DB or seam > 1:
         sys.exit(f"{path.name} would clip or click")
 
@@ -80,8 +86,11 @@ def main(wanted):
             write_if_changed(RESOURCES / path, encoded(mastered(clips[field].make(*arguments), clips[field])))
             check(RESOURCES / path, clips[field])
 
-    fields = [Element(field, [Element("item", value=path) for path, _ in files_of(field, clip)])
-              for field, clip in clips.items() if clip.variants]
+    fields = [
+        Element(field, [Element("item", value=path) for path, _ in files_of(field, clip)])
+        for field, clip in clips.items()
+        if clip.variants
+    ]
     singles = {field: f"Sounds/{field}.ogg" for field, clip in clips.items() if not clip.variants}
     catalogue = Element("GameAudioController", fields, order=-1000, **singles)
     write_xml(RESOURCES / "Sounds/Catalogue.xml", Element("object", catalogue, name="Sounds"), "art/sound")

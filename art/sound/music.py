@@ -43,8 +43,11 @@ SONG = [
     Section("busy", "C Am F G C Am Dm,G C", [("marimba", VERSE, 0), ("square", VERSE, 0), ("brass", VERSE_ANSWER, 0)]),
     Section("climb", "Dm Em F G", [("square", CLIMB, 0), ("brass", CLIMB, -12)]),
     Section("chorus", "F G Em Am F G C C7", [("brass", HOOK + OPEN_ENDING, -12), ("square", HOOK + OPEN_ENDING, 0)]),
-    Section("finale", "F G Em Am F G Ab,Bb C",
-            [(part, HOOK + BIG_ENDING, shift) for part, shift in [("brass", -12), ("square", 0), ("glockenspiel", 0)]]),
+    Section(
+        "finale",
+        "F G Em Am F G Ab,Bb C",
+        [(part, HOOK + BIG_ENDING, shift) for part, shift in [("brass", -12), ("square", 0), ("glockenspiel", 0)]],
+    ),
     Section("break", "Am F C G Am F C G", [("steel", CALL * 2, 0), ("marimba", RESPONSE * 2, 0)]),
 ]
 
@@ -95,7 +98,10 @@ def play_half_bar(tracks, groove, start, chord):
     if full or groove == "climb":
         line = [(step, 12 * (full and step % 4 == 2), 1.6) for step in range(0, 8, 2)]
     else:
-        line = [[(0, 0, 2.4), (3, 0, 0.9), (4, 12, 1), (6, 7, 1.6)], [(0, 0, 1.5), (2, 0, 0.8), (3, 12, 1.5), (6, 7, 0.9), (7, 12, 0.8)]][half]
+        line = [
+            [(0, 0, 2.4), (3, 0, 0.9), (4, 12, 1), (6, 7, 1.6)],
+            [(0, 0, 1.5), (2, 0, 0.8), (3, 12, 1.5), (6, 7, 0.9), (7, 12, 0.8)],
+        ][half]
     for step, interval, length in line:
         for part in ("bass", "synth bass"):
             tracks[part].note(start + step, root + interval, length, 108 if step == 0 else 96)
@@ -113,10 +119,14 @@ def play_half_bar(tracks, groove, start, chord):
 def play_drums(tracks, groove, start, bars_left):
     full = groove in ("chorus", "finale")
     is_fill = bars_left == 1
-    tracks["kick"].beat(start, gm.KICK, "x.....x...x....." if groove == "break" and bars_left > 2 else "x...x...x...x...", 110)
+    tracks["kick"].beat(
+        start, gm.KICK, "x.....x...x....." if groove == "break" and bars_left > 2 else "x...x...x...x...", 110
+    )
     tracks["hats"].beat(start, gm.HAT, "xo.oxo.oxo.oxo.o" if full else "o.X.o.Xoo.X.o.Xo", 85)
     if full:
-        tracks["hats"].beat(start, gm.OPEN_HAT, "..x...x...x...x.", 72).beat(start, gm.TAMBOURINE, "....x.......x...", 85)
+        tracks["hats"].beat(start, gm.OPEN_HAT, "..x...x...x...x.", 72).beat(
+            start, gm.TAMBOURINE, "....x.......x...", 85
+        )
     if groove != "verse":
         tracks["hats"].beat(start, gm.SHAKER, "xoxoxoxoxoxoxoxo", 62)
     if groove in ("busy", "break"):
@@ -171,5 +181,5 @@ def stems():
 
 def main_theme():
     together = sum(sound for _, sound in stems())
-    brighter = shaped(together, lambda f: 1 + 0.3 * f ** 2 / (f ** 2 + 5000 ** 2))
+    brighter = shaped(together, lambda f: 1 + 0.3 * f**2 / (f**2 + 5000**2))
     return limited(levelled(brighter, -16), -3.5)

@@ -15,7 +15,17 @@ TAIL_STEPS = 24
 
 # Programs, from 0.
 PIANO, GLOCKENSPIEL, MARIMBA, ORGAN, CLEAN_GUITAR, FINGER_BASS, SYNTH_BASS = 1, 9, 12, 17, 27, 33, 38
-PIZZICATO, HARP, TIMPANI, STRINGS, TRUMPET, BRASS, SQUARE_LEAD, SAW_LEAD, STEEL_DRUM = 45, 46, 47, 48, 56, 61, 80, 81, 114
+PIZZICATO, HARP, TIMPANI, STRINGS, TRUMPET, BRASS, SQUARE_LEAD, SAW_LEAD, STEEL_DRUM = (
+    45,
+    46,
+    47,
+    48,
+    56,
+    61,
+    80,
+    81,
+    114,
+)
 DRUMS = None
 # Keys of the drum kit.
 KICK, SNARE, CLAP, HAT, LOW_TOM, OPEN_HAT, MID_TOM, CRASH, HIGH_TOM, TAMBOURINE = 36, 38, 39, 42, 45, 46, 47, 49, 50, 54
@@ -59,8 +69,10 @@ class Track:
 
     def midi(self):
         channel = 9 if self.program is DRUMS else 0
-        events = [(0, b"\xff\x51\x03" + round(60e6 / self.tempo).to_bytes(3, "big")),
-                  (0, bytes([0xC0 | channel, self.program or 0]))]
+        events = [
+            (0, b"\xff\x51\x03" + round(60e6 / self.tempo).to_bytes(3, "big")),
+            (0, bytes([0xC0 | channel, self.program or 0])),
+        ]
         timed = []
         for start, length, pitch, velocity in self.notes:
             timed.append((round(start * TICKS_PER_STEP), bytes([0x90 | channel, pitch, min(velocity, 127)])))
@@ -69,13 +81,34 @@ class Track:
         events.append((events[-1][0] + TAIL_STEPS * TICKS_PER_STEP, b"\xff\x2f\x00"))
         ticks = [0] + [tick for tick, _ in events]
         body = b"".join(_variable_length(tick - before) + data for before, (tick, data) in zip(ticks, events))
-        return b"MThd" + struct.pack(">IHHH", 6, 0, 1, 4 * TICKS_PER_STEP) + b"MTrk" + struct.pack(">I", len(body)) + body
+        return (
+            b"MThd" + struct.pack(">IHHH", 6, 0, 1, 4 * TICKS_PER_STEP) + b"MTrk" + struct.pack(">I", len(body)) + body
+        )
 
     def render(self):
         """Dry, in stereo."""
         with tempfile.TemporaryDirectory() as folder:
             notes, samples = Path(folder, "notes.mid"), Path(folder, "samples.raw")
             notes.write_bytes(self.midi())
-            subprocess.run(["fluidsynth", "-niq", "-R0", "-C0", "-o", "synth.dynamic-sample-loading=1", "-r", str(RATE),
-                            "-T", "raw", "-O", "float", "-F", samples, SOUND_FONT, notes], check=True)
+            subprocess.run(
+                [
+                    "fluidsynth",
+                    "-niq",
+                    "-R0",
+                    "-C0",
+                    "-o",
+                    "synth.dynamic-sample-loading=1",
+                    "-r",
+                    str(RATE),
+                    "-T",
+                    "raw",
+                    "-O",
+                    "float",
+                    "-F",
+                    samples,
+                    SOUND_FONT,
+                    notes,
+                ],
+                check=True,
+            )
             return np.fromfile(samples, dtype=np.float32).reshape(-1, 2).astype(float)

@@ -115,7 +115,7 @@ def mix(*parts):
         placed = [(start, pan(sound, 0)) for start, sound in placed]
     out = np.zeros((max(start + len(sound) for start, sound in placed), *placed[0][1].shape[1:]))
     for start, sound in placed:
-        out[start:start + len(sound)] += sound
+        out[start : start + len(sound)] += sound
     return out
 
 
@@ -146,8 +146,10 @@ def reverb(sound, length=0.6, wet=0.15):
 
 def loudness(sound, window=None):
     """In LUFS as heard on two speakers: of the whole, or of the loudest stretch of `window` seconds."""
-    weighted = shaped(pan(sound, 0), lambda f: f ** 2 / (f ** 2 + 38 ** 2) * gain(4 * f ** 2.4 / (f ** 2.4 + 1600 ** 2.4)))
-    energy = np.cumsum(np.concatenate([[0], (weighted ** 2).sum(axis=1), np.zeros(RATE if window else 0)]))
+    weighted = shaped(
+        pan(sound, 0), lambda f: f**2 / (f**2 + 38**2) * gain(4 * f**2.4 / (f**2.4 + 1600**2.4))
+    )
+    energy = np.cumsum(np.concatenate([[0], (weighted**2).sum(axis=1), np.zeros(RATE if window else 0)]))
     count = round(window * RATE) if window else len(sound)
     return -0.691 + 10 * np.log10((energy[count:] - energy[:-count]).max() / count + 1e-12)
 
@@ -170,10 +172,15 @@ def limited(sound, ceiling_db, reach=0.006):
 
 # Things to strike, pluck and swing.
 
+
 def ring(pitch, length, partials):
     """Partials are (ratio, level); the higher ones die sooner."""
-    return mix(*(level * tone(curve(length / ratio ** 0.6, pitch * ratio)) * decay(length / ratio ** 0.6)
-                 for ratio, level in partials))
+    return mix(
+        *(
+            level * tone(curve(length / ratio**0.6, pitch * ratio)) * decay(length / ratio**0.6)
+            for ratio, level in partials
+        )
+    )
 
 
 def bell(note, length=0.5):
@@ -212,7 +219,9 @@ def whoosh(length, *centres, peak=0.4, sharpness=2.5):
 def run(instrument, notes, step, last=None):
     """The notes one after another; the final one rings for `last`."""
     names = notes.split()
-    sounds = [instrument(name) for name in names[:-1]] + [instrument(names[-1], last) if last else instrument(names[-1])]
+    sounds = [instrument(name) for name in names[:-1]] + [
+        instrument(names[-1], last) if last else instrument(names[-1])
+    ]
     return mix(*((index * step, sound) for index, sound in enumerate(sounds)))
 
 

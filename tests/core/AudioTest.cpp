@@ -90,6 +90,19 @@ TEST_F(AudioTest, EachSwitchSilencesItsOwnChannelsAndIsRemembered) {
     EXPECT_TRUE(IsAudible(effects));
 }
 
+TEST_F(AudioTest, ACrashInAShowerOfCoinsOverTheMusicDoesNotClip) {
+    GameAudioController::PlayMainMusic();
+    float peak = 0;
+    for (int coin = 0; coin < 100; ++coin) {
+        GameAudioController::PlayCoin(true);
+        if (coin % 7 == 0) GameAudioController::PlayJump();
+        if (coin % 13 == 0) GameAudioController::PlayHitBus();
+        for (const float sample : Record(0.1f)) peak = std::max(peak, std::abs(sample));
+    }
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LT(peak, 0.99f);
+}
+
 TEST_F(AudioTest, AnEleventhEffectIsDroppedEvenWhileTheOthersArePaused) {
     const GameAudioController& sounds = *GameAudioController::Instance;
     for (int effect = 0; effect < 11; ++effect) GameAudioController::PlayHighScore();

@@ -11,6 +11,9 @@
 #include "core/logging/DWDebug.h"
 #include "core/logging/DWStopWatchProfiler.h"
 #include "core/logging/FileLogger.h"
+#include "platform/base/Clock.h"
+#include "platform/input/InputFeed.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -114,6 +117,27 @@ TEST_F(LibraryTest, TheFacadesPassOnlyWhatMatters) {
 
     for (int line = 1; line <= 51; ++line) DWDebug::Instance()->AddLog(std::to_string(line));
     EXPECT_THAT(DWDebug::Instance()->m_TextComponent->text, testing::StartsWith("2\n3\n"));
+}
+
+TEST_F(LibraryTest, ShortcutsOnOneKeyRunInOrder) {
+    Spawn(R"(<object><ShortcutManager><shortcuts>
+                 <item keyCode="T" TimeScaleAmount="2"/><item keyCode="T" TimeScaleAmount="0.5"/>
+                 <item keyCode="Y" TimeScaleAmount="9"/>
+             </shortcuts></ShortcutManager></object>)");
+    InputFeed::KeyDown(Key::T);
+    Step(2);
+    EXPECT_EQ(Clock::TimeScale(), 0.5f);
+}
+
+TEST_F(LibraryTest, TheWebLoaderFillsItsBarOverSixSecondsAndGoesOn) {
+    WriteResource("Scenes/Demo.xml", "<scene/>");
+    SceneObject& loader = Spawn(R"(<object><Image/><Button/><object name="Part"/>
+        <LoadWebGame loadingBar="." SponsorButton="." LoaderParent="." backgroundTexture="Part" loadingLabel="Part"
+                     loadingRotationSpriteOne="Part" loadingRotationSpriteTwo="Part"/></object>)");
+    Wait(4);
+    EXPECT_NEAR(loader.Get<ui::Image>()->fillAmount, 0.5f, 0.02f);
+    Wait(3.5f);
+    EXPECT_EQ(Scene::Name(), "Demo");
 }
 
 }  // namespace

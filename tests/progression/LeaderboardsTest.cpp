@@ -2,6 +2,7 @@
 
 #include "menus/NMenuManager.h"
 #include "platform/config/Settings.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Text.h"
 #include "progression/Leaderboards.h"
@@ -105,6 +106,7 @@ TEST_F(LeaderboardsTest, TheOtherRequestsSpeakTheServicesProtocol) {
 
 TEST_F(LeaderboardsTest, TheScreenShowsTheServersRowsUnderEachLeaguesBest) {
     server.On("/scores/weekly", {.body = kWeek});
+    Preferences::SetInt("HasSetAge", 1);
     Launch();
     MenuLeaderboard& screen = *NMenuManager::Manager->m_Leaderboard;
     NMenuManager::Manager->DisplayLeaderboards();
