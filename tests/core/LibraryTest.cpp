@@ -124,7 +124,7 @@ TEST_F(LibraryTest, ShortcutsOnOneKeyRunInOrder) {
                  <item keyCode="T" TimeScaleAmount="2"/><item keyCode="T" TimeScaleAmount="0.5"/>
                  <item keyCode="Y" TimeScaleAmount="9"/>
              </shortcuts></ShortcutManager></object>)");
-    InputFeed::KeyDown(Key::T);
+    InputFeed::KeyChanged(Key::T, true);
     Step(2);
     EXPECT_EQ(Clock::TimeScale(), 0.5f);
 }
