@@ -20,6 +20,7 @@ constexpr float kBarHeight = 14;
 constexpr float kBarRim = 4;
 
 constexpr Color kBackdrop = Color::Hex(0x171b3a);
+constexpr Color kBarTrack = Color::Hex(0x343a78);
 constexpr Color kBarFill = Color::Hex(0xffd23f);
 
 float PixelsPerUnit() {
@@ -51,7 +52,7 @@ void DrawFitted(TexturePtr& picture, std::string_view path, Rectangle area) {
 
 void DrawBar(float left, float right, float progress) {
     const float rim = kBarRim * PixelsPerUnit();
-    Painter::Quad(InTopStrip(left, right - left, kBarHeight + 2 * kBarRim), nullptr, kBackdrop.WithAlpha(0.8f));
+    Painter::Quad(InTopStrip(left, right - left, kBarHeight + 2 * kBarRim), nullptr, kBarTrack);
     Painter::Quad(InTopStrip(left + rim, (right - left - 2 * rim) * Clamp01(progress), kBarHeight), nullptr, kBarFill);
 }
 
