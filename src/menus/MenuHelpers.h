@@ -60,7 +60,7 @@ void WatchVideo(RewardType reward, std::string_view slotName = {});
 /// Asks first; does nothing while another dialog shows.
 void OfferVideo(const std::string& question, RewardType reward, const std::string& slotName = {});
 void OfferGemVideo();
-/// The sound with which a run starts.
+/// The sound with which a run starts. Play it after the start, which silences every effect.
 void PlayStartSound();
 
 /// A copy of the record's model at its parent's origin; the record is loaded if need be. Throws without a model.

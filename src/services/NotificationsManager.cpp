@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "core/GameData.h"
 #include "metagame/chests/ChestManager.h"
 #include "metagame/daily/RewardDay.h"
 #include "platform/device/JavaBridge.h"
@@ -143,6 +144,7 @@ void NotificationsManager::Constructor() {
 void NotificationsManager::WhenFocused(bool focused) {
     if (focused) return;
     CancelNotifications();
+    if (!GameData::NotificationsEnabled) return;
     if (DailyTaskManager::Manager) ScheduleDailyWord(*DailyTaskManager::Manager);
     ScheduleComeBack();
     if (ChestManager::instance) ScheduleChests(*ChestManager::instance);

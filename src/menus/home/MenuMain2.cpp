@@ -255,10 +255,10 @@ void MenuMain2::AskToQuit() {
 
 void MenuMain2::TapToPlayOnClick() {
     if (HouseTutorialDeath() == PlayerData::TimesDied()) Analytics::LogEvent("menu_tutorials", "step", "Race");
-    PlayStartSound();
     Analytics::LogEvent("run_started");
     Analytics::ScreenView("Gameplay", "MenuPlay");
     Manager().PlayGame();
+    PlayStartSound();
 }
 
 void MenuMain2::DailyButtonOnClick() {

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "run/csNurlaRun.h"
 #include "services/consent/DWConsentForm.h"
 
@@ -45,6 +46,7 @@ void MenuOptions::Describe(Schema& schema) {
     FIELD(PrivacyPolicyUI);
     FIELD(TosUI);
     FIELD(ConsentUI);
+    FIELD(NotificationsToggle);
     FIELD(VersionNumberText);
     FIELD(MusicDescription);
     FIELD(SoundDescription);
@@ -65,6 +67,7 @@ void MenuOptions::Describe(Schema& schema) {
 
 void MenuOptions::BeforeFirstFrame() {
     GameAudioController::SetVolume(PlayerData::Music());
+    GameData::NotificationsEnabled = NotificationsToggle->IsOn();
     CloseButton->onClick.Add(this, &MenuOptions::CloseButtonClicked);
     MusicToggle->onClick.Add(this, &MenuOptions::Music_OnToggle);
     SoundToggle->onClick.Add(this, &MenuOptions::Sound_OnToggle);

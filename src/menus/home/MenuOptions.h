@@ -2,6 +2,10 @@
 
 #include "menus/IMenu.h"
 
+namespace ui {
+class Toggle;
+}
+
 /// The settings page, shown over any screen and outside the menu stack.
 class MenuOptions : public IMenu {
 public:
@@ -25,6 +29,8 @@ public:
     static std::string MyEscapeURL(const std::string& text);
 
     Ref<ui::Button> CloseButton, MusicToggle, SoundToggle, FPSToggle, PrivacyPolicyUI, TosUI, ConsentUI;
+    /// Its state in the scene is the one that each launch starts with.
+    Ref<ui::Toggle> NotificationsToggle;
     Ref<ui::Text> VersionNumberText, MusicDescription, SoundDescription, FPSDescription;
     Ref<ui::Image> music, sound, fps;
     /// `fpsMuted` is the picture for a frame-rate display that is on.

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
+#include "core/PlayerData.h"
 #include "menus/MenuHelpers.h"
 #include "menus/NMenuManager.h"
 #include "menus/hud/MenuPlay.h"
@@ -30,6 +31,7 @@ void MenuPause::Describe(Schema& schema) {
     IMenu::Describe(schema);
     FIELD(ResumeButton);
     FIELD(HomeButton);
+    FIELD(ShopButton);
     FIELD(FirstChest);
     FIELD(SecondChest);
     FIELD(ThirdChest);
@@ -54,6 +56,7 @@ void MenuPause::Show() {
     GameData::GameState = GameState::Pause;
     AudioManager::Manager->PauseAll();
     csNurlaRun::Instance->PauseObstacleAudio(true);
+    SetShown(ShopButton, PlayerData::TimesDied() > ChestTutorialDeath());
 
     const auto& held = ChestManager::instance->curChests;
     const std::array<ui::Image*, 4> pictures{FirstChest, SecondChest, ThirdChest, FourthChest};

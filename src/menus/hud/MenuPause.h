@@ -25,6 +25,8 @@ public:
     void UpdateMissionTabA();
 
     Ref<ui::Button> ResumeButton, HomeButton;
+    /// Held back until the onboarding is over, which counts on the coins that a player starts with.
+    Ref<ui::Button> ShopButton;
     /// The held chests.
     Ref<ui::Image> FirstChest, SecondChest, ThirdChest, FourthChest;
     std::vector<MissionTabObject> MissionTabs;

@@ -89,7 +89,6 @@ void MenuDeath::PlayButtonOnClick() {
     }
     Analytics::LogEvent("run_started");
     manager.RestartGame();
-    // Afterwards, since the start of a run silences every effect.
     PlayStartSound();
     manager.DisplayPlayMenu();
     manager.m_MenuMissions->HideInbetweenRunLower();

@@ -258,11 +258,11 @@ void MenuCharacterSelect::HideInbetweenRunLower() {
 void MenuCharacterSelect::RunFromCharSelect() {
     NMenuManager& menus = *NMenuManager::Manager;
     Analytics::LogEvent("run_started");
-    AudioManager::Manager->PlaySound(GameAudioController::Instance->MenuBongoTry);
     // Each change of tab pushed a screen; one left behind would come up again after the run.
     while (menus.TopMenu() == this || menus.TopMenu() == menus.m_MenuMissions.Get()) menus.PopMenu(false);
     DestroyModel();
     menus.RestartGame();
+    AudioManager::Manager->PlaySound(GameAudioController::Instance->MenuBongoTry);
     menus.DisplayPlayMenu();
     HideInbetweenRunLower();
     menus.m_MenuMissions->HideInbetweenRunLower();
