@@ -60,7 +60,7 @@ void MessageBox::Show(const std::string& title, const std::string& description, 
 
 void MessageBox::ShowNotEnoughKeys() {
     if (IsShowingDialog()) return;
-    Show("NOT ENOUGH KEYS!", "Earn keys by running, by opening chests and from the prize videos on the home screen.");
+    Show("NOT ENOUGH KEYS!", "Earn keys as you run, from chests and from the prize videos at home.");
 }
 
 bool MessageBox::IsShowingDialog() {

@@ -172,6 +172,7 @@ void MenuDeath::Show() {
     ChooseHint();
 
     IMenu::Show();
+    LiftAboveBanner();
     IncrementAchievements();
     MakeCharacter(GameData::CharacterUsedOnRun);
     MakeRunModel();
@@ -315,7 +316,10 @@ Routine MenuDeath::CountUp(int total, Ref<ui::Text> label, int snapWithin) {
 
 void MenuDeath::OnUpdate() {
     IMenu::OnUpdate();
-    if (!IsPanelShowing()) return;
+    if (IsPanelShowing()) LiftAboveBanner();
+}
+
+void MenuDeath::LiftAboveBanner() {
     const float lift = IsBannerShowing() ? csNurlaRun::PaddedBannerHeight() : 0;
     const std::array panels = LiftedPanels();
     for (std::size_t i = 0; i < panels.size(); ++i) {

@@ -126,6 +126,7 @@ private:
     Routine TallyScores();
     Routine CountUp(int total, Ref<ui::Text> label, int snapWithin);
     void StopTally();
+    void LiftAboveBanner();
     /// None is the summary.
     void SelectTab(const SceneObject* chosen);
     Morvanix::Leaderboards& TurnToLeaderboards(const char* buttonName);
