@@ -27,6 +27,8 @@ void ChestReward::Describe(Schema& schema) {
     FIELD(thisReward);
     FIELD(RewardChance);
     FIELD(SubRewards);
+    FIELD(isAvailable);
+    FIELD(RewardIcon);
 }
 
 void Chest::Describe(Schema& schema) {

@@ -28,6 +28,10 @@ struct ChestReward {
     RewardType thisReward = RewardType::Coins;
     float RewardChance = 0;
     std::vector<SubReward> SubRewards;
+
+    // Designers' notes, on which nothing depends.
+    bool isAvailable = true;
+    TexturePtr RewardIcon{};
 };
 
 /// A kind of chest, as a data asset.

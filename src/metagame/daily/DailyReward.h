@@ -10,3 +10,11 @@ struct DailyReward {
     int Amount = 0;
     int CharacterID = 0;
 };
+
+/// A gift outside the calendar; nothing hands one out.
+struct FreeReward {
+    enum class FreeRewardType { Coins, Gems, ThirdCurrency, Chest };
+
+    FreeRewardType rewardType = FreeRewardType::Coins;
+    int AmountOrRarity = 0;
+};

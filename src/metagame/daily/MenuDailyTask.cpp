@@ -64,6 +64,10 @@ void MenuDailyTask::Describe(Schema& schema) {
     FIELD(ResumePopup);
     FIELD(ResumeButton);
     FIELD(bottomPanel);
+    FIELD(PanelObject);
+    FIELD(AchievementsObject);
+    FIELD(BackButtonObject);
+    FIELD(YOffscreenOffset);
     OPERATION(ReturnToMainMenu);
     OPERATION(MissionsButtonOnClick);
     OPERATION(CompleteTaskOnClick);
@@ -78,6 +82,7 @@ void MenuDailyTask::BeforeFirstFrame() {
     BackButton->onClick.Add(this, &MenuDailyTask::ReturnToMainMenu);
     StatsMenuButton->onClick.Add(this, &MenuDailyTask::OpenStatsOnClick);
     chestsMenu->onClick.Add(this, &MenuDailyTask::ChestsBtnClick);
+    initialPanelPosition = PanelObject->LocalPosition();
     m_BottomLift.Attach(bottomPanel);
 }
 
@@ -238,6 +243,21 @@ void MenuDailyTask::DontResumeStreak() {
     DailyTaskManager::Manager->DateOfStartingTaskStreak = DateTime::Now();
     DailyTaskManager::Manager->CurrentDay = 0;
     StartWordAfresh();
+}
+
+Routine MenuDailyTask::AnimatedShow() {
+    PanelObject->SetLocalPosition(initialPanelPosition + Axis::Up * YOffscreenOffset);
+    for (SceneObject* object : {BackButtonObject, AchievementsObject}) {
+        if (object) object->SetLocalPosition(-Axis::Up * YOffscreenOffset);
+    }
+    return AnimatedHide([] {});
+}
+
+Routine MenuDailyTask::AnimatedHide(std::function<void()> finishAction) {
+    AnimatingMenu = true;
+    co_await GameData::waitForEndOfFrame;
+    AnimatingMenu = false;
+    finishAction();
 }
 
 void MenuDailyTask::StartWordAfresh() {

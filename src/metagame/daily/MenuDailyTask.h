@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "menus/IMenu.h"
@@ -32,6 +33,9 @@ public:
     void ShowResumePopup();
     void ResumeStreak();
     void DontResumeStreak();
+    /// Puts the sliding parts at their starting places, for a clip or a tween to bring in.
+    Routine AnimatedShow();
+    Routine AnimatedHide(std::function<void()> finishAction);
 
     Ref<ui::Button> BackButton, StatsMenuButton, chestsMenu, WordHuntButton, CompleteTaskBttn;
     Ref<SceneObject> WoDBack, WoDFront, PopupWoDBack, PopupWoDFront, LetterPrefab;
@@ -41,7 +45,9 @@ public:
     Ref<ui::Text> TimeRemainingLabel, PopupTimeRemainingLabel;
     Ref<SceneObject> ResumePopup;
     Ref<ui::Button> ResumeButton;
-    Ref<SceneObject> bottomPanel;
+    Ref<SceneObject> bottomPanel, PanelObject, AchievementsObject, BackButtonObject;
+    float YOffscreenOffset = 10;
+    bool AnimatingMenu = false;
 
 private:
     void BeforeFirstFrame() override;
@@ -57,5 +63,6 @@ private:
     int m_PreviousSecond = -1;
     bool m_PopupWasShowing = false;
     bool m_LettersStale = true;
+    Vec3 initialPanelPosition;
     BannerLift m_BottomLift;
 };

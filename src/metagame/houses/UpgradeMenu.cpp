@@ -64,6 +64,7 @@ void UpgradeMenu::Describe(Schema& schema) {
     FIELD(HomeMask);
     FIELD(bottomPanel);
     FIELD(Celebration);
+    OPERATION(BackButtonOnClick);
     OPERATION(CoinsOnClick);
     OPERATION(GemsOnClick);
 }

@@ -1,5 +1,7 @@
 #include "metagame/sales/MenuSalePopup.h"
 
+#include "menus/IMenu.h"
+#include "menus/NMenuManager.h"
 #include "metagame/Overlays.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Button.h"
@@ -16,5 +18,9 @@ void MenuSalePopup::BeforeFirstFrame() {
 }
 
 void MenuSalePopup::ClosePopup() {
-    if (!Overlays::CloseHoverboardPopup() && !Overlays::CloseSettings()) Panel->SetActive(false);
+    if (Overlays::CloseHoverboardPopup() || Overlays::CloseSettings()) return;
+    Panel->SetActive(false);
+    // The main menu hides itself for this popup.
+    IMenu* beneath = NMenuManager::Manager->TopMenu();
+    if (beneath && !beneath->IsPanelShowing()) beneath->Show();
 }
