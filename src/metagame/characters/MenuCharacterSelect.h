@@ -103,7 +103,7 @@ public:
     Ref<SceneObject> CharacterHolder, CharacterBikeHolder;            ///< Where their models stand.
     Ref<SceneObject> EquippedTick, HoverboardEquippedTick, LowerButtons, InbetweenRunLowerButtons, powerPanel;
     Ref<SceneObject> CharacterExhibit;  ///< Steps aside for the stat panel.
-    Ref<SceneObject> Celebration;  ///< Switched on anew by every purchase.
+    Ref<SceneObject> Celebration;       ///< Switched on anew by every purchase.
     TexturePtr charBlueBttn, charPinkBttn, boardBlueBttn, boardPinkBttn;
     Ref<Animator> MultiplierScoreDropdown;
     /// In the order of a character's power-up slots.

@@ -71,7 +71,7 @@ public:
     Ref<ui::Text> ChestTitle;
     std::array<RewardCard, 4> RewardCards;
     std::vector<std::string> RewardNames;  ///< By `SubRewardType`.
-    Ref<SceneObject> ThankYouCard;  ///< Turned up by a chest without cards.
+    Ref<SceneObject> ThankYouCard;         ///< Turned up by a chest without cards.
 
     int StandardChestPrice = 0;  ///< Coins.
     int UltimateChestPrice = 0;  ///< Keys.
