@@ -13,7 +13,7 @@ struct Kind {
 
 /// In the order of `QNObstacleType`.
 constexpr Kind kKinds[]{
-// clang-format off
+    // clang-format off
     {"Avoid_1", "avoid1"}, {"Avoid_2", "avoid2"}, {"Avoid_3", "avoid3"}, {"Avoid_4", "avoid4"}, {"Avoid_5", "avoid5"},
     {"Avoid_6", "avoid6"}, {"Avoid_7", "avoid7"}, {"Avoid_8", "avoid8"}, {"Avoid_9", "avoid9"}, {"Avoid_10", "avoid10"},
     {"Avoid_11", "avoid11"}, {"Jump_1", "jump1"}, {"Jump_2", "jump2"}, {"Jump_3", "jump3"}, {"Jump_4", "jump4"},
@@ -32,7 +32,7 @@ constexpr Kind kKinds[]{
     {"Scaffold_Avoid1", "scaffoldavoid1"}, {"Scaffold_Avoid2", "scaffoldavoid2"},
     {"Scaffold_Trigger_Start", "scaffoldtriggerstart"}, {"Scaffold_Trigger_End", "scaffoldtriggerend"},
     {"Spring_Platform", "spring"}, {"Tunnel_Block", "tunnelblock"}, {"Enemy", "enemy"}, {"Slidey", "slidey"},
-// clang-format on
+    // clang-format on
 };
 static_assert(std::size(kKinds) == kObstacleTypeCount);
 
