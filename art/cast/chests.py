@@ -2,16 +2,17 @@
 
 from typing import Callable, NamedTuple
 
-from kit import RESOURCES, Element, Node, arc, box, extrude, join, occlude, shade, write_glb, write_xml
+from kit import RESOURCES, Element, Node, arc, box, extrude, join, mix, occlude, shade, write_glb, write_xml
 
 from . import items
 from . import palette as c
-from .forms import ball, bead, gold_star, heart, pillow
+from .forms import ball, bead, floodlit, gold_star, heart, pillow
 from .pictures import write_picture
 
 HEIGHT, DEPTH = 0.48, 0.7  # of the base
 HINGE = (0, HEIGHT, DEPTH / 2)
 OPEN_DEGREES = 105
+LAMP = (-0.35, 0.45, -0.82)
 
 
 class Style(NamedTuple):
@@ -28,10 +29,17 @@ def _keyhole():
 STYLES = {
     "Free": Style(c.GREEN, c.STEEL, lambda: extrude([(-0.05, -0.07), (0.08, 0), (-0.05, 0.07)], 0.04, c.PURPLE)),
     "Standard": Style("#e0803a", c.GOLD, _keyhole),
-    "Premium": Style("#8f4df0", c.GOLD, lambda: items.gem().scale(0.28), jewelled=True),
+    "Premium": Style("#e82e55", c.GOLD, lambda: items.gem(c.SKY).scale(0.28), jewelled=True),
     "Tutorial": Style(c.BLUE, c.GOLD, lambda: gold_star(0.11, c.WHITE)),
     "RateMe": Style(c.PINK, c.WHITE, lambda: pillow(heart(0.09), 0.08, c.RED)),
 }
+
+
+def _polished(mesh, metal):
+    """Paints metal: deep below, pale above, with a gleam along every bevel that faces up."""
+    deep = "#f28a0f" if metal == c.GOLD else mix(metal, c.PURPLE, 0.3)
+    mesh = mesh.gradient(deep, shade(metal, 1.3))
+    return mesh.paint(shade(metal, 1.72), lambda _, n: 0.3 < n.y < 0.8 and max(abs(n.x), abs(n.z)) < 0.75)
 
 
 def _base(style):
@@ -49,7 +57,7 @@ def _base(style):
         .row(2, y=0.2)
         .at(0, 0.2, -DEPTH / 2)
     )
-    return join(planks, post, rim.at(0, HEIGHT - 0.09), studs)
+    return join(planks, _polished(post, style.metal), _polished(rim, style.metal).at(0, HEIGHT - 0.09), studs)
 
 
 def _lid(style):
@@ -67,11 +75,18 @@ def _lid(style):
         vault(0.315, 0.92, shade(style.planks, 1.12 - 0.14 * (i % 2)), 36 * i, 36 * i + 36, 1).at(0, 0.06)
         for i in range(5)
     ]
-    hoops = vault(0.35, 0.14, style.metal).row(2, x=0.85).at(0, 0.06)
-    lock = join(box(0.27, 0.3, 0.08, style.metal, 0.038).at(0, -0.15), style.emblem().at(z=-0.045)).at(
+    hoops = _polished(vault(0.35, 0.14, style.metal), style.metal).row(2, x=0.85).at(0, 0.06)
+    ends = vault(0.26, 1.0, style.planks).at(0, 0.06)
+    rim = _polished(box(1.02, 0.08, DEPTH + 0.02, bevel=0.022), style.metal)
+    lock = join(_polished(box(0.27, 0.3, 0.08, bevel=0.038), style.metal).at(0, -0.15), style.emblem().at(z=-0.045)).at(
         0, 0.01, -DEPTH / 2 - 0.02
     )
-    lining = box(0.84, 0.02, DEPTH - 0.18, shade(style.planks, 0.7)).at(0, -0.004)
+    lining = (
+        box(0.84, 0.02, DEPTH - 0.18)
+        .gradient(shade(style.planks, 0.6), mix(style.planks, c.PALE_GOLD, 0.6), 2)
+        .glow()
+        .at(0, -0.004)
+    )
     crown = (
         [
             items.gem(colour).scale(size).at(x, 0.36 + size * 0.3)
@@ -80,7 +95,7 @@ def _lid(style):
         if style.jewelled
         else None
     )
-    return join(planks, hoops, box(1.02, 0.08, DEPTH + 0.02, style.metal, 0.022), lining, lock, crown).at(z=-DEPTH / 2)
+    return join(planks, hoops, ends, rim, lining, lock, crown).at(z=-DEPTH / 2)
 
 
 def _loot():
@@ -104,11 +119,11 @@ def build():
         base, lid = (occlude(part(style), 0.12, 0.2, tint="#c86a6a") for part in (_base, _lid))
         seam = box(0.86, 0.1, DEPTH - 0.16, "#fffbd0").at(0, HEIGHT - 0.09).glow()
         parts = [
-            Node("Lid", lid, HINGE),
-            Node("Loot", _loot(), (0, HEIGHT - 0.04, 0), extras={"active": False}),
+            Node("Lid", floodlit(lid, LAMP), HINGE),
+            Node("Loot", floodlit(_loot(), LAMP), (0, HEIGHT - 0.04, 0), extras={"active": False}),
             Node("Seam", seam),
         ]
-        write_glb(RESOURCES / f"Chests/{name}.glb", [Node("Chest", base, children=parts)])
+        write_glb(RESOURCES / f"Chests/{name}.glb", [Node("Chest", floodlit(base, LAMP), children=parts)])
         root = Element("object", Element("include", file="Chests/Opening.xml"), name=name, model=f"Chests/{name}.glb")
         write_xml(RESOURCES / f"Chests/{name}.xml", root, "art/cast/chests.py")
         opened = join(base, lid.turn(x=OPEN_DEGREES).at(*HINGE), _loot().at(0, HEIGHT - 0.04))

@@ -4,8 +4,9 @@ import math
 
 from mathutils import Vector
 
-from kit import Mesh, Occluders, arc, join, lathe, loft, mix, sphere, star, tube
+from kit import RESOURCES, Mesh, Occluders, arc, join, lathe, loft, mix, sphere, star, tube
 
+DISPLAY_FONT = str(RESOURCES / "Interface/Fonts/Dosis-ExtraBold.otf")
 _FLOODLIT_SHADE, _FLOODLIT_FULL = (0.7, 0.64, 0.8), (1.1, 1.09, 1.03)
 
 

@@ -19,7 +19,7 @@ from kit import (
 )
 
 from . import palette as c
-from .forms import ball, bead, dome, gold_star, jewel, lightning, pad, pillow, segments, strand
+from .forms import DISPLAY_FONT, ball, bead, dome, floodlit, gold_star, jewel, lightning, pad, pillow, segments, strand
 
 
 def both_faces(emblem):
@@ -27,11 +27,14 @@ def both_faces(emblem):
     return emblem + emblem.turn(y=180)
 
 
-def lettering(string, height, colour=c.WHITE, edge=c.INK):
+def lettering(string, height, max_width=1, detail=2):
     """Raised, outlined lettering whose back is at z = 0."""
-    front = text(string, height, colour)
+    front = text(string, height, font=DISPLAY_FONT, detail=detail, max_width=max_width)
     return (
-        join(front.paint(edge).glow().at(x, y - height * 0.03, -0.008) for x, y in arc(height * 0.07, 0, 360, 6)[:-1])
+        join(
+            front.paint(c.INK).glow().at(x, y - height * 0.03, -0.008)
+            for x, y in arc(height * 0.07, 0, 360, 3 * detail)[:-1]
+        )
         + front.at(z=-0.02).glow()
     )
 
@@ -287,7 +290,7 @@ def chest_card():
     return join(
         extrude(rounded_rectangle(0.6, 0.8, 0.08, 3), 0.05, c.WHITE, 0.012),
         extrude(rounded_rectangle(0.5, 0.7, 0.05), 0.06, c.BLUE).gradient(c.PURPLE, c.SKY),
-        both_faces(chest.at(z=-0.04) + gold_star(0.06).at(0, 0.25, -0.03)),
+        both_faces(floodlit(chest.scale(1.15).at(z=-0.04) + gold_star(0.06).at(0, 0.25, -0.03))),
     ).turn(z=-10)
 
 

@@ -4,30 +4,18 @@ import string
 
 from mathutils import Vector
 
-from kit import (
-    RESOURCES,
-    Element,
-    Mesh,
-    Node,
-    extrude,
-    join,
-    occlude,
-    polygon,
-    rounded_rectangle,
-    star,
-    text,
-    write_xml,
-)
+from kit import RESOURCES, Element, Mesh, Node, extrude, join, occlude, polygon, rounded_rectangle, star, write_xml
 from kit.gltf import Document
 
 from . import boards, items
 from . import palette as c
-from .forms import ball, floodlit, oval, pillow, strand
+from .forms import ball, floodlit, gold_star, oval, pillow, strand
 from .pictures import write_picture
 
 SOURCE = "art/cast/props.py"
 MODELS = "Props/props.glb"
 TILE_SIZE = 0.72
+PICTURE_SIZE = 0.9  # of the picture on a letter or an event token, which gives the white model all its colour
 EDGE_WIDTH = 0.035
 
 # Template: (model, colour of its halo)
@@ -131,6 +119,7 @@ def _write_models():
         Helmet=floodlit(items.helmet()),
         MagnetHelmet=floodlit(items.magnet_helmet()),
         Jetpack=floodlit(items.jetpack()),
+        Dizziness=floodlit(gold_star(0.09).at(0, 0, -0.42).around(4)),
         Glider=floodlit(items.glider_wing()),
         Rocket=_shaded(items.rocket()) + items.flame(0.13, 0.5).at(0, -0.42),
         Helicopter=items.helicopter_body(),
@@ -139,8 +128,8 @@ def _write_models():
     for name, mesh in meshes.items():
         document.add_node(Node(name, mesh))
     _add_pictured(document, "Quad", polygon([(-0.5, -0.5), (0.5, -0.5), (0.5, 0.5), (-0.5, 0.5)]), 1)
-    _add_pictured(document, "Letter", _beacon(letter_tile()), TILE_SIZE)
-    _add_pictured(document, "EventToken", _beacon(event_token()), 0.84)
+    _add_pictured(document, "Letter", _beacon(letter_tile().paint(c.WHITE)), PICTURE_SIZE)
+    _add_pictured(document, "EventToken", _beacon(event_token().paint(c.WHITE)), PICTURE_SIZE)
     document.write(RESOURCES / MODELS)
 
 
@@ -159,10 +148,9 @@ def _write_pickup(name, halo, *components, material=None):
     write_xml(RESOURCES / f"Powerups/{name}.xml", root, SOURCE)
 
 
-def _sticker(path, emblem, size):
-    """A picture of an emblem as it lies on a face `size` wide."""
+def _sticker(path, model):
     write_picture(
-        RESOURCES / path, emblem, size=128, pitch=0, framed=polygon(oval(size / 2, sides=4)), margin=0, outline=0.035
+        RESOURCES / path, model, size=128, pitch=0, framed=polygon(oval(PICTURE_SIZE / 2, sides=4)), margin=0, outline=0
     )
 
 
@@ -177,9 +165,9 @@ def build():
         "EventToken", "#ffc9f5", material=Element("material", texture="Powerups/Events/Summer.png", lit=False)
     )
     for letter in string.ascii_lowercase:
-        _sticker(f"Letters/{letter}.png", text(letter.upper(), 0.42, detail=6, max_width=0.5).glow(), TILE_SIZE)
+        _sticker(f"Letters/{letter}.png", letter_tile() + items.lettering(letter.upper(), 0.44, 0.5, 6).at(z=-0.08))
     for season, emblem in EVENT_EMBLEMS.items():
-        _sticker(f"Powerups/Events/{season}.png", emblem(), 0.84)
+        _sticker(f"Powerups/Events/{season}.png", event_token() + emblem().at(z=-0.05))
         write_xml(
             RESOURCES / f"Powerups/Events/{season}.xml",
             Element("material", texture=f"Powerups/Events/{season}.png", lit=False),

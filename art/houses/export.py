@@ -11,7 +11,8 @@ from .parts import LAWN_DEPTH, building_site, crane_site, island, lawn
 SOURCE = "art/houses"
 STEPS = 5
 # Beside the home tile, facing the main menu's camera.
-PLACE, FACING = (-12, LAWN_DEPTH, 9.8), (0, -90, 0)
+PLACE, FACING = (-12, LAWN_DEPTH, 9.85), (0, -90, 0)
+SCALE = 0.86  # to fit between the menu's buttons
 LAMP = (-0.48, 0.55, -0.68)
 ENVIRONMENTS = ["City", "Suburbs", "Park", "Subway", "Future", "WildWest", "Islands", "Arctic"]
 OPEN_ENVIRONMENTS = 4
@@ -23,7 +24,7 @@ def _bake(upgrade):
         step.mesh = occlude(
             step.mesh,
             reach=0.6,
-            strength=0.32,
+            strength=0.45,
             tint="#8a5a8a",
             ground=0,
             others=join(s.mesh for s in upgrade.steps[:number]),
@@ -113,6 +114,7 @@ def _write_model(house):
         model=f"Houses/{house.theme}.glb",
         position=PLACE,
         rotation=FACING,
+        scale=SCALE,
     )
     write_xml(RESOURCES / f"Houses/{house.theme}Model.xml", root, SOURCE)
 

@@ -29,7 +29,7 @@ def _cottage():
     )
     chimney = box(0.5, 1.3, 0.5, "#e8674a", 0.04).taper(1.15) + box(0.72, 0.18, 0.72, c.WHITE, 0.05).at(0, 1.25)
     roof = Step(
-        p.tiled_roof(3.7, 3.1, 1.6, c.PINK, WALL).at(0, 1.98), dormer.at(0.15, 2.2, -0.8), chimney.at(1.15, 2.8, 0.3)
+        p.tiled_roof(3.7, 3.1, 1.6, "#e8307f", WALL).at(0, 1.98), dormer.at(0.15, 2.2, -0.8), chimney.at(1.15, 2.8, 0.3)
     )
     spire = segments(lathe([(0.95, 0), (0.95, 0.12), (0.45, 0.7), (0, 1.55)], c.RED, 12), [c.RED, c.WHITE], 12)
     tower = Step(

@@ -3,7 +3,7 @@
 import math
 
 from cast import palette as c
-from cast.forms import ball, bead, cos, pillow, sin, strand, sunlit
+from cast.forms import DISPLAY_FONT, ball, bead, cos, pillow, sin, strand, sunlit
 from kit import (
     arc,
     blob,
@@ -144,7 +144,7 @@ def sign(words, width, colour, ink=c.WHITE, frame=c.WHITE, height=0.55):
     return join(
         extrude(rounded_rectangle(width + 0.14, height + 0.14, 0.16), 0.1, frame),
         extrude(rounded_rectangle(width, height, 0.1), 0.14, colour),
-        text(words, height * 0.55, ink, max_width=width * 0.86).at(z=-0.1).glow(),
+        text(words, height * 0.62, ink, font=DISPLAY_FONT, max_width=width * 0.86).at(z=-0.1).glow(),
     )
 
 

@@ -64,6 +64,7 @@ def _template(name, layers):
         "object",
         mount("Head", "HelmetMount", HEAD_CENTRE - BONES["Head"][1]),
         mount("Chest", "JetpackMount", jetpack),
+        mount("Head", "Dizziness", (0, 0.44, 0), template="Props/Dizziness", active=False),
         mount("Root", "Glider", (0, 0, 0), template="Props/Glider", active=False),
         Element("object", name="MenuShadow", template="Props/Shadow", scale=1.25, active=False),
         Element("Animation", clips="Characters/clips.xml", default="Idle_Inter3", autoPlay=True),

@@ -194,7 +194,7 @@ def nuka(f):
     parka, black = "#f0527a", "#33294a"
     head.face(f, c.TAN, "#6b3a1c", black, lashes=True, ears=False)
     f.head(
-        head.hair(black, front=36, jag=5, parting=8),
+        head.hair(black, front=36, jag=4, swell=1.06, parting=8).without(lambda p, _: p.z < 0.08),
         head.hood(parka, 56),
         [bead(0.066, c.WHITE).at(x, y * 0.9, 0.165) for x, y in arc(0.268, 0, 360, 15)[:-1]],
     )
@@ -281,7 +281,7 @@ def nova(f):
     suit = "#f4f6ff"
     head.face(f, c.BROWN, "#6b3a1c", "#33294a", lashes=True, ears=False)
     f.head(
-        head.hair("#33294a", front=36, jag=5, parting=-8),
+        head.hair("#33294a", front=36, jag=4, swell=1.06, parting=-8).without(lambda p, _: p.z < 0.08),
         head.hood(suit, 55, 1.2).paint(c.ORANGE, lambda p, _: abs(p.x) < 0.05 and p.y > 0),
         head.hood_rim(c.SKY, 0.03, 55, 1.2),
         cylinder(0.085, 0.06, c.ORANGE, 8, 0.015).turn(z=-90).at(0.305).mirrored(),

@@ -86,8 +86,17 @@ def _deck_transform(channels, _, on_the_track):
 def build():
     document = Document()
     nodes = add_skeleton(document)
-    props = {"Char_Flying": "Glider", **dict.fromkeys(idle.CLIPS, "MenuShadow")}
-    shown = {clip: Element("track", target=prop, property="active", keys="0: 1") for clip, prop in props.items()}
+    crashes = [name for name in on_foot.CLIPS if name.startswith("Running_Hit")]
+    props = [
+        (["Char_Flying"], "Glider", "0: 1"),
+        (idle.CLIPS, "MenuShadow", "0: 1"),
+        (crashes, "Dizziness", "0: 0; 0.55: 1"),
+    ]
+    shown = {
+        clip: Element("track", target=prop, property="active", keys=keys)
+        for clips, prop, keys in props
+        for clip in clips
+    }
     _write("Characters", document, {bone: nodes[bone] for bone in BONES}, CHARACTER_CLIPS, _character_transforms, shown)
     document = Document()
     _write("Hoverboards", document, {"Deck": document.add_node(Node("Deck"))}, BOARD_CLIPS, _deck_transform, {})
