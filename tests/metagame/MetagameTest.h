@@ -3,23 +3,20 @@
 #include <gmock/gmock.h>
 
 #include "core/GameData.h"
-#include "core/LoadGame.h"
 #include "core/PlayerData.h"
 #include "menus/MessageBox.h"
 #include "menus/NMenuManager.h"
 #include "metagame/Inventory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/config/RemoteConfig.h"
-#include "platform/device/DateTime.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Interface.h"
-#include "support/EngineTest.h"
+#include "support/LaunchTest.h"
 
 /// The real game on its main menu, for a player who is past every tutorial.
-class MetagameTest : public EngineTest {
+class MetagameTest : public LaunchTest {
 protected:
     MetagameTest() {
-        DateTime::Substitute(DateTime(2026, 3, 10, 12));
         for (const char* answered : {"HasPlayed", "HasSetAge", "hasPickedConsent", "hasPickedConsentManually"}) {
             Preferences::SetInt(answered, 1);
         }
@@ -27,12 +24,6 @@ protected:
         PlayerData::SetCompletedTutorial(true);
         PlayerData::SetTimesDied(10);
         Launch();
-    }
-
-    void Launch() {
-        LoadGame::InstallRemoteDefaults();
-        Enter("main");
-        Step(2);
     }
 
     static NMenuManager& Menus() { return *NMenuManager::Manager; }
