@@ -12,6 +12,7 @@ from .templates import SOURCE, collider
 
 MODELS = "Portals/Portals.glb"
 RADIUS, CENTRE = 0.72, 0.98  # of a gate's ring
+MOUNT_HEIGHT = 0.5  # at which the runner carries the vortex, 5 ahead
 
 # Name: caption, the colour of the ring, the colour of the swirl, what stands at each foot.
 GATES = {
@@ -41,7 +42,7 @@ def _spiral(colours, radius, arms=8, twist=170):
 
 def _vortex(colours=("#5a2df0", "#22c8ff", "#2a1a9a", "#ff4fd8"), arms=12):
     """A twisted funnel about z, wide enough to hold the camera and narrowing to a point of light."""
-    stations = [(-12, 4.2), (-6, 4), (-2, 3.6), (1, 3.1), (4, 2.5), (7, 1.8), (10, 1.1), (13, 0.5), (15, 0.01)]
+    stations = [(-12, 2.8), (-6, 2.8), (-2, 2.7), (1, 2.5), (4, 2.2), (7, 1.8), (10, 1.3), (13, 0.7), (15, 0.01)]
 
     def wound(p):
         z, radius = stations[round(p.z)]
@@ -53,18 +54,28 @@ def _vortex(colours=("#5a2df0", "#22c8ff", "#2a1a9a", "#ff4fd8"), arms=12):
     return join(sheet.recolour(lambda p, colour: mix(colour, WHITE, (p.z - 4) / 4)).warp(wound), sparks).glow()
 
 
+def _light_bridge():
+    """Hides the new ground, which would otherwise show through the bottom of the vortex."""
+    xs, zs = (-4.5, -2.3, -2.2, -0.8, -0.7, 0.7, 0.8, 2.2, 2.3, 4.5), range(-10, 16, 2)
+    floor = grid(xs, zs, lambda i, _: ("#2a1a9a", "#ff4fd8", "#5a2df0", "#8ff0ff", "#7a50ff")[min(i, 8 - i)])
+    return floor.recolour(lambda p, colour: mix(colour, WHITE, (p.z + 3) / 24)).at(0, 0.04 - MOUNT_HEIGHT, 0).glow()
+
+
 def _spinning(name, node, speed, *material, **placement):
     return Element("object", Element("Rotate", rotationSpeed=speed), Element("MeshRenderer", material, mesh=f"{MODELS}#{node}"),
                    name=name, **placement)
 
 
 def write():
-    nodes = [Node("Vortex", _vortex())]
+    nodes = [Node("Vortex", _vortex()), Node("Bridge", _light_bridge())]
     for name, (caption, colour, swirl, ornament) in GATES.items():
         nodes += [Node(name, _frame(caption, colour, ornament())), Node(f"{name}_Swirl", _spiral((swirl, colour), RADIUS - 0.04))]
         gate = Element("object", Element("MeshRenderer", mesh=f"{MODELS}#{name}"), collider(PORTAL),
                        _spinning("Swirl", f"{name}_Swirl", -240, position=(0, CENTRE, 0)), name=name)
         write_xml(RESOURCES / f"Portals/{name}.xml", gate, SOURCE)
     write_glb(RESOURCES / MODELS, nodes)
-    vortex = _spinning("Vortex", "Vortex", 300, Element("material", fog=False, twoSided=True), position=(0, 0.8, 0))
-    write_xml(RESOURCES / "Portals/PortalAnim.xml", Element("object", vortex, name="PortalAnim"), SOURCE)
+    vortex = _spinning("Vortex", "Vortex", 300, Element("material", fog=False, twoSided=True), position=(0, 2.3 - MOUNT_HEIGHT, 0))
+    bridge = Element("MeshRenderer", Element("material", fog=False), mesh=f"{MODELS}#Bridge")
+    animation = Element("object", Element("Animation", clips="World/clips.xml", default="Warp", autoPlay=True),
+                        Element("object", bridge, vortex, name="Body"), name="PortalAnim")
+    write_xml(RESOURCES / "Portals/PortalAnim.xml", animation, SOURCE)

@@ -16,7 +16,7 @@ CELL_LENGTH = 39.95
 THEMES = ["City", "Suburbs", "Park", "Subway", "Future", "WildWest", "Islands", "Arctic"]
 FIRST_THEMES = THEMES[:4]  # unlocked from the start
 ZONES = {"Inner": "InnerCity", "Outer": "OuterCity", "Park": "Park", "Tunnel": "Tunnel"}
-LEADS_TO = {"Inner": ["Outer", "Park"], "Outer": ["Park", "Tunnel"], "Park": ["Outer", "Tunnel"], "Tunnel": ["Inner"]}
+LEADS_TO = {"Inner": ["Outer", "Park", "Tunnel"], "Outer": ["Park", "Tunnel"], "Park": ["Tunnel"], "Tunnel": ["Inner"]}
 TUNNEL_ROOF = 6.2
 TILE_BUDGET = 8200  # triangles; three tiles and their shadows stay under 25,000
 

@@ -149,7 +149,7 @@ SNOWMAN, PENGUIN, YETI = Piece(creatures.snowman, RED), Piece(creatures.penguin)
 ICE_HOOP = Piece(ice_hoop)
 
 VILLAGE = Zone(
-    ground.modules(lambda seed: ground.paving([["#a8b8e0", "#b8c8ec"], ["#c4d0f0", "#b4c4e8"], ["#b8c8ec", "#a8b8e0"]], SNOW, seed, 2, 11, 0.15, 0.09, WHITE, 0.03), snowfield),
+    ground.modules(lambda seed: ground.paving([["#a8b8e0", "#b8c8ec"], ["#c4d0f0", "#b4c4e8"], ["#b8c8ec", "#a8b8e0"]], SNOW, seed, 2, 11, 0.15, 0.07, "#7f96d8", 0.03), snowfield),
     [Row(CABINS + [Piece(nature.pine, FIR, SNOW, angle=0)] * 2, 3.1, gap=1.4, y=0.1), Row([Piece(candy_lamp, pool=LAMP_POOL)], 2.75, every=10, staggered=True, y=0.1),
      Row([SNOWMAN, Piece(sledge, size=0.7), Piece(nature.pine, FIR, SNOW, size=0.4)], 3.05, every=40 / 3, staggered=True, offset=2.3, y=0.15), FOREST],
     Piece(snow_gate, "NORTH POLE"),

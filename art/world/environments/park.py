@@ -190,7 +190,7 @@ MIDWAY = Zone(
     [BUNTING])
 
 GARDEN = Zone(
-    ground.modules(lambda seed: ground.paving([["#f4e8d0", "#eadcc4"]] * 3, "#79c24c", seed, 2, 11, 0.17, 0.1, "#8fd858", 0.035) + ground.litter((BLOSSOM, CANDY), seed, 14),
+    ground.modules(lambda seed: ground.paving([["#fff0d4", "#f8e6c8"]] * 3, "#a4d868", seed, 2, 11, 0.14, 0.06, "#8fd858", 0.035) + ground.litter((BLOSSOM, CANDY), seed, 14),
                    lambda seed: ground.bank("#8fdc52", seed) + lawn(seed)),
     [Row(FLOWERS, 2.7, gap=1.6, y=0.12), Row([Piece(nature.hedge), Piece(nature.hedge), Piece(nature.topiary),
                                               Piece(furniture.bench, WHITE, "#2f9d8a", angle=70)], 3.45, gap=0.7),

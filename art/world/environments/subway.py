@@ -6,11 +6,11 @@ from ..clearance import SPAN_LOW
 from ..layout import LEFT, MODULE, Environment, Put, Row, Zone
 from ..packs.town import SUBWAY, luggage, vending_machine
 from ..parts import barriers, buildings, creatures, furniture, ground, nature, skyline, tunnels, vehicles
-from ..parts.common import (BLUE, CREAM, DARK_WOOD, INK, LAYER, ORANGE, PINK, PURPLE, RED, STEEL, WHITE, YELLOW, ball, barrel,
+from ..parts.common import (BLUE, CREAM, INK, LAYER, ORANGE, PINK, PURPLE, RED, STEEL, WHITE, YELLOW, ball, barrel,
                             beam, block, crate, panel, plate, post, sign)
 from ..pieces import Piece, lettering, variants
 
-TEAL, DEEP_TEAL, AMBER, BRASS, BRICK, HAZE = "#23b5ae", "#12707a", "#ffc457", "#e8b04a", "#b9634a", "#e8b46a"
+TEAL, DEEP_TEAL, AMBER, BRASS, BRICK, HAZE = "#23b5ae", "#12707a", "#ffc457", "#e8b04a", "#cc6e50", "#ffd592"
 PLATFORM = 0.55
 VAULT = 10.6  # the height at which the roof's ribs cross the track
 POOL = ("#ffc860", -1.5, 3.2)
@@ -92,7 +92,7 @@ def platform_verge(_):
 
 
 def station(seed):
-    return join(ground.railway("#6f8494", "#c09468", "#c8d4e8", seed), platform_verge(seed))
+    return join(ground.railway("#5f8c9c", "#a9c4c4", "#c8d4e8", seed), platform_verge(seed))
 
 
 def station_hall():
@@ -110,7 +110,7 @@ def ticket_hall():
 def the_tube(seed):
     walls = tunnels.shell(tunnels.ROUND, lambda i, j: shade(("#2a5a66", AMBER)[i] if i < 2 else "#2a9a9c", 1 - 0.1 * ((i + j) % 2)), gloom="#08222e")
     cables = [tube([(2.85, y - 0.12 * (k % 2), z) for k, z in enumerate(ground.CUTS)], 0.05, colour, 3, False) for y, colour in ((1.9, RED), (2.15, YELLOW))]
-    return join(ground.railway("#667084", "#9c7a58", "#c8d4e8", seed), ground.kerb((YELLOW, "#3a5460"), 4, 0.12), ground.pavement("#5a7684", 3.3, columns=1), walls,
+    return join(ground.railway("#58788c", "#8aa0a8", "#c8d4e8", seed), ground.kerb((YELLOW, "#3a5460"), 4, 0.12), ground.pavement("#5a7684", 3.3, columns=1), walls,
                 join(cables).mirrored(), tunnels.rib(tunnels.ROUND, ("#1a6a76", "#1f7a84"), 0.22, 0.3).row(4, z=2.5))
 
 
@@ -163,8 +163,8 @@ STATION = Zone(
     [BOARD, Piece(furniture.gantry, "PLATFORM 1", BRASS, BLUE, glow=True)], Piece(station_hall, baked=True), verge=PLATFORM)
 
 DEPOT = Zone(
-    ground.modules(lambda seed: ground.railway("#9a8a84", DARK_WOOD, "#c8d4e8", seed),
-                   lambda _: ground.kerb((YELLOW, INK), height=0.12) + ground.pavement("#8a8494", 7.4, columns=3)),
+    ground.modules(lambda seed: ground.railway("#a8989c", "#b07c58", "#c8d4e8", seed),
+                   lambda _: ground.kerb((YELLOW, INK), height=0.12) + ground.pavement("#a8a4b4", 7.4, columns=3)),
     [Row([Piece(train, "#4aa8c8", "DEPOT"), Piece(train, "#d8b04a", "NOT IN USE")], 4.6, gap=2.5, y=0.05),
      Row([Piece(signal, "#3fff8a"), Piece(furniture.street_lamp, DEEP_TEAL, pool=POOL), Piece(signal, "#ff4a3a"),
           Piece(furniture.street_lamp, DEEP_TEAL, pool=POOL)], 2.75, every=10, staggered=True),
@@ -190,7 +190,7 @@ TUBE = Zone([Piece(the_tube, seed, baked=True) for seed in range(2)],
 
 ENVIRONMENT = Environment(
     "Subway",
-    dict(zenith="#0c3c4a", horizon=HAZE, fogStart=32, fogEnd=63, sunDirection=(0.15, 0.7, -0.7), sun="#544529",
+    dict(zenith="#0a6a7c", horizon=HAZE, fogStart=32, fogEnd=63, sunDirection=(0.15, 0.7, -0.7), sun="#544529",
          skyLight="#bac4c9", groundLight="#c2c4c4", rim="#201808"),
     backdrop, STATION, DEPOT, TICKET_HALL, TUBE,
     [Row([Piece(far_wall, angle=90)], 22, every=MODULE, sides=(LEFT,)), Row([PILLARS], 20.5, gap=3, sides=(LEFT,))],

@@ -141,7 +141,7 @@ TOWN = Zone(
     [Piece(furniture.bunting, (RED, CREAM, "#2f6fd0"), DARK)], verge=0.15)
 
 CANYON = Zone(
-    ground.modules(lambda seed: ground.railway("#f0b87c", "#a86a40", "#b8b4cc", seed), prairie("#e08a4e")),
+    ground.modules(lambda seed: ground.railway("#f4c088", "#c08450", "#b8b4cc", seed), prairie("#e08a4e")),
     [Row(SCRUB + CACTI, 3.1, gap=2, spread=0.4, y=0.1), Row([Piece(telegraph_pole)], 2.9, every=10, sides=(LEFT,)),
      Row(MESAS + variants(hoodoo, 1, 2, angle=0), 3.7, gap=0.2, spread=0.8), FAR_MESAS],
     Piece(ranch_gate, "RED CANYON"),

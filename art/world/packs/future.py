@@ -92,7 +92,7 @@ FUTURE = Pack(
         "JUMP5": Piece(pod, ORANGE, YELLOW),
         "JUMP6": Piece(vehicles.trolley, SHELL, (barrel(0.24, 0.3, LIME, INK) + ball(0.12, LIME).glow().at(0, 0.26, 0)).row(2, x=0.5).row(2, z=0.5)),
         "JUMP7": Piece(laser_fence, TRACK_WIDTH, 0.08, 0.6, HOT),
-        "JUMP8": Piece(structures.pit, "#aab0e0", HOT, "#12061e", WARNING),
+        "JUMP8": Piece(structures.pit, ORANGE, HOT, "#12061e", WARNING),
         "JUMP9": Piece(structures.pool, SHELL, LIME, "#18b84a"),
         "SLIDE1": Piece(barriers.slide_gate, BODY_WIDTH, MAGENTA, WARNING, SHELL, True),
         "SLIDE2": Piece(barriers.slide_gate, TRACK_WIDTH, MAGENTA, WARNING, SHELL, True),
