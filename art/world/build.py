@@ -26,4 +26,4 @@ def main(names):
         sys.exit("\n".join(faults))
 
 
-main(sys.argv[sys.argv.index("--") + 1:])
+main(sys.argv[sys.argv.index("--") + 1 :])

@@ -12,6 +12,7 @@ LEFT, RIGHT = -1, 1
 
 # Clearings, as (least x, most x, least z, most z), on the tile that the main menu looks across.
 HOUSE_PLOT = (-19, -2, 2.5, 17)
+FIRST_PLAY_VIEW = (-19, -3.3, -9, 2.5)
 MENU_CAMERA = (2, 14, 3.5, 14)
 BEHIND_START = (2, 70, -HALF, 3.5)  # which no camera sees
 
@@ -68,9 +69,14 @@ class Row:
     def place(self, start, end, clearings, rng):
         deck = self._deck(rng)
         for side in self.sides:
+
             def draw():
-                return Put(next(deck), side * (self.x + rng.uniform(0, self.spread)), self.y,
-                           scale=round(1 + rng.uniform(-self.vary, self.vary), 2))
+                return Put(
+                    next(deck),
+                    side * (self.x + rng.uniform(0, self.spread)),
+                    self.y,
+                    scale=round(1 + rng.uniform(-self.vary, self.vary), 2),
+                )
 
             puts = self._spaced(draw, start, end, side) if self.every else self._packed(draw, start, end, clearings)
             yield from (put for put in puts if not _blocking(put, clearings))
@@ -167,8 +173,9 @@ def lay_out(environment, name, near, far=None, first=(), turn=0, clearings=(), w
         tile.puts.append(Put(far.entrance))
         stretches = [(near, -HALF, -1.5), (far, 0 if far.covered else 1.5, HALF)]
     elif near.overhead and not whole:
-        tile.puts += [Put(near.overhead[(turn + i) % len(near.overhead)], z=z)
-                      for i, z in enumerate((-10, 10)[:1 + turn % 2])]
+        tile.puts += [
+            Put(near.overhead[(turn + i) % len(near.overhead)], z=z) for i, z in enumerate((-10, 10)[: 1 + turn % 2])
+        ]
     for zone, start, end in stretches:
         for row in zone.rows:
             tile.puts += row.place(start, end, clearings, rng)
@@ -176,10 +183,16 @@ def lay_out(environment, name, near, far=None, first=(), turn=0, clearings=(), w
 
 
 def home_tile(environment):
-    tile = lay_out(environment, "Home", environment.inner, clearings=(HOUSE_PLOT, MENU_CAMERA, BEHIND_START), whole=True)
+    tile = lay_out(
+        environment,
+        "Home",
+        environment.inner,
+        clearings=(HOUSE_PLOT, FIRST_PLAY_VIEW, MENU_CAMERA, BEHIND_START),
+        whole=True,
+    )
     rng = random.Random(environment.name)
     for row in environment.home:
-        tile.puts += row.place(-4, 26, (), rng)
+        tile.puts += row.place(-8, 26, (), rng)
     if environment.home_ground:
         tile.puts.append(Put(environment.home_ground))
     return tile

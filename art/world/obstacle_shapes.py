@@ -1,4 +1,4 @@
-"""The colliders of the 61 obstacle kinds. Every environment uses these, so a segment that is fair in one is fair in all.
+"""The colliders of the 61 obstacle kinds. All environments use these, so a segment is as fair in one as in another.
 
 Plain Python: level generators import it too. SHAPES maps a kind, as level files name it, to its Shape.
 
@@ -70,8 +70,14 @@ def _beam(name, start, end, width, depth, layer, tag):
     yaw, pitch = math.atan2(dx, dz), -math.atan2(dy, math.hypot(dx, dz))
     up = (math.sin(pitch) * math.sin(yaw), math.cos(pitch), math.sin(pitch) * math.cos(yaw))
     centre = tuple((a + b) / 2 - u * depth / 2 for a, b, u in zip(start, end, up))
-    return Box(name, centre, (width, depth, math.dist(start, end) + 0.1), layer, tag,
-               (math.degrees(pitch), math.degrees(yaw), 0))
+    return Box(
+        name,
+        centre,
+        (width, depth, math.dist(start, end) + 0.1),
+        layer,
+        tag,
+        (math.degrees(pitch), math.degrees(yaw), 0),
+    )
 
 
 def _dodge(field, length, width=BODY_WIDTH, sound="HIT_BUS", root_tag=None):
@@ -79,8 +85,9 @@ def _dodge(field, length, width=BODY_WIDTH, sound="HIT_BUS", root_tag=None):
 
 
 def _jump(field, width, height, length, sound):
-    return Shape(field, "jump", width, height, length, (_box("Body", width, height, length),), None, True, "HIT_JUMP",
-                 sound)
+    return Shape(
+        field, "jump", width, height, length, (_box("Body", width, height, length),), None, True, "HIT_JUMP", sound
+    )
 
 
 def _patch(field, length, tag):
@@ -89,19 +96,33 @@ def _patch(field, length, tag):
 
 def _barrier(field, action, width, height):
     """Reaches the ground, or the forward ray would pass beneath it; a slide ignores its layer."""
-    return Shape(field, action, width, height, 0.3, (_box("Bar", width, height, 0.3, SLIDABLE),), None, True,
-                 "HIT_DUCK", "HIT_SIGN")
+    return Shape(
+        field,
+        action,
+        width,
+        height,
+        0.3,
+        (_box("Bar", width, height, 0.3, SLIDABLE),),
+        None,
+        True,
+        "HIT_DUCK",
+        "HIT_SIGN",
+    )
 
 
 def _slope(front, run, height):
     """A one-lane slope with its landing. The steps beneath turn back a runner who swerves in where it is too high."""
     top, end = front + run, front + run + RAMP_LANDING
-    boxes = [_beam("Slope", (0, 0, front), (0, height, top), BODY_WIDTH, 0.2, RAMP, "Ramp"),
-             _box("Landing", BODY_WIDTH, height, RAMP_LANDING + 0.05, WALKABLE, z=(top + end + 0.05) / 2)]
+    boxes = [
+        _beam("Slope", (0, 0, front), (0, height, top), BODY_WIDTH, 0.2, RAMP, "Ramp"),
+        _box("Landing", BODY_WIDTH, height, RAMP_LANDING + 0.05, WALKABLE, z=(top + end + 0.05) / 2),
+    ]
     for step in range(1, int(height / 0.5) + 1):
         start = front + run * step * 0.5 / height
         if top - start > 0.5:
-            boxes.append(_box(f"Flank{step}", BODY_WIDTH, step * 0.5 - 0.05, top - start, WALKABLE, z=(start + top) / 2))
+            boxes.append(
+                _box(f"Flank{step}", BODY_WIDTH, step * 0.5 - 0.05, top - start, WALKABLE, z=(start + top) / 2)
+            )
     return tuple(boxes)
 
 
@@ -109,7 +130,9 @@ def _ramp(field, coaches):
     body = coaches * COACH_LENGTH
     length = RAMP_LENGTH + body
     boxes = (_box("Body", BODY_WIDTH, ROOF, body, z=RAMP_LENGTH / 2),) if coaches else ()
-    return Shape(field, "climb", BODY_WIDTH, ROOF, length, boxes + _slope(-length / 2, RAMP_LENGTH - RAMP_LANDING, ROOF))
+    return Shape(
+        field, "climb", BODY_WIDTH, ROOF, length, boxes + _slope(-length / 2, RAMP_LENGTH - RAMP_LANDING, ROOF)
+    )
 
 
 def _one_lane(field, *blocked):
@@ -121,15 +144,18 @@ def _rail(field, start, end, shift=0, length=RAIL_LENGTH):
     """The runner steers by the thin guide, a step late, and so stands on a wider, unseen tread."""
     eased = ((0, 0), (0.2, 0.12), (0.8, 0.88), (1, 1)) if shift else ((0, 0), (1, 1))
     path = tuple((shift * across, start + (end - start) * along, length * (along - 0.5)) for along, across in eased)
-    boxes = [_beam(f"{name}{i + 1}", a, b, width, 0.3, layer, "Grind")
-             for name, width, layer in (("Guide", 0.08, GRIND), ("Tread", 0.9, GRIND_SIDE))
-             for i, (a, b) in enumerate(zip(path, path[1:]))]
+    boxes = [
+        _beam(f"{name}{i + 1}", a, b, width, 0.3, layer, "Grind")
+        for name, width, layer in (("Guide", 0.08, GRIND), ("Tread", 0.9, GRIND_SIDE))
+        for i, (a, b) in enumerate(zip(path, path[1:]))
+    ]
     return Shape(field, "grind", LANE + abs(shift), max(start, end), length, tuple(boxes), path=path)
 
 
 def _scaffold(field, action, *blocked, root_tag=None):
-    below = tuple(_box(f"Pier{i + 1}", width, DECK_UNDERSIDE, SCAFFOLD_LENGTH, x=x)
-                  for i, (x, width) in enumerate(blocked))
+    below = tuple(
+        _box(f"Pier{i + 1}", width, DECK_UNDERSIDE, SCAFFOLD_LENGTH, x=x) for i, (x, width) in enumerate(blocked)
+    )
     deck = _box("Deck", 3 * LANE, DECK - DECK_UNDERSIDE, SCAFFOLD_LENGTH + 0.1, WALKABLE, y=DECK_UNDERSIDE)
     return Shape(field, action, TRACK_WIDTH, DECK, SCAFFOLD_LENGTH, below + (deck,), root_tag, sound="HIT_WOOD")
 
@@ -152,7 +178,9 @@ SHAPES = {
     "AVOID8": _dodge("Avoid_8", 4.5),
     "AVOID9": _dodge("Avoid_9", 1.3, sound="HIT_WOOD"),  # a stack of goods
     "AVOID10": _dodge("Avoid_10", 1.2, 1.2, "HIT_WOOD"),  # a statue
-    "AVOID11": _dodge("Avoid_11", 0.6, _TWO_LANES, "DEFAULT", "Wall"),  # a wall over TWO lanes; kills through the shield
+    "AVOID11": _dodge(
+        "Avoid_11", 0.6, _TWO_LANES, "DEFAULT", "Wall"
+    ),  # a wall over TWO lanes; kills through the shield
     # Jump. Landing on top is safe, except on the last two.
     "JUMP1": _jump("Jump_1", 1.25, 0.75, 2.3, "HIT_BUS"),  # two cars
     "JUMP2": _jump("Jump_2", 1.25, 0.75, 2.3, "HIT_BUS"),
@@ -167,8 +195,9 @@ SHAPES = {
     "SLIDE1": _barrier("Slide_1", "slide", BODY_WIDTH, 1.5),
     "SLIDE2": _barrier("Slide_2", "slide", TRACK_WIDTH, 1.5),  # over THREE lanes
     # A pipe: harmless on the ground, sliding or not, but no steering or jumping inside; fatal to jump into.
-    "SLIDE3": Shape("Slide_3", "slide", BODY_WIDTH, 1.35, 4, (_box("Bore", BODY_WIDTH, 1.45, 4, SLIDABLE, y=-0.1),),
-                    "Pipe"),
+    "SLIDE3": Shape(
+        "Slide_3", "slide", BODY_WIDTH, 1.35, 4, (_box("Bore", BODY_WIDTH, 1.45, 4, SLIDABLE, y=-0.1),), "Pipe"
+    ),
     # Jump or slide.
     "JUMPSLIDE1": _barrier("Jump_Slide_1", "jump or slide", BODY_WIDTH, 0.8),
     "JUMPSLIDE2": _barrier("Jump_Slide_2", "jump or slide", BODY_WIDTH, 0.8),
@@ -178,9 +207,17 @@ SHAPES = {
     "RAMP2": _ramp("Ramp_2", 1),
     "RAMP3": _ramp("Ramp_3", 2),
     # A kicker, which jumps for the runner at its lip, to a peak of about 1.75: it goes with a RAMP coin arc.
-    "RAMP4": Shape("Ramp_4", "climb", BODY_WIDTH, 0.9, 3,
-                   (_beam("Slope", (0, 0, -1.5), (0, 0.9, 1.5), BODY_WIDTH, 0.2, RAMP, "Ramp"),
-                    _trigger("Lip", "AutoJump", BODY_WIDTH, z=1.25))),
+    "RAMP4": Shape(
+        "Ramp_4",
+        "climb",
+        BODY_WIDTH,
+        0.9,
+        3,
+        (
+            _beam("Slope", (0, 0, -1.5), (0, 0.9, 1.5), BODY_WIDTH, 0.2, RAMP, "Ramp"),
+            _trigger("Lip", "AutoJump", BODY_WIDTH, z=1.25),
+        ),
+    ),
     # Placed at x = 0, these leave one lane open for 4 units: the middle, the left, the right.
     "ONELANE1": _one_lane("One_Lane_1", (-LANE, BODY_WIDTH), (LANE, BODY_WIDTH)),
     "ONELANE2": _one_lane("One_Lane_2", (LANE / 2, _TWO_LANES)),
@@ -201,29 +238,56 @@ SHAPES = {
     "SCAFFOLD_FLAT": _scaffold("Scaffold_Flat", "none"),  # all lanes open beneath
     "SCAFFOLD_BLOCK_SIDE": _scaffold("Scaffold_Block_Side", "dodge", (-LANE, BODY_WIDTH), (LANE, BODY_WIDTH)),  # middle
     "SCAFFOLD_BLOCK_FRONT": _scaffold("Scaffold_Block_Front", "climb", (0, TRACK_WIDTH), root_tag="Wall"),  # none
-    "SCAFFOLD_RAMP": Shape("Scaffold_Ramp", "climb", BODY_WIDTH, DECK, SCAFFOLD_LENGTH,  # ONE lane, up to DECK
-                           _slope(-SCAFFOLD_LENGTH / 2, SCAFFOLD_LENGTH - RAMP_LANDING, DECK)),
+    # ONE lane, up to DECK.
+    "SCAFFOLD_RAMP": Shape(
+        "Scaffold_Ramp",
+        "climb",
+        BODY_WIDTH,
+        DECK,
+        SCAFFOLD_LENGTH,
+        _slope(-SCAFFOLD_LENGTH / 2, SCAFFOLD_LENGTH - RAMP_LANDING, DECK),
+    ),
     "SCAFFOLD_H": _scaffold("Scaffold_H", "dodge", (0, BODY_WIDTH)),  # the outer lanes open
     "SCAFFOLD_AVOID1": _dodge("Scaffold_Avoid1", 1.3, sound="HIT_WOOD"),  # for the deck: place them at y = DECK
     "SCAFFOLD_AVOID2": _dodge("Scaffold_Avoid2", 0.5, 1.25, "HIT_SIGN"),
     # Harmless markers at the kerbs, for the ends of a scaffold.
-    "SCAFFOLD_TRIGGER_START": Shape("Scaffold_Trigger_Start", "none", TRACK_WIDTH, 0, 0.1,
-                                    (_trigger("Trigger", "ScaffoldStart"),)),
-    "SCAFFOLD_TRIGGER_END": Shape("Scaffold_Trigger_End", "none", TRACK_WIDTH, 0, 0.1,
-                                  (_trigger("Trigger", "ScaffoldEnd"),)),
+    "SCAFFOLD_TRIGGER_START": Shape(
+        "Scaffold_Trigger_Start", "none", TRACK_WIDTH, 0, 0.1, (_trigger("Trigger", "ScaffoldStart"),)
+    ),
+    "SCAFFOLD_TRIGGER_END": Shape(
+        "Scaffold_Trigger_End", "none", TRACK_WIDTH, 0, 0.1, (_trigger("Trigger", "ScaffoldEnd"),)
+    ),
     # Throws whoever steps on it 4 high, for 1.3 s. Lower than the side rays, so that it can be swerved onto.
-    "SPRING_PLATFORM": Shape("Spring_Platform", "none", 1.3, 0.09, 1.6, (_box("Pad", 1.3, 0.09, 1.6, SPRING, "Spring"),)),
+    "SPRING_PLATFORM": Shape(
+        "Spring_Platform", "none", 1.3, 0.09, 1.6, (_box("Pad", 1.3, 0.09, 1.6, SPRING, "Spring"),)
+    ),
     # The block (THREE lanes) together with its boost's start, BOOST_RUN_UP before it. Place it at z = 12 or beyond in
     # a tunnel tile, so that both lie in one cell, and leave the stretch between them empty.
-    "TUNNEL_BLOCKER": Shape("Tunnel_Block", "none", TRACK_WIDTH, 4, 1.5,
-                            (_box("Block", 3 * LANE, TRIGGER_HEIGHT, 1.5, SOLID, "TunnelBlock"),
-                             _trigger("BoostStart", "TunnelBlockBoostStart", z=-BOOST_RUN_UP))),
+    "TUNNEL_BLOCKER": Shape(
+        "Tunnel_Block",
+        "none",
+        TRACK_WIDTH,
+        4,
+        1.5,
+        (
+            _box("Block", 3 * LANE, TRIGGER_HEIGHT, 1.5, SOLID, "TunnelBlock"),
+            _trigger("BoostStart", "TunnelBlockBoostStart", z=-BOOST_RUN_UP),
+        ),
+    ),
     # Harmless: run into it to knock it over.
     "ENEMY": Shape("Enemy", "none", 1, 1, 0.6, (_box("Collider", 1, 1, 0.6, SOLID, "Chav"),)),
     # A slick: throws the runner into a slide and holds the lane, without jumps, to its end.
-    "SLIDEY": Shape("Slidey", "none", BODY_WIDTH, 0.02, 8,
-                    (_box("Surface", BODY_WIDTH, 0.2, 8, WALKABLE, "Slide", y=-0.18),
-                     _trigger("Start", "SlideStart", BODY_WIDTH, 0.6, z=-4))),
+    "SLIDEY": Shape(
+        "Slidey",
+        "none",
+        BODY_WIDTH,
+        0.02,
+        8,
+        (
+            _box("Surface", BODY_WIDTH, 0.2, 8, WALKABLE, "Slide", y=-0.18),
+            _trigger("Start", "SlideStart", BODY_WIDTH, 0.6, z=-4),
+        ),
+    ),
 }
 
 # A portal gate stands on the ground in one lane.

@@ -26,12 +26,21 @@ GATES = {
 
 def _frame(caption, colour, ornament):
     ring = torus(RADIUS, 0.11, colour, 16, 5).turn(x=90) + bulb(0.055, WHITE).at(0, RADIUS, -0.1).around(12, "z")
-    return occlude(join(ring.at(0, CENTRE, 0), block(1.2, 0.2, 0.6, shade(colour, 0.7)), ornament.at(0.68, 0, -0.25).mirrored(),
-                        sign(caption, 1.3, 0.42, colour).at(0, 1.98, -0.1)), 0.3, ground=0)
+    return occlude(
+        join(
+            ring.at(0, CENTRE, 0),
+            block(1.2, 0.2, 0.6, shade(colour, 0.7)),
+            ornament.at(0.68, 0, -0.25).mirrored(),
+            sign(caption, 1.3, 0.42, colour).at(0, 1.98, -0.1),
+        ),
+        0.3,
+        ground=0,
+    )
 
 
 def _spiral(colours, radius, arms=8, twist=170):
     """A disc of curved arms, white in the middle."""
+
     def wound(p):
         angle = math.radians(-p.x / 2 * 360 / arms + twist * p.z)
         return radius * p.z * math.cos(angle), radius * p.z * math.sin(angle), 0
@@ -50,7 +59,9 @@ def _vortex(colours=("#5a2df0", "#22c8ff", "#2a1a9a", "#ff4fd8"), arms=12):
         return radius * math.cos(angle), radius * math.sin(angle), z
 
     sheet = grid(range(2 * arms + 1), range(len(stations)), lambda i, _: colours[i // 2 % len(colours)])
-    sparks = [polygon(star(0.16, 0.05, 4), WHITE).at(1.2 + i % 3 * 0.4, 0, i * 0.5 - 4).turn(z=i * 137) for i in range(20)]
+    sparks = [
+        polygon(star(0.16, 0.05, 4), WHITE).at(1.2 + i % 3 * 0.4, 0, i * 0.5 - 4).turn(z=i * 137) for i in range(20)
+    ]
     return join(sheet.recolour(lambda p, colour: mix(colour, WHITE, (p.z - 4) / 4)).warp(wound), sparks).glow()
 
 
@@ -62,20 +73,39 @@ def _light_bridge():
 
 
 def _spinning(name, node, speed, *material, **placement):
-    return Element("object", Element("Rotate", rotationSpeed=speed), Element("MeshRenderer", material, mesh=f"{MODELS}#{node}"),
-                   name=name, **placement)
+    return Element(
+        "object",
+        Element("Rotate", rotationSpeed=speed),
+        Element("MeshRenderer", material, mesh=f"{MODELS}#{node}"),
+        name=name,
+        **placement,
+    )
 
 
 def write():
     nodes = [Node("Vortex", _vortex()), Node("Bridge", _light_bridge())]
     for name, (caption, colour, swirl, ornament) in GATES.items():
-        nodes += [Node(name, _frame(caption, colour, ornament())), Node(f"{name}_Swirl", _spiral((swirl, colour), RADIUS - 0.04))]
-        gate = Element("object", Element("MeshRenderer", mesh=f"{MODELS}#{name}"), collider(PORTAL),
-                       _spinning("Swirl", f"{name}_Swirl", -240, position=(0, CENTRE, 0)), name=name)
+        nodes += [
+            Node(name, _frame(caption, colour, ornament())),
+            Node(f"{name}_Swirl", _spiral((swirl, colour), RADIUS - 0.04)),
+        ]
+        gate = Element(
+            "object",
+            Element("MeshRenderer", mesh=f"{MODELS}#{name}"),
+            collider(PORTAL),
+            _spinning("Swirl", f"{name}_Swirl", -240, position=(0, CENTRE, 0)),
+            name=name,
+        )
         write_xml(RESOURCES / f"Portals/{name}.xml", gate, SOURCE)
     write_glb(RESOURCES / MODELS, nodes)
-    vortex = _spinning("Vortex", "Vortex", 300, Element("material", fog=False, twoSided=True), position=(0, 2.3 - MOUNT_HEIGHT, 0))
+    vortex = _spinning(
+        "Vortex", "Vortex", 300, Element("material", fog=False, twoSided=True), position=(0, 2.3 - MOUNT_HEIGHT, 0)
+    )
     bridge = Element("MeshRenderer", Element("material", fog=False), mesh=f"{MODELS}#Bridge")
-    animation = Element("object", Element("Animation", clips="World/clips.xml", default="Warp", autoPlay=True),
-                        Element("object", bridge, vortex, name="Body"), name="PortalAnim")
+    animation = Element(
+        "object",
+        Element("Animation", clips="World/clips.xml", default="Warp", autoPlay=True),
+        Element("object", bridge, vortex, name="Body"),
+        name="PortalAnim",
+    )
     write_xml(RESOURCES / "Portals/PortalAnim.xml", animation, SOURCE)

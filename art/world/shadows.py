@@ -63,12 +63,13 @@ def bake(tile, environment):
         if put.piece.pool:
             tint, x, radius = put.piece.pool
             distance = numpy.hypot(xs[None] - put.x - (-x if put.mirrored else x), zs[:, None] - put.z) / radius
-            light = numpy.clip(1 - distance ** 2, 0, 1) ** 2 * POOL_STRENGTH
+            light = numpy.clip(1 - distance**2, 0, 1) ** 2 * POOL_STRENGTH
             light *= numpy.minimum((HALF - abs(zs[:, None])) / 0.8, 1)
             colour = colour * (1 - light[..., None]) + light[..., None] * rgb(tint)
             alpha = alpha * (1 - light) + light
-    straight = numpy.where(alpha[..., None] > 1e-3, colour / numpy.maximum(alpha, 1e-3)[..., None],
-                           rgb(environment.shadow))
+    straight = numpy.where(
+        alpha[..., None] > 1e-3, colour / numpy.maximum(alpha, 1e-3)[..., None], rgb(environment.shadow)
+    )
     return numpy.dstack([straight, alpha])
 
 

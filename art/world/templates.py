@@ -23,9 +23,15 @@ TILE_BUDGET = 8200  # triangles; three tiles and their shadows stay under 25,000
 
 def collider(box):
     turned = any(box.rotation)
-    return Element("object", Element("BoxCollider", center=None if turned else box.centre, size=box.size),
-                   name=box.name, position=box.centre if turned else None, rotation=box.rotation if turned else None,
-                   tag=box.tag, layer=box.layer or None)
+    return Element(
+        "object",
+        Element("BoxCollider", center=None if turned else box.centre, size=box.size),
+        name=box.name,
+        position=box.centre if turned else None,
+        rotation=box.rotation if turned else None,
+        tag=box.tag,
+        layer=box.layer or None,
+    )
 
 
 def _sheet(mesh, picture):
@@ -38,6 +44,7 @@ def _batch(kit, lines):
 
 
 # What all environments share
+
 
 def _object_name(kind):
     return kind.lower().replace("_", "")
@@ -71,12 +78,16 @@ def write_shared():
     definitions = (_obstacle_definition(kind, shape, shape.field in sheets) for kind, shape in SHAPES.items())
     write_xml(RESOURCES / "World/ObstacleShapes.xml", Element("group", definitions, once=True), SOURCE)
     # Floors overlap: far along the track, rounding would leave a crack between them for the ground ray to fall through.
-    bounds = [Box("Floor", (0, -0.5, 0), (8, 1, CELL_LENGTH + 0.1), WALKABLE),
-              Box("LeftWall", (-2.9, 4, 0), (1, 8, CELL_LENGTH)), Box("RightWall", (2.9, 4, 0), (1, 8, CELL_LENGTH))]
+    bounds = [
+        Box("Floor", (0, -0.5, 0), (8, 1, CELL_LENGTH + 0.1), WALKABLE),
+        Box("LeftWall", (-2.9, 4, 0), (1, 8, CELL_LENGTH)),
+        Box("RightWall", (2.9, 4, 0), (1, 8, CELL_LENGTH)),
+    ]
     write_xml(RESOURCES / "World/TileColliders.xml", Element("group", map(collider, bounds)), SOURCE)
 
 
 # Tiles
+
 
 def _tiles(environment):
     zones = {name: getattr(environment, name.lower()) for name in ZONES}
@@ -90,7 +101,12 @@ def _tiles(environment):
             yield lay_out(environment, f"{name}To{target}", zone, zones[target])
     for target in ["Out"] + FIRST_THEMES:
         sign = Piece(exit_sign, "EXIT" if target == "Out" else target.upper())
-        yield lay_out(environment, f"TunnelTo{target}", environment.tunnel, first=[Put(sign, side * 2.4, z=14) for side in (-1, 1)])
+        yield lay_out(
+            environment,
+            f"TunnelTo{target}",
+            environment.tunnel,
+            first=[Put(sign, side * 2.4, z=14) for side in (-1, 1)],
+        )
 
 
 def _batch_line(kit, put, whole):
@@ -105,8 +121,12 @@ def _moving(kit, put):
     place = (put.x, put.y, put.z)
     if put.travel:
         carrier = Element("object", body, name="Carrier", position=place, scale=put.scale)
-        return Element("object", Element("GameSceneryObject", IsMoving=True, OffsetMultiplier=put.travel), carrier,
-                       name=put.piece.name)
+        return Element(
+            "object",
+            Element("GameSceneryObject", IsMoving=True, OffsetMultiplier=put.travel),
+            carrier,
+            name=put.piece.name,
+        )
     root = Element("object", name=put.piece.name, position=place, scale=put.scale)
     if put.clip:
         return root.add(Element("Animation", clips="World/clips.xml", default=put.clip, autoPlay=True), body)
@@ -119,14 +139,18 @@ def _roof(tile):
     if not tile.far.covered:
         return None
     length = CELL_LENGTH if tile.near.covered else CELL_LENGTH / 2
-    return collider(Box("Roof", (0, TUNNEL_ROOF + 0.25, (CELL_LENGTH - length) / 2), (6, 0.5, length), WALKABLE, "Roof"))
+    return collider(
+        Box("Roof", (0, TUNNEL_ROOF + 0.25, (CELL_LENGTH - length) / 2), (6, 0.5, length), WALKABLE, "Roof")
+    )
 
 
 def _faults(tile, kit):
     yield from (f"{name} is in the way" for name in sorted(clearance.intruders(tile)))
     triangles = Counter()
     for put in tile.puts:
-        triangles[put.piece.name] += kit.nodes[kit.add(put.piece, put.mirrored, tile.whole or put.moves)].triangle_count()
+        triangles[put.piece.name] += kit.nodes[
+            kit.add(put.piece, put.mirrored, tile.whole or put.moves)
+        ].triangle_count()
     if triangles.total() > TILE_BUDGET:
         yield f"{triangles.total()} triangles, most of them in {triangles.most_common(7)}"
 
@@ -139,20 +163,32 @@ def _write_tiles(environment, folder):
         sheet = sheets.setdefault(verges, f"Sheet{len(sheets) + 1}")
         picture = f"{folder}/Shadows/{tile.name}.png"
         shadows.write_png(RESOURCES / picture, shadows.bake(tile, environment))
-        scenery = Element("object", _batch(kit, (_batch_line(kit, p, tile.whole) for p in tile.puts if not p.moves)),
-                          _sheet(f"{folder}/Sheets.glb#{sheet}", picture),
-                          name="Scenery", scale=f"1 1 {CELL_LENGTH / TILE_LENGTH:g}")
-        root = Element("object", Element("include", file="World/TileColliders.xml"), _roof(tile), scenery,
-                       (_moving(kit, put) for put in tile.puts if put.moves), name=f"{environment.name}{tile.name}")
+        scenery = Element(
+            "object",
+            _batch(kit, (_batch_line(kit, p, tile.whole) for p in tile.puts if not p.moves)),
+            _sheet(f"{folder}/Sheets.glb#{sheet}", picture),
+            name="Scenery",
+            scale=f"1 1 {CELL_LENGTH / TILE_LENGTH:g}",
+        )
+        root = Element(
+            "object",
+            Element("include", file="World/TileColliders.xml"),
+            _roof(tile),
+            scenery,
+            (_moving(kit, put) for put in tile.puts if put.moves),
+            name=f"{environment.name}{tile.name}",
+        )
         write_xml(RESOURCES / folder / f"Tiles/{tile.name}.xml", root, SOURCE)
         faults += (f"{environment.name} {tile.name}: {fault}" for fault in _faults(tile, kit))
     kit.write(RESOURCES)
-    shadows.write_sheets(RESOURCES / folder / "Sheets.glb",
-                         {name: [shadows.tile_sheet(*verges)] for verges, name in sheets.items()})
+    shadows.write_sheets(
+        RESOURCES / folder / "Sheets.glb", {name: [shadows.tile_sheet(*verges)] for verges, name in sheets.items()}
+    )
     return faults
 
 
 # Obstacles
+
 
 def write_pack(pack):
     """Writes a pack's models and templates. Each look is a list of (piece, x, y, z)."""
@@ -160,8 +196,11 @@ def write_pack(pack):
     root = Element("object", Element("include", file="World/ObstacleShapes.xml"), name="Obstacles")
     root.add(Element("NurlaRunObstacles", **{shape.field: shape.field for shape in SHAPES.values()}))
     for kind, look in pack.looks().items():
-        body = Element("object", _batch(kit, (format_value((kit.add(piece, whole=True), *place))
-                                              for piece, *place in look)), name="Model")
+        body = Element(
+            "object",
+            _batch(kit, (format_value((kit.add(piece, whole=True), *place)) for piece, *place in look)),
+            name="Model",
+        )
         enemy = [Element("Chav"), Element("Animation", clips="World/clips.xml", default="Walk", autoPlay=True)]
         root.add(Element(_object_name(kind), enemy if kind == "ENEMY" else None, body))
     kit.write(RESOURCES)
@@ -169,6 +208,7 @@ def write_pack(pack):
 
 
 # The asset
+
 
 def _sub_theme(name, folder):
     tiles = {"HomeTile": "Home", "StartTile": "Start", "ResurectTile": f"{name}Resurect", "StraightTile1": f"{name}1"}
@@ -192,12 +232,19 @@ def write_environment(environment):
     """Returns the faults found in its tiles."""
     name, folder = environment.name, f"World/{environment.name}"
     write_glb(RESOURCES / folder / "Backdrop.glb", [Node("Backdrop", environment.backdrop().glow())])
-    asset = Element("ZubboRunEnvironment",
-                    Element("skybox", backdrop=f"{folder}/Backdrop.glb#Backdrop", **environment.sky),
-                    Element("Environments", **{zone: zone for zone in ZONES}),
-                    theme=name, isUnlocked=name in FIRST_THEMES, availableTransitions=THEMES,
-                    transitionChance=[_tunnel_chance(name, target) for target in THEMES],
-                    obstaclePack=f"@World/Obstacles/{environment.pack.name}")
-    write_xml(RESOURCES / f"Environments/{name}.xml",
-              Element("object", asset, (_sub_theme(zone, folder) for zone in ZONES), name=name), SOURCE)
+    asset = Element(
+        "ZubboRunEnvironment",
+        Element("skybox", backdrop=f"{folder}/Backdrop.glb#Backdrop", **environment.sky),
+        Element("Environments", **{zone: zone for zone in ZONES}),
+        theme=name,
+        isUnlocked=name in FIRST_THEMES,
+        availableTransitions=THEMES,
+        transitionChance=[_tunnel_chance(name, target) for target in THEMES],
+        obstaclePack=f"@World/Obstacles/{environment.pack.name}",
+    )
+    write_xml(
+        RESOURCES / f"Environments/{name}.xml",
+        Element("object", asset, (_sub_theme(zone, folder) for zone in ZONES), name=name),
+        SOURCE,
+    )
     return _write_tiles(environment, folder)

@@ -9,12 +9,14 @@ from ..pieces import Piece
 
 def fitted(piece, width, height, length):
     """The piece stretched to fill a collider exactly. Thin things keep their own depth."""
+
     def make():
         mesh = piece.mesh()
         low, high = mesh.bounds()
         size, middle = high - low, (low + high) / 2
-        return mesh.at(-middle.x, 0, -middle.z).scale(width / size.x, height / high.y,
-                                                      length / size.z if length > 0.7 else 1)
+        return mesh.at(-middle.x, 0, -middle.z).scale(
+            width / size.x, height / high.y, length / size.z if length > 0.7 else 1
+        )
 
     result = Piece(make)
     result.name = piece.name
@@ -50,8 +52,9 @@ class Pack:
             count = round(SHAPES[kind].length / COACH_LENGTH)
             return [(coach if i else front, 0, 0, (i + 0.5 - count / 2) * COACH_LENGTH) for i in range(count)]
 
-        return ({kind: train(kind, engine) for kind in SHAPES if kind.startswith("BUSLONG") or kind == "AVOID1"}
-                | {kind: train(kind, ramp) for kind in ("RAMP1", "RAMP2", "RAMP3")})
+        return {kind: train(kind, engine) for kind in SHAPES if kind.startswith("BUSLONG") or kind == "AVOID1"} | {
+            kind: train(kind, ramp) for kind in ("RAMP1", "RAMP2", "RAMP3")
+        }
 
     def _booths(self):
         booth = fitted(self.booth, BODY_WIDTH, ROOF, SHAPES["ONELANE1"].length)

@@ -20,34 +20,64 @@ def row_of(mesh, count=3):
 
 
 def works_signal():
-    lamps = [disc(0.15, colour, 8).at(0, 1.4 - 0.34 * i, -0.22).glow() for i, colour in enumerate(("#ff3b30", "#7a5a10", "#14603a"))]
-    return join(block(1.1, 0.5, 0.95, ORANGE), stripes(0.9, 0.26, BARRIER, 5).at(0, 0.1, -0.49),
-                block(0.9, 1.12, 0.16, YELLOW, 0.06).at(0, 0.48, 0), block(0.46, 1.06, 0.4, INK).at(0, 0.52, 0), lamps)
+    lamps = [
+        disc(0.15, colour, 8).at(0, 1.4 - 0.34 * i, -0.22).glow()
+        for i, colour in enumerate(("#ff3b30", "#7a5a10", "#14603a"))
+    ]
+    return join(
+        block(1.1, 0.5, 0.95, ORANGE),
+        stripes(0.9, 0.26, BARRIER, 5).at(0, 0.1, -0.49),
+        block(0.9, 1.12, 0.16, YELLOW, 0.06).at(0, 0.48, 0),
+        block(0.46, 1.06, 0.4, INK).at(0, 0.52, 0),
+        lamps,
+    )
 
 
 def vending_machine(colour):
-    cans = [panel(0.11, 0.17, (RED, YELLOW, GREEN, BLUE)[(i + j) % 4]).at(-0.36 + 0.17 * i, 0.62 + 0.26 * j, -0.012)
-            for i in range(4) for j in range(3)]
-    front = join(plate(0.76, 0.9, ("#bfeaff", WHITE)).at(-0.1, 0.97, 0).glow(), cans, plate(0.7, 0.2, INK).at(-0.1, 0.28, 0),
-                 plate(0.14, 0.4, STEEL, 0.03).at(0.39, 1, 0))
+    cans = [
+        panel(0.11, 0.17, (RED, YELLOW, GREEN, BLUE)[(i + j) % 4]).at(-0.36 + 0.17 * i, 0.62 + 0.26 * j, -0.012)
+        for i in range(4)
+        for j in range(3)
+    ]
+    front = join(
+        plate(0.76, 0.9, ("#bfeaff", WHITE)).at(-0.1, 0.97, 0).glow(),
+        cans,
+        plate(0.7, 0.2, INK).at(-0.1, 0.28, 0),
+        plate(0.14, 0.4, STEEL, 0.03).at(0.39, 1, 0),
+    )
     return block(1.15, 1.6, 1, colour) + front.at(0, 0, -0.515)
 
 
 def gumball_machine():
-    sweets = [ball(0.13, (RED, YELLOW, BLUE, GREEN, PINK)[i % 5], 5, 3).at(0, 0, -0.42).turn(x=up, y=round_)
-              for i, (up, round_) in enumerate([(-22, -40), (-25, 0), (-22, 40), (8, -58), (5, -20), (5, 20), (8, 58), (35, -25), (35, 25)])]
-    return join(lathe([(0.55, 0), (0.52, 0.12), (0.36, 0.62), (0.44, 0.7)], RED, 10), plate(0.26, 0.24, YELLOW).at(0, 0.36, -0.47),
-                join(sphere(0.5, "#d4f3ff", 10, 6), sweets).at(0, 1.08, 0), lathe([(0.26, 0), (0.2, 0.1), (0, 0.13)], RED, 8).at(0, 1.48, 0))
+    sweets = [
+        ball(0.13, (RED, YELLOW, BLUE, GREEN, PINK)[i % 5], 5, 3).at(0, 0, -0.42).turn(x=up, y=around)
+        for i, (up, around) in enumerate(
+            [(-22, -40), (-25, 0), (-22, 40), (8, -58), (5, -20), (5, 20), (8, 58), (35, -25), (35, 25)]
+        )
+    ]
+    return join(
+        lathe([(0.55, 0), (0.52, 0.12), (0.36, 0.62), (0.44, 0.7)], RED, 10),
+        plate(0.26, 0.24, YELLOW).at(0, 0.36, -0.47),
+        join(sphere(0.5, "#d4f3ff", 10, 6), sweets).at(0, 1.08, 0),
+        lathe([(0.26, 0), (0.2, 0.1), (0, 0.13)], RED, 8).at(0, 1.48, 0),
+    )
 
 
 def skip(colour):
-    return join(block(1.2, 0.46, 0.72, colour, 0.05).taper(1.05).at(0, 0.08, 0), block(0.6, 0.1, 0.8, INK, 0.04).row(2, x=0.63).at(0, 0.54, 0),
-                stripes(1, 0.16, ROAD_WORKS, 6).at(0, 0.24, -0.385), box(0.12, 0.1, 0.6, INK).row(2, x=0.9))
+    return join(
+        block(1.2, 0.46, 0.72, colour, 0.05).taper(1.05).at(0, 0.08, 0),
+        block(0.6, 0.1, 0.8, INK, 0.04).row(2, x=0.63).at(0, 0.54, 0),
+        stripes(1, 0.16, ROAD_WORKS, 6).at(0, 0.24, -0.385),
+        box(0.12, 0.1, 0.6, INK).row(2, x=0.9),
+    )
 
 
 def fruit():
-    return join(ball(0.16, (RED, ORANGE, "#9be03a")[(i + j) % 3], 6, 3).at(0.33 * (i - 1), 0.08, 0.36 * (j - 1))
-                for i in range(3) for j in range(3))
+    return join(
+        ball(0.16, (RED, ORANGE, "#9be03a")[(i + j) % 3], 6, 3).at(0.33 * (i - 1), 0.08, 0.36 * (j - 1))
+        for i in range(3)
+        for j in range(3)
+    )
 
 
 def suitcase(colour, width=0.9):
@@ -55,12 +85,18 @@ def suitcase(colour, width=0.9):
 
 
 def luggage():
-    return join(suitcase(RED, 1.2), suitcase(BLUE, 1.05).turn(y=5).at(0, 0.27, 0), box(0.3, 0.06, 0.06, INK).at(0, 0.53, 0))
+    return join(
+        suitcase(RED, 1.2), suitcase(BLUE, 1.05).turn(y=5).at(0, 0.27, 0), box(0.3, 0.06, 0.06, INK).at(0, 0.53, 0)
+    )
 
 
 def present(colour, ribbon):
-    return join(block(0.58, 0.5, 0.7, colour, 0.04), box(0.12, 0.51, 0.72, ribbon), box(0.6, 0.512, 0.12, ribbon),
-                ball(0.1, ribbon, 5, 3).scale(1.3, 0.8, 0.8).row(2, x=0.2).at(0, 0.56, 0))
+    return join(
+        block(0.58, 0.5, 0.7, colour, 0.04),
+        box(0.12, 0.51, 0.72, ribbon),
+        box(0.6, 0.512, 0.12, ribbon),
+        ball(0.1, ribbon, 5, 3).scale(1.3, 0.8, 0.8).row(2, x=0.2).at(0, 0.56, 0),
+    )
 
 
 def presents():
@@ -68,21 +104,32 @@ def presents():
 
 
 def bumper_car(colour):
-    tub = lathe([(0.6, 0.03), (0.64, 0.12), (0.6, 0.2), (0.55, 0.22), (0.52, 0.45), (0.36, 0.54), (0.3, 0.4)],
-                [INK, INK, WHITE, colour, shade(colour, 1.15), WHITE], 12).scale(1, 1, 1.8)
-    return join(tub, block(0.6, 0.36, 0.2, shade(colour, 0.7)).at(0, 0.4, 0.55), vehicles.headlamps(0.35, 0.18, 0.07).at(0, 0, -0.95),
-                lying(disc(0.12, YELLOW, 5), 0.53).at(0, 0, -0.72))
+    tub = lathe(
+        [(0.6, 0.03), (0.64, 0.12), (0.6, 0.2), (0.55, 0.22), (0.52, 0.45), (0.36, 0.54), (0.3, 0.4)],
+        [INK, INK, WHITE, colour, shade(colour, 1.15), WHITE],
+        12,
+    ).scale(1, 1, 1.8)
+    return join(
+        tub,
+        block(0.6, 0.36, 0.2, shade(colour, 0.7)).at(0, 0.4, 0.55),
+        vehicles.headlamps(0.35, 0.18, 0.07).at(0, 0, -0.95),
+        lying(disc(0.12, YELLOW, 5), 0.53).at(0, 0, -0.72),
+    )
 
 
 def flowering_hedge(length):
-    blooms = [blossom((RED, YELLOW, WHITE)[i % 3], 0.13).at((i + 0.5) * 0.4 - length / 2, 0.3 + 0.15 * (i % 2), -0.24)
-              for i in range(round(length / 0.4))]
+    blooms = [
+        blossom((RED, YELLOW, WHITE)[i % 3], 0.13).at((i + 0.5) * 0.4 - length / 2, 0.3 + 0.15 * (i % 2), -0.24)
+        for i in range(round(length / 0.4))
+    ]
     return join(hedge(length, 0.6, "#1fa83c").scale(0.55, 1, 1).turn(y=90), blooms)
 
 
 def mower(colour):
-    return join(vehicles.trolley(colour, lathe([(0.3, 0), (0.3, 0.16), (0.18, 0.24)], INK, 8)),
-                sign("MOW", 0.6, 0.22, INK).at(0, 0.36, -0.62))
+    return join(
+        vehicles.trolley(colour, lathe([(0.3, 0), (0.3, 0.16), (0.18, 0.24)], INK, 8)),
+        sign("MOW", 0.6, 0.22, INK).at(0, 0.36, -0.62),
+    )
 
 
 def ice_cream_van():
@@ -122,46 +169,76 @@ def traffic(hat, enemy_colour):
     }
 
 
-BUILDING_SITE = structures.Style("#3f6fd8", "#e8a95a", YELLOW, ROAD_WORKS, (YELLOW, ORANGE), "#35c4ff")
+BUILDING_SITE = structures.Style(
+    frame="#3f6fd8", deck="#e8a95a", accent=YELLOW, hazard=ROAD_WORKS, rail=(YELLOW, ORANGE), slick="#35c4ff"
+)
 
-CITY = Pack("City", BUILDING_SITE, Piece(vehicles.bus, RED, CREAM, CREAM, "DOWNTOWN"), Piece(vehicles.bus, RED, CREAM),
-            Piece(barriers.booth, GREEN, (GREEN, WHITE), "NEWS"),
-            traffic(traffic_cone().scale(0.75), PURPLE) | {"JUMP3": Piece(row_of, hydrant(RED).scale(0.8, 1, 1))})
+CITY = Pack(
+    "City",
+    style=BUILDING_SITE,
+    engine=Piece(vehicles.bus, RED, CREAM, CREAM, "DOWNTOWN"),
+    coach=Piece(vehicles.bus, RED, CREAM),
+    booth=Piece(barriers.booth, GREEN, (GREEN, WHITE), "NEWS"),
+    things=traffic(traffic_cone().scale(0.75), PURPLE) | {"JUMP3": Piece(row_of, hydrant(RED).scale(0.8, 1, 1))},
+)
 
-SUBURBS = Pack("Suburbs", BUILDING_SITE, Piece(vehicles.bus, "#ffb818", INK, "#fff0b8", "SCHOOL"),
-               Piece(vehicles.bus, "#ffb818", INK, "#fff0b8"), Piece(barriers.booth, ORANGE, (YELLOW, WHITE), "LEMONADE"),
-               traffic(creatures.brimmed_hat("#f5d070", RED), BLUE) | {
-                   "AVOID2": Piece(ice_cream_van),
-                   "AVOID8": Piece(vehicles.tanker, RED, WHITE, "#3aa0ff"),
-                   "JUMP2": Piece(vehicles.car, RED, WHITE),
-                   "JUMP3": Piece(row_of, creatures.gnome(RED, BLUE)),
-                   "JUMP6": Piece(mower, RED),
-                   "JUMP7": Piece(flowering_hedge, TRACK_WIDTH)})
+SUBURBS = Pack(
+    "Suburbs",
+    style=BUILDING_SITE,
+    engine=Piece(vehicles.bus, "#ffb818", INK, "#fff0b8", "SCHOOL"),
+    coach=Piece(vehicles.bus, "#ffb818", INK, "#fff0b8"),
+    booth=Piece(barriers.booth, ORANGE, (YELLOW, WHITE), "LEMONADE"),
+    things=traffic(creatures.brimmed_hat("#f5d070", RED), BLUE)
+    | {
+        "AVOID2": Piece(ice_cream_van),
+        "AVOID8": Piece(vehicles.tanker, RED, WHITE, "#3aa0ff"),
+        "JUMP2": Piece(vehicles.car, RED, WHITE),
+        "JUMP3": Piece(row_of, creatures.gnome(RED, BLUE)),
+        "JUMP6": Piece(mower, RED),
+        "JUMP7": Piece(flowering_hedge, TRACK_WIDTH),
+    },
+)
 
-PARK = Pack("Park", structures.Style(PURPLE, "#39b7f5", YELLOW, CANDY, (RED, WHITE), "#ff7fd0"),
-            Piece(vehicles.locomotive, "#12a86a", RED, YELLOW), Piece(vehicles.bus, BLUE, YELLOW, "#fff0b8"),
-            Piece(barriers.booth, PURPLE, (RED, WHITE), "TICKETS", YELLOW),
-            traffic(creatures.party_hat((YELLOW, RED)), PURPLE) | {
-                "AVOID2": Piece(ice_cream_van),
-                "AVOID3": Piece(barriers.sign_board, PURPLE, CANDY, "CLOSED", YELLOW, YELLOW),
-                "AVOID4": Piece(gumball_machine),
-                "AVOID5": Piece(vehicles.container, RED, "CIRCUS"),
-                "AVOID10": Piece(creatures.teddy, "#d9812e", RED),
-                "JUMP1": Piece(bumper_car, BLUE),
-                "JUMP2": Piece(bumper_car, RED),
-                "JUMP5": Piece(presents),
-                "SLIDE3": Piece(structures.pipe, (RED, YELLOW, GREEN, BLUE), WHITE),
-                "TUNNEL_BLOCKER": Piece(structures.blockade, (PINK, YELLOW, BLUE, GREEN), "#4a2a70", ORANGE)})
+PARK = Pack(
+    "Park",
+    style=structures.Style(
+        frame=PURPLE, deck="#39b7f5", accent=YELLOW, hazard=CANDY, rail=(RED, WHITE), slick="#ff7fd0"
+    ),
+    engine=Piece(vehicles.locomotive, "#12a86a", RED, YELLOW),
+    coach=Piece(vehicles.bus, BLUE, YELLOW, "#fff0b8"),
+    booth=Piece(barriers.booth, PURPLE, (RED, WHITE), "TICKETS", YELLOW),
+    things=traffic(creatures.party_hat((YELLOW, RED)), PURPLE)
+    | {
+        "AVOID2": Piece(ice_cream_van),
+        "AVOID3": Piece(barriers.sign_board, PURPLE, CANDY, "CLOSED", YELLOW, YELLOW),
+        "AVOID4": Piece(gumball_machine),
+        "AVOID5": Piece(vehicles.container, RED, "CIRCUS"),
+        "AVOID10": Piece(creatures.teddy, "#d9812e", RED),
+        "JUMP1": Piece(bumper_car, BLUE),
+        "JUMP2": Piece(bumper_car, RED),
+        "JUMP5": Piece(presents),
+        "SLIDE3": Piece(structures.pipe, (RED, YELLOW, GREEN, BLUE), WHITE),
+        "TUNNEL_BLOCKER": Piece(structures.blockade, (PINK, YELLOW, BLUE, GREEN), "#4a2a70", ORANGE),
+    },
+)
 
-SUBWAY = Pack("Subway", structures.Style("#e8503a", "#5f8fe0", YELLOW, ROAD_WORKS, (YELLOW, ORANGE), "#35c4ff"),
-              Piece(vehicles.railcar, "#ff6a1a", WHITE, "EXPRESS"), Piece(vehicles.railcar, "#ff6a1a", WHITE),
-              Piece(barriers.booth, BLUE, (BLUE, WHITE), "TICKETS"),
-              traffic(creatures.brimmed_hat("#24407a", YELLOW, 0.28), "#e8503a") | {
-                  "AVOID2": Piece(vehicles.railcar, YELLOW, INK, "WORKS", 2.6),
-                  "AVOID3": Piece(barriers.sign_board, RED, ROAD_WORKS, "CLOSED"),
-                  "AVOID6": Piece(vehicles.railcar, BLUE, YELLOW, "LOCAL", 4.5),
-                  "AVOID7": Piece(vehicles.railcar, RED, WHITE, "AIRPORT", 4.5),
-                  "JUMP1": Piece(vehicles.trolley, YELLOW, crate(0.5, WOOD).scale(1.6, 0.55, 1.6)),
-                  "JUMP2": Piece(vehicles.trolley, BLUE, suitcase(ORANGE)),
-                  "JUMP5": Piece(luggage),
-                  "JUMP6": Piece(vehicles.trolley, GREEN, suitcase(PINK))})
+SUBWAY = Pack(
+    "Subway",
+    style=structures.Style(
+        frame="#e8503a", deck="#5f8fe0", accent=YELLOW, hazard=ROAD_WORKS, rail=(YELLOW, ORANGE), slick="#35c4ff"
+    ),
+    engine=Piece(vehicles.railcar, "#ff6a1a", WHITE, "EXPRESS"),
+    coach=Piece(vehicles.railcar, "#ff6a1a", WHITE),
+    booth=Piece(barriers.booth, BLUE, (BLUE, WHITE), "TICKETS"),
+    things=traffic(creatures.brimmed_hat("#24407a", YELLOW, 0.28), "#e8503a")
+    | {
+        "AVOID2": Piece(vehicles.railcar, YELLOW, INK, "WORKS", 2.6),
+        "AVOID3": Piece(barriers.sign_board, RED, ROAD_WORKS, "CLOSED"),
+        "AVOID6": Piece(vehicles.railcar, BLUE, YELLOW, "LOCAL", 4.5),
+        "AVOID7": Piece(vehicles.railcar, RED, WHITE, "AIRPORT", 4.5),
+        "JUMP1": Piece(vehicles.trolley, YELLOW, crate(0.5, WOOD).scale(1.6, 0.55, 1.6)),
+        "JUMP2": Piece(vehicles.trolley, BLUE, suitcase(ORANGE)),
+        "JUMP5": Piece(luggage),
+        "JUMP6": Piece(vehicles.trolley, GREEN, suitcase(PINK)),
+    },
+)

@@ -7,7 +7,15 @@ from kit import box, extrude, join, lathe, loft, mix, polygon, rounded_rectangle
 from ..pieces import lettering
 
 WHITE, CREAM, INK = "#ffffff", "#fff3d6", "#2e2a45"
-RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK = "#f0382f", "#ff8420", "#ffcf26", "#35b84a", "#2488f0", "#8a4fe0", "#ff5fa2"
+RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK = (
+    "#f0382f",
+    "#ff8420",
+    "#ffcf26",
+    "#35b84a",
+    "#2488f0",
+    "#8a4fe0",
+    "#ff5fa2",
+)
 STEEL, WOOD, DARK_WOOD = "#a9b4c8", "#d29552", "#8a5432"
 GLASS = ("#3d7fd0", "#b5ecff")  # at the bottom and the top of a pane
 LAMPLIGHT = ("#ffae3d", "#fff2b0")
@@ -38,11 +46,13 @@ def on_sides(mesh, half_width):
 
 def block(width, height, depth, colour, bevel=0.08):
     """A box with its upright and top edges cut, lighter towards the top."""
+
     def ring(inset, y):
         return [(x, y, -z) for x, z in rounded_rectangle(width - 2 * inset, depth - 2 * inset, bevel - inset * 0.6, 1)]
 
-    return loft([ring(0, 0), ring(0, height - bevel), ring(bevel, height)]).gradient(shade(colour, 0.9),
-                                                                                     shade(colour, 1.08))
+    return loft([ring(0, 0), ring(0, height - bevel), ring(bevel, height)]).gradient(
+        shade(colour, 0.9), shade(colour, 1.08)
+    )
 
 
 def post(radius, height, colour, sides=5, top=None):
@@ -76,9 +86,18 @@ def stripes(width, height, colours, count, slant=0.5):
         return min(max(x, -width / 2), width / 2)
 
     edges = [-width / 2 - step] + [-width / 2 + step * i for i in range(1, count)] + [width / 2 + step]
-    return join(polygon([(clamped(a - lean / 2), 0), (clamped(b - lean / 2), 0), (clamped(b + lean / 2), height),
-                         (clamped(a + lean / 2), height)], colours[i % len(colours)])
-                for i, (a, b) in enumerate(zip(edges, edges[1:])))
+    return join(
+        polygon(
+            [
+                (clamped(a - lean / 2), 0),
+                (clamped(b - lean / 2), 0),
+                (clamped(b + lean / 2), height),
+                (clamped(a + lean / 2), height),
+            ],
+            colours[i % len(colours)],
+        )
+        for i, (a, b) in enumerate(zip(edges, edges[1:]))
+    )
 
 
 def chevron(width, height, colour, thickness=0.45):
@@ -91,7 +110,9 @@ def sign(words, width, height, board, ink=WHITE, border=WHITE, glow=False):
     """A centred board with a border and lettering."""
     edge = min(height * 0.12, 0.1)
     frame = extrude(rounded_rectangle(width, height, height * 0.22, 1), 0.1, border)
-    face = plate(width - 2 * edge, height - 2 * edge, (shade(board, 0.88), board), height * 0.17).at(0, 0, -0.05 - LAYER)
+    face = plate(width - 2 * edge, height - 2 * edge, (shade(board, 0.88), board), height * 0.17).at(
+        0, 0, -0.05 - LAYER
+    )
     words = lettering(words, height * 0.48, ink, width - 5 * edge).at(0, 0, -0.05 - 2 * LAYER).glow()
     return join(frame.glow() if glow else frame, face, words)
 
@@ -100,8 +121,9 @@ def window(width, height, frame=WHITE, glass=GLASS, bars=True, lit=False):
     """Stands on the origin, just in front of z = 0."""
     pane = panel(width - 0.16, height - 0.16, glass).at(0, 0.08, -2 * LAYER)
     cross = [panel(0.06, height, frame), panel(width, 0.06, frame).at(0, height * 0.55, 0)] if bars else []
-    return join(panel(width, height, frame).at(0, 0, -LAYER), pane.glow() if lit else pane,
-                join(cross).at(0, 0, -3 * LAYER))
+    return join(
+        panel(width, height, frame).at(0, 0, -LAYER), pane.glow() if lit else pane, join(cross).at(0, 0, -3 * LAYER)
+    )
 
 
 def awning(width, reach, colours, count=6, drop=0.45):
@@ -110,8 +132,19 @@ def awning(width, reach, colours, count=6, drop=0.45):
     for i in range(count):
         left, right, colour = -width / 2 + step * i, -width / 2 + step * (i + 1), colours[i % len(colours)]
         parts.append(polygon([(left, 0, 0), (right, 0, 0), (right, -drop, -reach), (left, -drop, -reach)], colour))
-        parts.append(polygon([(left, 0), (right, 0), (right, -0.14), (right - step * 0.3, -0.26),
-                              (left + step * 0.3, -0.26), (left, -0.14)], colour).at(0, -drop, -reach))
+        parts.append(
+            polygon(
+                [
+                    (left, 0),
+                    (right, 0),
+                    (right, -0.14),
+                    (right - step * 0.3, -0.26),
+                    (left + step * 0.3, -0.26),
+                    (left, -0.14),
+                ],
+                colour,
+            ).at(0, -drop, -reach)
+        )
     end = polygon([(0, 0), (-reach, -drop), (-reach, -drop - 0.14), (0, -drop - 0.14)], shade(colours[0], 0.9))
     return join(parts, end.turn(y=-90).at(width / 2, 0, 0).mirrored())
 
@@ -119,8 +152,9 @@ def awning(width, reach, colours, count=6, drop=0.45):
 def gable_roof(width, rise, depth, colour, thickness=0.2):
     """Its ridge runs along z, and its eaves are at y = 0."""
     w = width / 2
-    roof = extrude([(-w, -0.05), (0, rise), (w, -0.05), (w, thickness), (0, rise + thickness * 1.5), (-w, thickness)],
-                   depth)
+    roof = extrude(
+        [(-w, -0.05), (0, rise), (w, -0.05), (w, thickness), (0, rise + thickness * 1.5), (-w, thickness)], depth
+    )
     return roof.gradient(shade(colour, 0.88), shade(colour, 1.15))
 
 
@@ -139,8 +173,12 @@ def crate(size, colour=WOOD, depth=None):
         brace = polygon([(-w, -h), (edge - w, -h), (w, h - edge), (w, h), (w - edge, h), (-w, edge - h)], colour)
         return panel(2 * w, 2 * h, (dark, shade(colour, 0.85))).at(0, -h, -0.008) + brace.at(0, 0, -0.02)
 
-    return join(box(size, size, depth, colour), face(size, size).at(0, size / 2, -depth / 2),
-                on_sides(face(depth, size).at(0, size / 2, 0), size / 2 - LAYER / 2), lying(face(size, depth), size))
+    return join(
+        box(size, size, depth, colour),
+        face(size, size).at(0, size / 2, -depth / 2),
+        on_sides(face(depth, size).at(0, size / 2, 0), size / 2 - LAYER / 2),
+        lying(face(size, depth), size),
+    )
 
 
 def barrel(radius, height, colour=WOOD, hoop="#5b5468"):

@@ -16,6 +16,7 @@ BEARINGS = (-125, 45)
 
 def hang(mesh, bearing=0, elevation=0):
     """Projects a flat shape onto the walls of a square room about the camera."""
+
     def projected(p):
         x, z = math.sin(math.radians(p.x + bearing)), math.cos(math.radians(p.x + bearing))
         reach = DISTANCE / max(abs(x), abs(z))
@@ -27,8 +28,13 @@ def hang(mesh, bearing=0, elevation=0):
 def layers(*meshes):
     """Brings each face a little nearer than the one before, so that later shapes cover earlier ones."""
     mesh = join(meshes)
-    return join(Mesh([mesh.points[k] * (1 - 0.7 * i / len(mesh.faces)) for k in face.corners],
-                     [face._replace(corners=tuple(range(len(face.corners))))]) for i, face in enumerate(mesh.faces))
+    return join(
+        Mesh(
+            [mesh.points[k] * (1 - 0.7 * i / len(mesh.faces)) for k in face.corners],
+            [face._replace(corners=tuple(range(len(face.corners))))],
+        )
+        for i, face in enumerate(mesh.faces)
+    )
 
 
 def hazy(mesh, haze, top):
@@ -38,14 +44,19 @@ def hazy(mesh, haze, top):
 def ridge(height, colour, haze, step=3):
     """Land whose top is height(bearing)."""
     bearings = [BEARINGS[0] + step * i for i in range(round((BEARINGS[1] - BEARINGS[0]) / step) + 1)]
-    strips = join(polygon([(a, FOOT), (b, FOOT), (b, height(b)), (a, height(a))], colour)
-                  for a, b in zip(bearings, bearings[1:]))
+    strips = join(
+        polygon([(a, FOOT), (b, FOOT), (b, height(b)), (a, height(a))], colour) for a, b in zip(bearings, bearings[1:])
+    )
     return hang(hazy(strips, haze, max(map(height, bearings)) * 0.7))
 
 
 def hills(height, colour, haze, seed=0):
-    return ridge(lambda b: height * (0.6 + 0.28 * math.sin(b * 0.21 + seed * 2) + 0.16 * math.sin(b * 0.47 + seed)),
-                 colour, haze, 2)
+    return ridge(
+        lambda b: height * (0.6 + 0.28 * math.sin(b * 0.21 + seed * 2) + 0.16 * math.sin(b * 0.47 + seed)),
+        colour,
+        haze,
+        2,
+    )
 
 
 def spread(make, step, seed=0):
@@ -68,11 +79,24 @@ def clouds(top, bottom, seed=0, step=11, low=3.5, high=13):
 def towers(colour, haze, height, seed=0, lights=None, step=2.6):
     def tower(rng):
         w, h = rng.uniform(0.8, 1.4), height * rng.uniform(0.4, 1)
-        crown = rng.choice([[(w, h), (-w, h)], [(w, h), (w / 2, h), (w / 2, h + 0.6), (-w / 2, h + 0.6), (-w / 2, h), (-w, h)],
-                            [(w, h), (0.1, h + 0.6), (0, h + 1.8), (-0.1, h + 0.6), (-w, h)], [(w, h + 0.6), (-w, h)]])
+        crown = rng.choice(
+            [
+                [(w, h), (-w, h)],
+                [(w, h), (w / 2, h), (w / 2, h + 0.6), (-w / 2, h + 0.6), (-w / 2, h), (-w, h)],
+                [(w, h), (0.1, h + 0.6), (0, h + 1.8), (-0.1, h + 0.6), (-w, h)],
+                [(w, h + 0.6), (-w, h)],
+            ]
+        )
         body = polygon([(-w, FOOT), (w, FOOT)] + crown, mix(colour, haze, rng.uniform(0, 0.25)))
-        rows = [polygon([(-w * 0.6, y), (w * 0.6, y), (w * 0.6, y + 0.16), (-w * 0.6, y + 0.16)], rng.choice(lights))
-                for y in (h - 0.7 - 0.6 * i for i in range(4)) if y > 0 and rng.random() < 0.8] if lights else []
+        rows = (
+            [
+                polygon([(-w * 0.6, y), (w * 0.6, y), (w * 0.6, y + 0.16), (-w * 0.6, y + 0.16)], rng.choice(lights))
+                for y in (h - 0.7 - 0.6 * i for i in range(4))
+                if y > 0 and rng.random() < 0.8
+            ]
+            if lights
+            else []
+        )
         return hazy(join(body, rows), haze, height * 0.7)
 
     return spread(tower, step, seed)
@@ -83,17 +107,37 @@ def peaks(colour, light, cap, haze, height, seed=0, step=9):
         h = height * rng.uniform(0.55, 1)
         w, notch = (h - FOOT) * rng.uniform(0.9, 1.2), 0.3
         line = h - (h - FOOT) * notch
-        return hazy(join(polygon([(-w, FOOT), (w * 0.2, FOOT), (0, h)], colour),
-                         polygon([(w * 0.2, FOOT), (w, FOOT), (0, h)], light),
-                         polygon([(0, h), (-w * notch, line), (-w * 0.12, line + 0.5), (0, line - 0.4),
-                                  (w * 0.14, line + 0.6), (w * notch, line)], cap)), haze, height * 0.6)
+        return hazy(
+            join(
+                polygon([(-w, FOOT), (w * 0.2, FOOT), (0, h)], colour),
+                polygon([(w * 0.2, FOOT), (w, FOOT), (0, h)], light),
+                polygon(
+                    [
+                        (0, h),
+                        (-w * notch, line),
+                        (-w * 0.12, line + 0.5),
+                        (0, line - 0.4),
+                        (w * 0.14, line + 0.6),
+                        (w * notch, line),
+                    ],
+                    cap,
+                ),
+            ),
+            haze,
+            height * 0.6,
+        )
 
     return spread(peak, step, seed)
 
 
 def stars(colour, seed=0, step=1.3):
-    return spread(lambda rng: polygon(star(0.2, 0.06, 4), colour).scale(rng.uniform(0.4, 1.1))
-                  .at(0, 3 + 17 * rng.random() ** 1.5, 0), step, seed)
+    return spread(
+        lambda rng: polygon(star(0.2, 0.06, 4), colour)
+        .scale(rng.uniform(0.4, 1.1))
+        .at(0, 3 + 17 * rng.random() ** 1.5, 0),
+        step,
+        seed,
+    )
 
 
 def sky_colour(elevation, zenith, horizon):
@@ -111,6 +155,7 @@ def orb(radius, colour, halo, bearing, elevation, zenith, horizon):
 
 def groves(colour, haze, top, seed=0):
     """A line of distant trees."""
+
     def crown(rng):
         radius = rng.uniform(0.7, 1.2)
         outline = [(-radius, FOOT), (radius, FOOT)] + arc(radius, 0, 180, 5, (0, top - rng.uniform(0.7, 1.7)))

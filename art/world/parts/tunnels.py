@@ -9,8 +9,11 @@ from ..layout import MODULE
 from .ground import DEEPEST, END
 
 # Cross-sections, from the right foot over the top to the left one. All clear the camera at the top of a spring.
-ROUND = [(3.1, -0.2), (3.1, 1), (3.1, 1.35), (3.1, 2.5)] + arc(3.1, 0, 180, 8, (0, 3.7)) + [
-    (-3.1, 2.5), (-3.1, 1.35), (-3.1, 1), (-3.1, -0.2)]
+ROUND = (
+    [(3.1, -0.2), (3.1, 1), (3.1, 1.35), (3.1, 2.5)]
+    + arc(3.1, 0, 180, 8, (0, 3.7))
+    + [(-3.1, 2.5), (-3.1, 1.35), (-3.1, 1), (-3.1, -0.2)]
+)
 _HALF_SQUARE = [(3.2, -0.2), (3.2, 1), (3.2, 1.35), (3.2, 3.2), (3.2, 5.2), (2.1, 6.6)]
 SQUARE = _HALF_SQUARE + [(-x, y) for x, y in reversed(_HALF_SQUARE)]
 _HALF_HEXAGON = [(2.6, -0.2), (3.25, 1.4), (3.9, 3.1), (3, 4.9), (2, 6.7)]
@@ -27,12 +30,17 @@ def _inset(profile, distance):
 def shell(profile, colour, rows=8, rough=0, seed=0, lamps=2, gloom="#1c1440"):
     """One module of wall. colour(band, row) counts bands from the floor; it is brightest by each of the `lamps`."""
     last = len(profile) - 2
-    sheet = grid(range(len(profile)), [MODULE * j / rows - END for j in range(rows + 1)],
-                 lambda i, j: colour(min(i, last - i), j))
+    sheet = grid(
+        range(len(profile)),
+        [MODULE * j / rows - END for j in range(rows + 1)],
+        lambda i, j: colour(min(i, last - i), j),
+    )
 
     def shaped(p):
         x, y = profile[round(p.x)]
-        bulge = 1 + rough * (math.sin(p.x * 12.9 + (p.z + END) % MODULE * 7.3 + seed * (abs(p.z) < END - 0.1)) * 43.7 % 1)
+        bulge = 1 + rough * (
+            math.sin(p.x * 12.9 + (p.z + END) % MODULE * 7.3 + seed * (abs(p.z) < END - 0.1)) * 43.7 % 1
+        )
         return x * bulge, y * bulge, p.z * 1.004
 
     def lit(p, tint):
@@ -44,8 +52,10 @@ def shell(profile, colour, rows=8, rough=0, seed=0, lamps=2, gloom="#1c1440"):
 
 def band(inner, outer, colours):
     """The flat ring between two profiles, facing the camera."""
-    return join(polygon([inner[i], inner[i + 1], outer[i + 1], outer[i]], colours[i % len(colours)])
-                for i in range(len(inner) - 1))
+    return join(
+        polygon([inner[i], inner[i + 1], outer[i + 1], outer[i]], colours[i % len(colours)])
+        for i in range(len(inner) - 1)
+    )
 
 
 def rib(profile, colours, width=0.3, depth=0.4):
@@ -72,6 +82,12 @@ def mouth(profile, wall, trim, width=22, height=10.5):
     arch = band(_inset(profile, 0.1), _inset(profile, -0.85), trim).at(0, 0, -0.35)
     footing = polygon([(2.4, -DEEPEST), (width, -DEEPEST), (width, 0), (2.4, 0)], shade(wall, 0.85)).at(0, 0, 0.02)
     rng = random.Random(1)
-    courses = [polygon([(0, 0), (1.1, 0), (1.1, 0.42), (0, 0.42)], shade(wall, (0.84, 1.16)[i % 2]))
-               .at(rng.uniform(4.2, min(width - 1.2, 9)), 0.6 + i * 0.55, -0.03) for i in range(int(height / 0.55) - 2)]
-    return join(face, join(footing, courses).mirrored(), arch, rib(profile, [shade(trim[0], 0.8)], 0.1, 0.8).at(0, 0, -0.3))
+    courses = [
+        polygon([(0, 0), (1.1, 0), (1.1, 0.42), (0, 0.42)], shade(wall, (0.84, 1.16)[i % 2])).at(
+            rng.uniform(4.2, min(width - 1.2, 9)), 0.6 + i * 0.55, -0.03
+        )
+        for i in range(int(height / 0.55) - 2)
+    ]
+    return join(
+        face, join(footing, courses).mirrored(), arch, rib(profile, [shade(trim[0], 0.8)], 0.1, 0.8).at(0, 0, -0.3)
+    )
