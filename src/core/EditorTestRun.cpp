@@ -7,7 +7,7 @@
 void EditorTestRun::UpdateGrid() {
     constexpr float kChangePerSecond = 0.2f;
     const float change = kChangePerSecond * Clock::DeltaTime();
-    if (Input::KeyHeld(Key::Minus)) Gridstep -= change;
+    if (Input::KeyHeld(Key::Minus)) Gridstep = std::max(Gridstep - change, GridStepMin);
     if (Input::KeyHeld(Key::Equals)) Gridstep += change;
     if (Input::KeyHeld(Key::Backspace)) Gridstep = GridStepDefault;
     if (Input::KeyHeld(Key::Comma)) TestingSpeed = std::max(TestingSpeed - change, MinSpeed);

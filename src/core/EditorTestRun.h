@@ -12,6 +12,7 @@ public:
     static constexpr float MinSpeed = 0.375f;  ///< Cells per second.
     static constexpr float MaxSpeed = 0.6f;
     static constexpr float GridStepDefault = 1.5f;
+    static constexpr float GridStepMin = 0.1f;
 
     /// While their keys are held: "-" and "=" change the grid step, Backspace resets it, "," and "." change the speed.
     static void UpdateGrid();

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "Command.h"
+#include "platform/gui/Host.h"
 #include "platform/input/InputFeed.h"
 #include "platform/net/Http.h"
 #include "platform/render/gl/Graphics.h"
@@ -19,6 +20,8 @@ using Steady = std::chrono::steady_clock;
 constexpr float kLongestStartSeconds = 60;
 /// Frames run far faster than real time, so a transfer is given a moment in each.
 constexpr int kNetworkPatienceMilliseconds = 10;
+/// What a click in the immediate-mode GUI does may wait a frame, and a new window takes two more to be laid out.
+constexpr int kGuiSettlingFrames = 3;
 
 float MillisecondsSince(Steady::time_point start) {
     return std::chrono::duration<float, std::milli>(Steady::now() - start).count();
@@ -123,6 +126,12 @@ void Player::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Player::TapButton(std::string_view nameOrLabel) {
+    if (const std::optional<gui::Sighting> control = gui::FindControl(nameOrLabel)) {
+        if (!control->reachable) throw CommandFailure("the control is covered by a window");
+        Tap(control->center);
+        for (int frame = 0; frame < kGuiSettlingFrames; ++frame) Frame();
+        return;
+    }
     const std::optional<ui::ButtonSighting> sighting = ui::FindButton(nameOrLabel);
     if (!sighting) throw CommandFailure("no such button is visible among " + DumpMember::Read("buttons").ToString());
     if (sighting->coveredBy) throw CommandFailure("the button is covered by " + sighting->coveredBy->Path());

@@ -20,9 +20,10 @@ struct FieldTraits<LayerMask> {
 
 namespace {
 
-/// Pixels that one unit covers at a distance of one.
-float FocalLength(const Camera& camera) {
-    return Screen::Height() / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+/// The units that one pixel covers at that distance in front of the camera.
+float PixelSize(const Camera& camera, float distance) {
+    const float perspectiveSize = distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+    return 2 * (camera.orthographicSize > 0 ? camera.orthographicSize : perspectiveSize) / Screen::Height();
 }
 
 }  // namespace
@@ -33,6 +34,7 @@ Camera* Camera::Main() {
 
 void Camera::Describe(Schema& schema) {
     FIELD(fieldOfView);
+    FIELD(orthographicSize);
     FIELD(nearClip);
     FIELD(farClip);
     FIELD(depth);
@@ -51,17 +53,18 @@ float Camera::Aspect() const {
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
-    const Vec3 local((point - Screen::Size() / 2.f) / FocalLength(*this), 1);
+    if (orthographicSize > 0) return {ScreenToWorldPoint({point, 0}), Object().Forward()};
+    const Vec3 local((point - Screen::Size() / 2.f) * PixelSize(*this, 1), 1);
     return {Object().Position(), Object().Rotation() * glm::normalize(local)};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
-    const Vec3 local((Vec2(point) - Screen::Size() / 2.f) / FocalLength(*this), 1);
-    return Object().Position() + Object().Rotation() * (local * point.z);
+    const Vec3 local((Vec2(point) - Screen::Size() / 2.f) * PixelSize(*this, point.z), point.z);
+    return Object().Position() + Object().Rotation() * local;
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 local = glm::conjugate(Object().Rotation()) * (world - Object().Position());
-    const Vec2 slope = local.z == 0 ? Vec2(0) : Vec2(local) / local.z;
-    return {Screen::Size() / 2.f + slope * FocalLength(*this), local.z};
+    const float pixel = PixelSize(*this, local.z);
+    return {Screen::Size() / 2.f + (pixel == 0 ? Vec2(0) : Vec2(local) / pixel), local.z};
 }

@@ -25,6 +25,8 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// Above 0, the camera has no perspective and sees this many units above and below its axis.
+    float orthographicSize = 0;
     float nearClip = 0.3f;
     float farClip = 1000;
     /// Cameras draw in rising order of this.

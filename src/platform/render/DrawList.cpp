@@ -16,8 +16,11 @@ std::array<Vec4, 3> TopRows(const Mat4& matrix) {
 }  // namespace
 
 Mat4 Viewpoint::Projection() const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip) *
-           glm::mat4_cast(glm::conjugate(rotation));
+    const Vec2 half = Vec2(aspect, 1) * orthographicSize;
+    const Mat4 lens = orthographicSize > 0
+                          ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                          : glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    return lens * glm::mat4_cast(glm::conjugate(rotation));
 }
 
 void DrawList::Begin(const Viewpoint& viewpoint) {

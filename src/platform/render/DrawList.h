@@ -20,6 +20,8 @@ struct Viewpoint {
     Quat rotation;
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// As the camera's.
+    float orthographicSize = 0;
     float aspect = 1;
     float nearClip = 0.3f;
     float farClip = 1000;

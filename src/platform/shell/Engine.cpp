@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/gui/Host.h"
 #include "platform/input/InputFeed.h"
 #include "platform/math/Random.h"
 #include "platform/render/Camera.h"
@@ -16,7 +17,7 @@ namespace {
 
 void ReportMousePress(World& world) {
     const Camera* camera = Input::MousePressed(0) ? Camera::Main() : nullptr;
-    if (!camera) return;
+    if (!camera || gui::Covers(Input::MousePosition())) return;
     const Ray ray = camera->ScreenPointToRay(Input::MousePosition());
     if (const std::optional<RayHit> hit = Physics::Raycast(ray.origin, ray.direction)) world.PressMouseOn(*hit->object);
 }
@@ -36,6 +37,7 @@ Engine::Engine(const Options& options) {
 }
 
 Engine::~Engine() {
+    gui::Close();
     Application::Quit();
 }
 
@@ -51,6 +53,7 @@ void Engine::Update(float realSeconds) {
     ReportMousePress(*m_World);
     m_World->Update();
     m_World->RunGuiPass();
+    gui::EndPass();
 }
 
 void Engine::Draw() {
@@ -59,6 +62,7 @@ void Engine::Draw() {
         m_World->RunRenderPass();
         if (!ui::HidesWorld()) Graphics::Current().DrawCameras();
         ui::Draw();
+        gui::Draw();
     }
     m_Services->Draw();
 }

@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "Player.h"
+#include "platform/gui/Host.h"
 #include "platform/input/InputFeed.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/Screen.h"
@@ -43,12 +44,20 @@ const Command kType("type TEXT", [](Player& player, const Arguments& args) {
 
 const Command kFocus("focus on|off", [](Player& player, const Arguments& args) { player.SetFocus(args.Switch(0)); });
 
-const DumpMember kTexts("texts", [] { return JsonArray(ui::VisibleTexts()); });
+const DumpMember kTexts("texts", [] {
+    JsonNode texts = JsonArray(ui::VisibleTexts());
+    for (const std::string& text : gui::VisibleTexts()) texts.Add(text);
+    return texts;
+});
 
 const DumpMember kButtons("buttons", [] {
     std::vector<ui::ButtonSighting> buttons = ui::VisibleButtons();
     std::erase_if(buttons, [](const ui::ButtonSighting& sighting) { return !sighting.reachable; });
-    return JsonArray(buttons, [](const ui::ButtonSighting& sighting) { return sighting.button->Object().Name(); });
+    JsonNode names = JsonArray(buttons, [](const auto& sighting) { return sighting.button->Object().Name(); });
+    for (const gui::Sighting& control : gui::VisibleControls()) {
+        if (control.reachable) names.Add(control.path.substr(control.path.rfind('/') + 1));
+    }
+    return names;
 });
 
 }  // namespace

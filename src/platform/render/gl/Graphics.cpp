@@ -67,6 +67,7 @@ Viewpoint ViewOf(const Camera& camera, const Sky& sky) {
     Viewpoint view{.eye = camera.Object().Position(),
                    .rotation = camera.Object().Rotation(),
                    .fieldOfView = camera.fieldOfView,
+                   .orthographicSize = camera.orthographicSize,
                    .aspect = camera.Aspect(),
                    .nearClip = camera.nearClip,
                    .farClip = camera.farClip,
