@@ -119,7 +119,7 @@ def _write_models():
         Helmet=floodlit(items.helmet()),
         MagnetHelmet=floodlit(items.magnet_helmet()),
         Jetpack=floodlit(items.jetpack()),
-        Dizziness=floodlit(gold_star(0.09).at(0, 0, -0.42).around(4)),
+        Dizziness=floodlit((gold_star(0.13) + gold_star(0.13).turn(y=90)).at(0, 0.06, -0.46).around(5)),
         Glider=floodlit(items.glider_wing()),
         Rocket=_shaded(items.rocket()) + items.flame(0.13, 0.5).at(0, -0.42),
         Helicopter=items.helicopter_body(),

@@ -274,8 +274,8 @@ def on_round_wall(mesh, radius, degrees, y=0):
 def _girder(length):
     """A lattice that rises from the origin."""
     bays = round(length / 0.42)
-    zigzag = tube([(0.2 * (-1) ** i, length * i / bays, -0.2) for i in range(bays + 1)], 0.04, c.ORANGE, 4)
-    return zigzag + box(0.09, length, 0.09, c.YELLOW).row(2, x=0.42).row(2, z=0.42)
+    zigzag = tube([(0.2 * (-1) ** i, length * i / bays, -0.2) for i in range(bays + 1)], 0.07, c.ORANGE, 4)
+    return zigzag + box(0.15, length, 0.15, c.YELLOW).row(2, x=0.42).row(2, z=0.42)
 
 
 def crane_site():
@@ -290,7 +290,12 @@ def crane_site():
         tube([(-0.75, 4.05, 0), (0, 4.65, 0), (2.3, 4.05, 0)], 0.025, c.CHARCOAL, 4),
         flag(c.RED, 1.1).at(0, 4),
     )
-    load = cylinder(0.02, 0.7, c.CHARCOAL, 4).at(0, 1.3) + bead(0.11, c.RED).at(0, 1.35) + door(c.TEAL).turn(z=5)
+    load = (
+        cylinder(0.05, 0.7, c.WHITE, 4).at(0, 1.3)
+        + bead(0.17, c.RED).at(0, 1.4)
+        + box(0.5, 0.25, 0.5, c.RED).at(0, 1.85)
+        + door(c.TEAL).turn(z=5)
+    )
     bricks = [
         box(0.5, 0.26, 0.3, shade("#f0704a", 0.92 + 0.09 * ((i + row) % 3)), 0.03).at(
             0.52 * (i + row / 2) - 0.9, 0.27 * row

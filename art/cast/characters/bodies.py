@@ -82,8 +82,12 @@ def legs(f, skin, shorts=None, long=False, sock=None):
 
 def shoes(f, colour, sole=WHITE, toe=None, boot=None, length=1):
     """`boot` is the colour of a turned-down top."""
-    upper = ball(0.068, 0.066, 0.112, colour, 12, 6, 2.5).warp(lambda p: (p.x, max(p.y * (1 - 2.2 * p.z), -0.03), p.z))
-    upper = upper.without(lambda c, _: c.y < -0.029).paint(toe or colour, lambda c, _: c.z > 0.06).at(0, 0.055)
+    upper = (
+        ball(0.068, 0.112, 0.066, colour, 10, 8, 2.5)
+        .turn(x=90)
+        .warp(lambda p: (p.x, max(p.y * (1 - 2.2 * p.z), -0.03), p.z))
+    )
+    upper = upper.without(lambda c, _: c.y < -0.029).paint(toe or colour, lambda c, _: c.z > 0.048).at(0, 0.055)
     tread = lathe([(0.92, 0), (1, 0.012), (1, 0.036)], sole, 12, 60).scale(0.074, 1, 0.12)
     tread += box(0.09, 0.004, 0.024, colour).row(3, z=0.05).at(0, -0.004)
     f.pair("Foot", (upper + tread).scale(1.16, 1.15, 1.1 * length).at(0.094, 0, 0.035 + 0.08 * (length - 1)))
