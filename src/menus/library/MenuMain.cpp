@@ -40,10 +40,11 @@ const Vec3 kOutOfSight(1000, 0, 0);
 
 constexpr float kLoadingSeconds = 6;
 
-SceneObject& Spawn(const Choice& choice) {
+SceneObject& Spawn(const Choice& choice, float scale) {
     const KelvoCharaceBikeManager& registry = *KelvoCharaceBikeManager::Instance;
     SceneObject& model = SpawnModel(registry.GetCharacter(choice.character), nullptr);
     model.SetPosition(choice.position);
+    model.SetLocalScale(Vec3(scale));
     model.SetEulerAngles({0, choice.yawDegrees, 0});
     SpawnModel(registry.GetHoverboard(choice.board), &model).SetActive(false);
     return model;
@@ -59,6 +60,7 @@ void MenuMain::Describe(Schema& schema) {
     FIELD(Preloader);
     FIELD(LoadingText);
     FIELD(wobbleTween);
+    FIELD(modelScale);
     OPERATION(TapToPlayOnClick);
     OPERATION(SettingsButtonOnClick);
     OPERATION(OnLogoClick);
@@ -70,9 +72,9 @@ void MenuMain::BeforeFirstFrame() {
 
 void MenuMain::CreateCharacterModels() {
     DestroyModels();
-    m_GirlObject = &Spawn(kGirl);
+    m_GirlObject = &Spawn(kGirl, modelScale);
     m_GirlObject->SetActive(false);
-    m_BoyObject = &Spawn(kBoy);
+    m_BoyObject = &Spawn(kBoy, modelScale);
     StartRoutine(ActivateSoon());
 }
 

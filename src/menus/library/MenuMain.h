@@ -33,6 +33,7 @@ public:
     Ref<SceneObject> Preloader, LoadingText;
     Ref<Animation> wobbleTween;
     Ref<SceneObject> m_GirlObject, m_BoyObject;
+    float modelScale = 1;
 
     bool createdCharacter = false;
     bool selectedChar = false;

@@ -44,6 +44,7 @@ void EventObject::Describe(Schema& schema) {
     FIELD(_resetButton);
     FIELD(identification);
     FIELD(rewardAmount);
+    FIELD(requirement);
     FIELD(rewardImage);
     FIELD(claimButton);
     FIELD(resetButton);
@@ -78,6 +79,7 @@ void EventObject::SetData(MenuEvents* eventsMenu, int id) {
 }
 
 void EventObject::InitialiseClaimButton() {
+    if (requirement) requirement->text = std::to_string(CoinsRequired());
     if (PlayerData::Tokens() >= CoinsRequired()) ShowReached(true);
     ShowClaimButton(CanClaim());
 }

@@ -46,6 +46,8 @@ public:
 
     Ref<SceneObject> number, rewarded, checkMark, collectText, _resetButton;
     Ref<ui::Text> identification, rewardAmount;
+    /// Optional: shows the tokens that it takes.
+    Ref<ui::Text> requirement;
     Ref<ui::Image> rewardImage;
     Ref<ui::Button> claimButton, resetButton;
     std::shared_ptr<Texture> coinsSprite, gemsSprite, hoverboardSprite, boostSprite, chestSprite;
