@@ -24,6 +24,9 @@ endif()
 add_library(zubbo_options INTERFACE)
 target_include_directories(zubbo_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(zubbo_options INTERFACE GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_definitions(zubbo_options INTERFACE ZUBBO_DEVELOPMENT_BUILD)
+endif()
 # g++ 12 reports -Wrestrict and -Wmaybe-uninitialized inside the standard library's strings and optionals.
 target_compile_options(zubbo_options INTERFACE -g1 -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>)

@@ -54,7 +54,7 @@ void IMenu::OnUpdate() {
 
 void IMenu::OnBackButtonPressed() {
     GameAudioController::PlayMenuBack();
-    NMenuManager& manager = *NMenuManager::Manager;
+    NMenuManager& manager = Manager();
     if (Panel == manager.m_MenuSettings->Panel) {
         manager.HideSettingsMenu();
     } else {

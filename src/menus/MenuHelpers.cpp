@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/GameAudioController.h"
 #include "menus/MessageBox.h"
+#include "menus/NMenuManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/config/RemoteConfig.h"
 #include "platform/scene/Scene.h"
@@ -15,6 +16,10 @@
 #include "services/rewards/VideoRewardHelper.h"
 
 namespace Menus {
+
+NMenuManager& Manager() {
+    return *NMenuManager::Manager;
+}
 
 bool CloseIfOpen(SceneObject* panel) {
     if (!IsOnScreen(panel)) return false;

@@ -7,10 +7,13 @@
 #include "platform/scene/SceneObject.h"
 
 class KelvoCharacterAssetData;
+class NMenuManager;
 enum class RewardType : int;
 
 /// What the bodies of several screens share. Parts that a scene may leave out can be none.
 namespace Menus {
+
+NMenuManager& Manager();
 
 inline void SetShown(SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);

@@ -17,6 +17,7 @@
 #include "menus/library/MenuMain.h"
 #include "menus/results/MenuDeath.h"
 #include "menus/results/MenuHighScore.h"
+#include "metagame/Overlays.h"
 #include "metagame/characters/MenuCardCharacterUnlock.h"
 #include "metagame/characters/MenuCharacterSelect.h"
 #include "metagame/chests/MenuChests.h"
@@ -194,11 +195,7 @@ void NMenuManager::LeaveShop() {
 }
 
 bool NMenuManager::CloseOverlay() {
-    if (MessageBox::IsShowingDialog()) {
-        MessageBox::DisableBox();
-        return true;
-    }
-    return CloseIfOpen(m_MenuSettings->Panel) || CloseIfOpen(HoverboardPopup->Panel);
+    return Overlays::CloseAny();
 }
 
 void NMenuManager::DisplayPauseMenu() {

@@ -76,7 +76,7 @@ public:
     IMenu* TopMenu() const;
     /// Closes the shop, however it was opened: back to the pause menu during a run, else to the main menu.
     void LeaveShop();
-    /// Closes the uppermost of the dialog, the hoverboard popup and the settings; false when none is open.
+    /// Closes the first that is open of the hoverboard popup, the settings and the dialog; false when none is.
     bool CloseOverlay();
 
     // Screens

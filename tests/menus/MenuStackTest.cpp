@@ -1,6 +1,8 @@
 #include "MenusTest.h"
+#include "core/AudioManager.h"
 #include "menus/home/MenuEvents.h"
 #include "menus/home/MenuStats.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/shell/Application.h"
 
 namespace {
@@ -57,6 +59,12 @@ TEST_F(MenuStackTest, OnlyTheMysteryCardMayBeAskedForInVain) {
     Manager().DisplayMenuMysteryCard(true);
     EXPECT_TRUE(Logged("DisplayMenuMysteryCard Not Implemented"));
     EXPECT_THROW(Manager().DisplayGetJarMenu(), std::logic_error);
+}
+
+TEST_F(MenuStackTest, TheSettingsLeaveAStoredMusicMuteInForce) {
+    PlayerData::SetBoolSecure(AudioManager::MUSIC_MUTED, true);
+    Launch();
+    EXPECT_EQ(AudioManager::CameraSource()->volume, 0);
 }
 
 }  // namespace

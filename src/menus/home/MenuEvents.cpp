@@ -116,14 +116,14 @@ void MenuEvents::Hide() {
 }
 
 void MenuEvents::OnBackButtonPressed() {
-    if (!NMenuManager::Manager->CloseOverlay()) IMenu::OnBackButtonPressed();
+    if (!Manager().CloseOverlay()) IMenu::OnBackButtonPressed();
 }
 
 void MenuEvents::ExitButtonOnClick() {
     if (DWConsentForm::showing) return;
     GameAudioController::PlayMenuBack();
     Hide();
-    NMenuManager::Manager->ClearToMainMenu();
+    Manager().ClearToMainMenu();
 }
 
 std::string MenuEvents::DisplayName() const {
@@ -165,7 +165,7 @@ void MenuEvents::AdoptTheme(const EventTheme& theme) {
     EventActive = true;
 
     eventBanner->sprite = eventBannerSprite;
-    if (eventPickupMaterial && !eventPickupMaterial->texture) eventPickupMaterial->texture = eventSprite;
+    if (eventPickupMaterial) eventPickupMaterial->texture = eventSprite;
     for (ui::Image* icon : eventIcons) icon->sprite = eventSprite;
     if (hoverboardPrize) hoverboardPrize->sprite = hoverboardSkinSprite;
     if (characterPrize) characterPrize->sprite = characterSkinSprite;
@@ -228,10 +228,10 @@ void MenuEvents::UpdateDetails() {
     SetShown(incompleteObj, !isComplete);
     SetShown(completeObj, isComplete);
     SetShown(unlockLine, !isComplete);
-    ui::Text& hudText = *NMenuManager::Manager->m_MenuPlay->tokenText;
+    ui::Text& hudText = *Manager().m_MenuPlay->tokenText;
     if (isComplete) {
         coinCollectText->text = "Event Completed";
-        return SetShown(NMenuManager::Manager->m_MenuPlay->eventToken, false);
+        return SetShown(Manager().m_MenuPlay->eventToken, false);
     }
     const int id = _nextEventObject->ID;
     const int reached = id > 0 ? Tier(id - 1).CoinsRequired() : 0;

@@ -94,7 +94,7 @@ void MenuMain2::UnlockCurrentHouse() {
     // The house file is on the disk by now; its price must be too.
     PlayerData::SaveAll();
     HouseLockedHolder->SetActive(false);
-    NMenuManager::Manager->topBarManager->OnPremiumCurrencyUpdate();
+    Manager().topBarManager->OnPremiumCurrencyUpdate();
     Analytics::Spend("Keys", "environment_" + house.AnalyticsName, house.earlyUnlockCost);
 }
 
@@ -113,6 +113,6 @@ void MenuMain2::GoToHouse() {
         PlayerData::SetCharacterSelected(character->CharacterId);
     }
     world.CreateCharacter(false, true);
-    NMenuManager::Manager->DisplayMainMenu();
-    NMenuManager::Manager->PlayGame();
+    Manager().DisplayMainMenu();
+    Manager().PlayGame();
 }

@@ -37,10 +37,6 @@ void ApplyColumn(int stage, std::initializer_list<GateRow> rows) {
     for (const GateRow& row : rows) row.byStage[stage].ApplyTo(row.button);
 }
 
-NMenuManager& Manager() {
-    return *NMenuManager::Manager;
-}
-
 ui::Button* BarButton(TopBarManager::ButtonType type) {
     return Manager().topBarManager->GetButton(TopBarPosition::HomeScreen, type);
 }

@@ -10,6 +10,7 @@
 #include "menus/home/HouseHolderUI.h"
 #include "menus/home/MenuEvents.h"
 #include "menus/results/MenuDeath.h"
+#include "metagame/Overlays.h"
 #include "metagame/characters/MenuCharacterSelect.h"
 #include "metagame/chests/ChestManager.h"
 #include "metagame/chests/MenuChests.h"
@@ -43,10 +44,6 @@ REGISTER_COMPONENT(MenuMain2);
 namespace {
 
 constexpr const char* kOpenedCharactersKey = "hasOpenedCharSelect";
-
-NMenuManager& Manager() {
-    return *NMenuManager::Manager;
-}
 
 void LogPress(const char* button) {
     Analytics::LogEvent("MainMenuButtons", "ButtonClicked", button);
@@ -239,9 +236,10 @@ void MenuMain2::UnlockNextHouseOnceBuilt() {
 void MenuMain2::OnBackButtonPressed() {
     if (!IsPanelShowing()) return;
     const bool isGuided = Mask->IsActive() || ChestMask->IsActive();
-    if (isGuided || Manager().CloseOverlay()) return;
+    if (isGuided || Overlays::CloseHoverboardPopup() || Overlays::CloseDialog()) return;
     if (CloseIfOpen(Manager().m_MenuBoosts->Panel) || CloseIfOpen(SalePopup)) return;
-    if (CloseIfOpen(DailyTaskManager::Manager->CalendarPopup) || CloseIfOpen(HoverboardPanel)) return;
+    if (Overlays::CloseCalendar() || CloseIfOpen(HoverboardPanel)) return;
+    if (SettingsObject->IsActive()) return Manager().HideSettingsMenu();
     AskToQuit();
 }
 

@@ -108,7 +108,7 @@ void MenuOptions::StartCameraTransition() {
 
 void MenuOptions::CloseButtonClicked() {
     GameAudioController::PlayMenuBack();
-    NMenuManager::Manager->HideSettingsMenu();
+    Manager().HideSettingsMenu();
 }
 
 void MenuOptions::Music_OnToggle() {
@@ -153,7 +153,7 @@ void MenuOptions::ContactOnClick() {
 
 void MenuOptions::ConsentClick() {
     GameAudioController::PlayMenuForward();
-    NMenuManager::Manager->DisplayConsentForm();
+    Manager().DisplayConsentForm();
 }
 
 void MenuOptions::FacebookLoginOnClick() {

@@ -50,7 +50,7 @@ void MenuPause::BeforeFirstFrame() {
 }
 
 void MenuPause::Show() {
-    NMenuManager::Manager->m_MenuPlay->PauseShowLetters();
+    Manager().m_MenuPlay->PauseShowLetters();
     IMenu::Show();
     Analytics::ScreenView("Pause", "MenuPause");
     GameData::GameState = GameState::Pause;
@@ -67,18 +67,18 @@ void MenuPause::Show() {
 }
 
 void MenuPause::OnBackButtonPressed() {
-    if (!NMenuManager::Manager->CloseOverlay()) BackButtonOnClick();
+    if (!Manager().CloseOverlay()) BackButtonOnClick();
 }
 
 void MenuPause::BackButtonOnClick() {
     if (!IsOnScreen(Panel)) return;
     GameAudioController::PlayMenuBack();
-    NMenuManager::Manager->PopMenu();
-    NMenuManager::Manager->SetPlayResumeCountdown();
+    Manager().PopMenu();
+    Manager().SetPlayResumeCountdown();
 }
 
 void MenuPause::MainMenuButtonOnClick() {
-    NMenuManager& manager = *NMenuManager::Manager;
+    NMenuManager& manager = Manager();
     m_PlayerObject->KillPlayer(true, nullptr, false);
     // Paused channels would stay taken, and the boost would pass to the next run.
     AudioManager::Manager->StopAll();
@@ -93,13 +93,13 @@ void MenuPause::MainMenuButtonOnClick() {
 }
 
 void MenuPause::SettingsButtonOnClick() {
-    NMenuManager::Manager->DisplaySettingsMenu();
+    Manager().DisplaySettingsMenu();
     GameAudioController::PlayMenuForward();
 }
 
 void MenuPause::ShopButtonOnClick() {
-    NMenuManager::Manager->CloseResurrectionWhiteBack();
-    NMenuManager::Manager->DisplayShopMenu(NMenuManager::neither, "Pause");
+    Manager().CloseResurrectionWhiteBack();
+    Manager().DisplayShopMenu(NMenuManager::neither, "Pause");
     GameAudioController::PlayMenuForward();
 }
 

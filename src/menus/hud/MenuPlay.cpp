@@ -178,7 +178,7 @@ void MenuPlay::Show() {
     NumberOfBoardsText->text = std::to_string(GameData::HelmetQuantity());
     if (GameData::GameState == GameState::Playing) ShowBoostsOrPause();
     SetShown(HoverboardBtn, false);
-    const MenuEvents& events = *NMenuManager::Manager->m_EventsMenu;
+    const MenuEvents& events = *Manager().m_EventsMenu;
     eventToken->SetActive(events.EventActive && !events.isComplete);
 }
 
@@ -344,7 +344,7 @@ void MenuPlay::ActivateHoverboard() {
 void MenuPlay::PauseButtonOnClick() {
     LogPress("Pause");
     if (m_PlayerObject->currentPlayerState != PlayerState::Dead && GameData::GameState == GameState::Playing) {
-        NMenuManager::Manager->DisplayPauseMenu();
+        Manager().DisplayPauseMenu();
     }
 }
 
@@ -361,7 +361,7 @@ void MenuPlay::WhenFocused(bool focused) {
 }
 
 void MenuPlay::WhenPaused(bool) {
-    if (IsRunnerOnScreen()) NMenuManager::Manager->DisplayPauseMenu();
+    if (IsRunnerOnScreen()) Manager().DisplayPauseMenu();
 }
 
 Routine MenuPlay::WaitForPauseResume() {

@@ -201,7 +201,7 @@ Routine MenuResurrection::FreeRevive() {
 void MenuResurrection::Revive() {
     m_Showing = false;
     m_GamePlayer->OnMenuResurrect();
-    NMenuManager::Manager->PopMenu();
+    Manager().PopMenu();
     m_CameraBlock.Stop();
     m_CameraBlock = StartRoutine(CameraBlockTimer());
 }
@@ -246,6 +246,6 @@ void MenuResurrection::FinishInterstitial() {
 }
 
 void MenuResurrection::EndRun() {
-    NMenuManager::Manager->PopMenu();
+    Manager().PopMenu();
     m_GamePlayer->SendToDeathMenu();
 }

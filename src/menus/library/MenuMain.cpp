@@ -95,8 +95,8 @@ void MenuMain::Activate() {
 void MenuMain::Show() {
     IMenu::Show();
     if (PlayerData::PlayedBefore()) {
-        NMenuManager::Manager->PopMenu(false);
-        return NMenuManager::Manager->DisplayMainMenu();
+        Manager().PopMenu(false);
+        return Manager().DisplayMainMenu();
     }
     if (!std::exchange(createdCharacter, true)) CreateCharacterModels();
     selectedChar = false;
@@ -164,7 +164,7 @@ void MenuMain::TapToPlayOnClick(bool isGirl) {
 Routine MenuMain::PlayTap() {
     co_await NextFrame();
     DestroyModels();
-    NMenuManager::Manager->PlayGame();
+    Manager().PlayGame();
     if (m_Animating) co_return;
     PlayStartSound();
     co_await AnimatedHide({});
@@ -172,7 +172,7 @@ Routine MenuMain::PlayTap() {
 
 void MenuMain::SettingsButtonOnClick() {
     if (m_Animating) return;
-    StartRoutine(AnimatedHide([] { NMenuManager::Manager->DisplaySettingsMenu(); }));
+    StartRoutine(AnimatedHide([] { Manager().DisplaySettingsMenu(); }));
     GameAudioController::PlayMenuForward();
 }
 
@@ -200,7 +200,7 @@ void MenuMain::OnBackButtonPressed() {
     const auto quit = [self = Ref(this)](MsgBoxResponse answer) {
         if (answer != MsgBoxResponse::Yes || !self || self->m_Animating) return;
         ShownMenuBefore = false;
-        self->StartRoutine(self->AnimatedHide([] { NMenuManager::Manager->PopMenu(); }));
+        self->StartRoutine(self->AnimatedHide([] { Manager().PopMenu(); }));
     };
     MessageBox::Show("Are You Sure?", name + " still needs your help!\nAre you sure you want to quit?",
                      MsgBoxType::YesNo, quit);

@@ -25,10 +25,6 @@ namespace {
 constexpr const char* kShopSource = "Menu Death";
 constexpr double kThousandCoinsRestMinutes = 2;
 
-NMenuManager& Manager() {
-    return *NMenuManager::Manager;
-}
-
 void LogPress(const char* button) {
     Analytics::LogEvent("DeathMenuButtons", "ButtonClicked", button);
 }

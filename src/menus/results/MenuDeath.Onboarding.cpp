@@ -57,7 +57,7 @@ void MenuDeath::ApplyOnboarding(bool isFirstShowing) {
 
     const bool isOnboarded = IsOnboarded();
     Apply(isOnboarded ? kClickable : kLocked, {CharacterSelectBtn, CharacterSelectBtn2});
-    NMenuManager::Manager->topBarManager->SetButtonsActive(isOnboarded, TopBarPosition::EndOfRun, true);
+    Manager().topBarManager->SetButtonsActive(isOnboarded, TopBarPosition::EndOfRun, true);
     for (SceneObject* extra : Extras) SetShown(extra, isOnboarded);
     if (isOnboarded) return;
     m_LockedByOnboarding = true;
@@ -83,7 +83,7 @@ bool MenuDeath::GuideFirstRuns() {
 
 bool MenuDeath::GuideToChest() {
     if (PlayerData::TimesDied() > 1) {
-        SetShown(NMenuManager::Manager->m_UpgradeMenu->HomeMask, false);
+        SetShown(Manager().m_UpgradeMenu->HomeMask, false);
         return false;
     }
     Apply(kShownLocked, {boostBttn, PlayButton, HomeButton});

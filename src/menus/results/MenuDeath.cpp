@@ -56,7 +56,7 @@ constexpr int kAwardsOfARun[] = {4, 6, 7, 9, 10, 11, 12, 13, 14, 15};
 void OpenPromoChest(Chest* chest) {
     GameAudioController::PlayStar();
     ChestManager::instance->CurrentOpeningChest = chest;
-    NMenuManager::Manager->m_ChestMenu->OpenChest(chest);
+    Manager().m_ChestMenu->OpenChest(chest);
 }
 
 bool CanAffordAPowerup(const CharacterData& character) {
@@ -179,7 +179,7 @@ void MenuDeath::Show() {
     ShowScores();
     ApplyOnboarding(isFirstShowing);
     for (const int award : kAwardsOfARun) ZRMissionManager::Manager->UpdateMission(award);
-    NMenuManager::Manager->topBarManager->UpdateTopBar(TopBarPosition::EndOfRun);
+    Manager().topBarManager->UpdateTopBar(TopBarPosition::EndOfRun);
 }
 
 void MenuDeath::Hide() {

@@ -62,7 +62,7 @@ void MenuHighScore::Show() {
 }
 
 void MenuHighScore::TapToContinueOnClick() {
-    NMenuManager::Manager->OnDeathMenuShow(false);
+    Manager().OnDeathMenuShow(false);
 }
 
 Routine MenuHighScore::ScaleForward() {
