@@ -231,6 +231,7 @@ void MenuEvents::UpdateDetails() {
     ui::Text& hudText = *Manager().m_MenuPlay->tokenText;
     if (isComplete) {
         coinCollectText->text = "Event Completed";
+        for (ui::Image* bar : coinBarFill) bar->fillAmount = 1;
         return SetShown(Manager().m_MenuPlay->eventToken, false);
     }
     const int id = _nextEventObject->ID;
