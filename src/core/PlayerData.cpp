@@ -1,8 +1,10 @@
 #include "core/PlayerData.h"
 
 #include <climits>
+#include <cmath>
 #include <optional>
 
+#include "core/EditorTestRun.h"
 #include "core/GameLinks.h"
 #include "core/helpers/DWUtility.h"
 #include "platform/base/Log.h"
@@ -17,6 +19,8 @@ constexpr const char* kGemVideoKey = "TimeClickedVideo ";
 constexpr const char* kFriendUpdateKey = "TimeUpdatedFriends ";
 constexpr const char* kFriendWaitKey = "TimeBeforeNextFriendCheck";
 constexpr int kSecondsPerDay = 86400;
+/// Beyond any player's reach, and small enough for two to be added.
+constexpr int kLargestCount = 1'000'000'000;
 
 std::map<std::string, std::string> scrambledKeys;
 std::map<std::string, int> selections;
@@ -57,8 +61,9 @@ int UnixSeconds() {
 
 }  // namespace
 
+// Every plain integer is a count, a level or an id, so a damaged one reads as the nearest that could be.
 int PlayerData::Int::Read(const std::string& key, int fallback) {
-    return Preferences::GetInt(key, fallback);
+    return std::clamp(Preferences::GetInt(key, fallback), 0, kLargestCount);
 }
 
 void PlayerData::Int::Write(const std::string& key, int value) {
@@ -66,7 +71,8 @@ void PlayerData::Int::Write(const std::string& key, int value) {
 }
 
 float PlayerData::Float::Read(const std::string& key, float fallback) {
-    return Preferences::GetFloat(key, fallback);
+    const float value = Preferences::GetFloat(key, fallback);
+    return std::isfinite(value) && value >= 0 ? value : fallback;
 }
 
 void PlayerData::Float::Write(const std::string& key, float value) {
@@ -131,14 +137,16 @@ bool PlayerData::HasCharacterSelected() {
 }
 
 int PlayerData::TimesRanChar(int number) {
-    return Preferences::GetInt(CharacterRunsKey(number));
+    return Int::Read(CharacterRunsKey(number), 0);
 }
 
 void PlayerData::SetTimesRanChar(int number, int runs) {
-    if (number >= 1 && number <= CountedCharacters) Preferences::SetInt(CharacterRunsKey(number), runs);
+    if (number >= 1 && number <= CountedCharacters) Int::Write(CharacterRunsKey(number), runs);
 }
 
 bool PlayerData::CompletedTutorial() {
+    // A level without lessons opens none of the tutorial's gates, so whoever tests one could not steer.
+    if (EditorTestRun::IsInTestingMode && EditorTestRun::testSubTheme < enCellSubTheme::Tutorial) return true;
     if (!completedTutorial) completedTutorial = GetBoolSecure(kTutorialKey);
     return *completedTutorial;
 }

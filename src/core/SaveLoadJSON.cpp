@@ -37,15 +37,16 @@ std::string EnvironmentRecord(const ZubboRunEnvironment& environment) {
 void ParseUpgrade(const JsonNode& record, HouseUpgrade& upgrade) {
     // Steps index the upgrade's lists, whatever the file says.
     const int steps = static_cast<int>(std::min(upgrade.upgradeCosts.size(), upgrade.currentlyActive.size()));
-    upgrade.complete = record["complete"].AsBool();
     upgrade.maxSteps = std::clamp(JSONParsing::SafeParse(record, "maxSteps", upgrade.maxSteps), 0, steps);
     upgrade.upgradeStep = std::clamp(record["upgradeStep"].AsInt(), 0, upgrade.maxSteps);
+    upgrade.complete = record["complete"].AsBool() || upgrade.upgradeStep == upgrade.maxSteps;
     upgrade.upgradeType = ParseEnum<UpgradeType>(record["upgradeType"].AsText()).value_or(upgrade.upgradeType);
 
     const JsonNode& costs = record["Upgrade Costs"];
     for (int step = 0; step < CommonCount(costs, upgrade.upgradeCosts); ++step) {
         const JsonNode& cost = costs[step];
-        upgrade.upgradeCosts[step] = {cost["cost"].AsInt(), cost["advert"].AsBool(), cost["facebook"].AsBool()};
+        upgrade.upgradeCosts[step] = {std::max(cost["cost"].AsInt(), 0), cost["advert"].AsBool(),
+                                      cost["facebook"].AsBool()};
     }
 }
 
@@ -108,7 +109,6 @@ void SaveLoadJSON::ParseHouses(const JsonNode& record, int index) {
     // The id is used as an index, and records are matched by position, so no other value can be right.
     house.houseID = index;
     house.isUnlocked = record["isUnlocked"].AsBool();
-    house.upgradesComplete = record["upgradesComplete"].AsInt();
 
     const JsonNode& upgrades = record["Upgrades"];
     for (int upgrade = 0; upgrade < CommonCount(upgrades, house.upgrades); ++upgrade) {
@@ -121,6 +121,8 @@ void SaveLoadJSON::ParseHouses(const JsonNode& record, int index) {
             ParseShownPieces(pieces, onModel);
         }
     }
+    // Counted, not read: with any other number the next house would never open.
+    house.upgradesComplete = static_cast<int>(std::ranges::count_if(house.upgrades, &HouseUpgrade::complete));
 }
 
 void SaveLoadJSON::WriteDefault() {

@@ -200,6 +200,8 @@ void csNurlaRun::CreateTransition(enCellTheme newTheme) {
 
 void csNurlaRun::ResetBackToOrigin() {
     if (m_GamePlayer->Position.z <= kFurthestFromOrigin) return;
+    // The runner cannot stand on the near half of the cell at the origin, so the move waits for the next cell.
+    if (IsRunnersCell(m_cells.front())) return;
     const Vec3 before = GameData::PlayerCurrentCell->CellPosition;
     Vec3 position(0);
     for (const auto& cell : m_cells) {

@@ -55,7 +55,7 @@ void PoseCamera(const CutsceneCameraTransform& pose) {
 
 void csNurlaRun::EveryFrame() {
     if (EditorTestRun::IsInTestingMode && Input::KeyPressed(Key::Equals)) EditorTestRun::ReturnToEditor();
-    if (m_GamePlayer->currentPlayerState == PlayerState::Flying) {
+    if (m_GamePlayer->currentPlayerState == PlayerState::Flying && GameData::GameState == GameState::Playing) {
         constexpr int kCellsWithFlyingCoins = 3;
         std::shared_ptr<stCell> cell = GameData::PlayerCurrentCell;
         for (int i = 0; cell && i < kCellsWithFlyingCoins; ++i, cell = cell->GetNextCell()) {

@@ -108,6 +108,8 @@ TEST_F(StartUpTest, ADamagedHouseFileIsKeptAndAnOddOneCannotReshapeTheHouses) {
     EXPECT_EQ(House(1).upgrades.size(), 3u);
     EXPECT_EQ(gems.upgradeType, UpgradeType::Gems);
     EXPECT_EQ(gems.upgradeStep, 5);
+    EXPECT_TRUE(gems.complete) << "there is no sixth step to offer";
+    EXPECT_EQ(House(1).upgradesComplete, 3) << "or the next house would never open";
     EXPECT_EQ(gems.upgradeCosts.size(), 5u);
     EXPECT_EQ(gems.currentlyActive.size(), 5u);
 }

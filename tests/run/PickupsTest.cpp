@@ -1,7 +1,9 @@
+#include "core/PoolingManager.h"
 #include "platform/config/RemoteConfig.h"
 #include "progression/DailyTaskManager.h"
 #include "support/RunTest.h"
 #include "track/pickups/PowerUpObject.h"
+#include "track/pickups/Tokens.h"
 
 namespace {
 
@@ -74,6 +76,25 @@ TEST_F(PickupsTest, EveryPickupOfACellIsCollected) {
     EXPECT_EQ(PlayerData::Tokens(), 1);
     EXPECT_GT(GameData::MagnetTimeRemaining, 0);
     EXPECT_EQ(GameData::CoinsCollectedOnRun, 1);
+}
+
+// No shipped tile has either of these.
+TEST_F(PickupsTest, ABoostClearsTheWayAndTheLastPresentUnlocksSanta) {
+    SantaToken::Instance().SetCurrentTokens(99);
+    World().timeSincePowerupSpawned = kLongAgo;
+    const std::shared_ptr<DWTile> tile = TileWith(ChristmasPresent, 100, -15);
+    tile->Obstacles = {{QNObstacleType::AVOID1, {{0, 0, 5}}}};
+    const std::shared_ptr<stCell> cell = Lay(tile);
+    const Vec3 place = cell->CellPosition + Vec3(0, 0.6f, -10);
+    cell->PowerUps.push_back(
+        std::make_shared<PowerUpObject>(PoolingManager::Create(World().PowerupPrefabs.MagnetPrefab, place), Boost));
+
+    RunThrough(*cell);
+    EXPECT_TRUE(GameData::UnlockedSanta);
+    EXPECT_GT(GameData::PlayerRunSpeed, 1);
+    Wait(1.3f);
+    EXPECT_EQ(Runner().currentPlayerState, PlayerState::Running);
+    EXPECT_LT(GameData::PlayerRunSpeed, 0.4f);
 }
 
 }  // namespace

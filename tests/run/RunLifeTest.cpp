@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "core/EditorTestRun.h"
 #include "core/SaveLoadJSON.h"
 #include "core/helpers/DWFile.h"
@@ -51,6 +53,7 @@ TEST_F(RunLifeTest, RestoringAnOldHouseFileAlsoUnlocksItsCharacters) {
 }
 
 TEST_F(RunLifeTest, ATestRunPlaysTheEditorsLevelAndLeavesTheHouseFileAlone) {
+    PlayerData::SetCompletedTutorial(false);
     const std::string houses = WriteHouseFile();
     DWFile::WriteAllText("tempeditorfile_tiles.json", R"({"Tiles":[{"Name":"Draft","Type":"RunA"}]})");
     DWFile::WriteAllText("tempeditorfile_segments.json", R"({"Segments":[{"theme":"Arctic","location":"Tunnel",
@@ -62,7 +65,10 @@ TEST_F(RunLifeTest, ATestRunPlaysTheEditorsLevelAndLeavesTheHouseFileAlone) {
     Launch();
     NMenuManager::Manager->PlayGame();
     Wait(5);
+    Runner().OnSwipeReceived(Swipe::SwipeDirection::Left);
 
+    EXPECT_EQ(Runner().playerMovement->m_TargetTilt, -1.5f) << "the tutorial that is still due must not interfere";
+    EXPECT_FALSE(PlayerData::GetBoolSecure("CompTut"));
     EXPECT_EQ(GameData::CurrentTheme, enCellTheme::Arctic);
     EXPECT_EQ(GameData::PlayerCurrentCell->TileName(), "Draft");
     EXPECT_EQ(GameData::PlayerRunSpeed, 0.5f);
@@ -144,6 +150,36 @@ TEST_F(RunLifeTest, AnObstacleWithoutAPlaceIsReportedOnceAndLeftOut) {
     EXPECT_EQ(Lay(tile)->m_ObstacleList.size(), 1);
     EXPECT_TRUE(TookError("JUMP1"));
     Lay(tile);
+}
+
+TEST_F(RunLifeTest, TheTrackMovesBackWithoutAJoltJustAfterItWasRebuilt) {
+    StartRun();
+    RunThrough(*GameData::PlayerCurrentCell);
+    World().DestroyAndCreate();
+    const Vec3 farAway(0, 0, 30'000);
+    for (const auto& cell : World().m_cells) cell->MoveTo(cell->CellPosition + farAway);
+    Runner().ShiftWithTrack(farAway);
+
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        const float due = GameData::PlayerCurrentCell->CellPosition.z + (GameData::PlayerTimer - 0.5f) * 39.95f;
+        ASSERT_NEAR(GameData::PlayerPosition.z, due, 0.5f);
+    }
+    EXPECT_LT(GameData::PlayerPosition.z, 100);
+}
+
+TEST_F(RunLifeTest, AbsurdStoredCountsNeitherOverflowNorGoNegative) {
+    for (const char* key : {"Coins", "TotalCoins", "TimesPlayed", "Char1Runs"}) Preferences::SetInt(key, INT_MAX);
+    Preferences::SetInt("Helmet", INT_MIN);
+    Preferences::SetFloat("Sound", INFINITY);
+    StartRun();
+    GameData::AddCoinsToRun(30);
+    Runner().SendToDeathMenu();
+
+    for (const char* key : {"Coins", "TotalCoins", "TimesPlayed", "Char1Runs"})
+        EXPECT_GT(Preferences::GetInt(key), 1'000'000) << key;
+    EXPECT_EQ(GameData::HelmetQuantity(), 0);
+    EXPECT_EQ(GameData::OptionSoundVolume, 1);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST_F(CoinTest, AnArcHasMoreCoinsAtSpeedAndTheShapeOfItsJump) {
     EXPECT_EQ(arc(0.375f, 6, 10, CoinJumpType::STANDARD, false).size(), 6);
     EXPECT_EQ(arc(0.6f, 6, 10, CoinJumpType::STANDARD, false).size(), 10);
     EXPECT_EQ(arc(0.375f, 1, 1, CoinJumpType::STANDARD, true), std::vector{Vec3(0, 0, 95)});
+    EXPECT_LE(arc(0.6f, -2'000'000'000, 2'000'000'000, CoinJumpType::STANDARD, false).size(), 200);
 
     const std::vector<Vec3> spring = arc(0.375f, 3, 3, CoinJumpType::SPRING, false);
     EXPECT_NEAR(spring.at(0).z, 105, 0.1f);

@@ -107,18 +107,18 @@ bool GamePlayer::HitIsSquare(Vec3 point, Vec3 before, Vec3 lift, LayerMask mask)
 
 void GamePlayer::CheckFrontRayTran(SceneObject& met, bool canHarm, bool hitBoth) {
     Log::Info("TAG: frontRayTran = {}", met.Tag());
-    const bool harms = !ReactToSpecialCollider(met) && canHarm;
-    if (met.Tag() == "HarmlessObstacle" || met.Tag() == "Grind") return;
-
-    SceneObject* obstacle = hitBoth ? met.Parent() : nullptr;
+    const bool isSolid = met.Tag() != "HarmlessObstacle" && met.Tag() != "Grind";
+    SceneObject* obstacle = isSolid && hitBoth ? met.Parent() : nullptr;
     auto sound = ObstacleHitSound::DEFAULT;
-    if (hitBoth) deathAnim = ObstacleAnimationType::DEFAULT;
+    if (isSolid && hitBoth) deathAnim = ObstacleAnimationType::DEFAULT;
     if (auto* smashable = obstacle ? obstacle->Get<SmashObstacle>() : nullptr) smashable->OnHit(true);
     if (const auto* overrides = obstacle ? obstacle->Get<ObstacleOverride>() : nullptr) {
         deathAnim = overrides->animationToPlay;
         sound = overrides->hitSoundToPlay;
     }
-    if (!harms) return;
+    // Last, because a tunnel block or a portal rebuilds the track, and its object may stand somewhere else afterwards.
+    if (ReactToSpecialCollider(met) || !isSolid || !canHarm) return;
+
     if (hitBoth) GameAudioController::PlayObstacleHit(sound);
     if (!GameData::IsInvincible) KillPlayer(false, obstacle, false);
 }

@@ -26,6 +26,8 @@ constexpr ArcShape kShapes[]{
 };
 
 constexpr float kFlyingLineLength = 2.5f;
+/// Whatever a level file asks for; more would only lie inside each other.
+constexpr int kMostCoinsInArc = 100;
 
 /// From 0 for the first of `count` to 1 for the last; a single one is a first.
 float Along(int index, int count) {
@@ -34,6 +36,8 @@ float Along(int index, int count) {
 
 /// The least plus a tenth of the span at the starting speed, and plus eleven tenths at the top speed.
 int CoinsInArc(int least, int most, float speed) {
+    least = std::clamp(least, -kMostCoinsInArc, kMostCoinsInArc);
+    most = std::clamp(most, -kMostCoinsInArc, kMostCoinsInArc);
     return least + static_cast<int>(((speed - C::MinSpeed) * 4.444444f + 0.1f) * static_cast<float>(most - least));
 }
 

@@ -31,6 +31,8 @@ using Reward = ::RewardType;
 constexpr std::string_view kRequirement = "CoinsRequired";
 constexpr std::string_view kRewardType = "Reward Type";
 constexpr std::string_view kRewardValue = "Reward Value";
+/// A damaged amount must not take a balance below zero, or past the end of an integer.
+constexpr int kLargestReward = 1'000'000;
 /// A board's picture is mostly air.
 constexpr float kBoardPictureScale = 1.3f;
 
@@ -123,7 +125,7 @@ Reward EventObject::RewardType() const {
 }
 
 int EventObject::RewardValue() const {
-    return Preferences::GetInt(Key(kRewardValue));
+    return std::clamp(Preferences::GetInt(Key(kRewardValue)), 0, kLargestReward);
 }
 
 void EventObject::SetRewardAmount(int amount) {
