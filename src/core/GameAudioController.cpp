@@ -2,17 +2,13 @@
 
 #include "core/AudioManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/math/Random.h"
+#include "platform/math/RandomChoice.h"
 #include "platform/scene/Schema.h"
 #include "run/player/PlayerState.h"
 
 REGISTER_COMPONENT(GameAudioController);
 
 namespace {
-
-GameAudioController::Clip AnyOf(const GameAudioController::Clips& variants) {
-    return variants.empty() ? nullptr : variants[Random::Range(0, static_cast<int>(variants.size()))];
-}
 
 /// Outside the scene "main" there is nothing to play sounds on.
 bool CanPlay() {
@@ -108,7 +104,7 @@ void GameAudioController::Play(Clip GameAudioController::*sound) {
 }
 
 void GameAudioController::Play(Clips GameAudioController::*variants) {
-    if (CanPlay()) AudioManager::Manager->PlaySound(AnyOf(*Instance.*variants));
+    if (CanPlay()) AudioManager::Manager->PlaySound(AnyOr(*Instance.*variants, nullptr));
 }
 
 void GameAudioController::Loop(Clip GameAudioController::*sound) {
@@ -144,7 +140,7 @@ void GameAudioController::PlayObstacleHit(ObstacleHitSound hitSound) {
 
 GameAudioController::Clip GameAudioController::GetIdleSound(ObstacleIdleSound idleSound) {
     if (!Instance || idleSound == ObstacleIdleSound::DEFAULT) return nullptr;
-    return AnyOf(idleSound == ObstacleIdleSound::BUS_MOVING ? Instance->BusMovings : Instance->BusStationarys);
+    return AnyOr(idleSound == ObstacleIdleSound::BUS_MOVING ? Instance->BusMovings : Instance->BusStationarys, nullptr);
 }
 
 void GameAudioController::PlayRiding(bool onGround, PlayerState state) {
@@ -158,7 +154,7 @@ void GameAudioController::PlayRiding(bool onGround, PlayerState state) {
 
 void GameAudioController::PlayGrind() {
     if (!CanPlay()) return;
-    Instance->CurrentGrind = AnyOf(Instance->Grinds);
+    Instance->CurrentGrind = AnyOr(Instance->Grinds, nullptr);
     Loop(&GameAudioController::CurrentGrind);
 }
 

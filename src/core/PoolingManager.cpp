@@ -1,6 +1,6 @@
 #include "core/PoolingManager.h"
 
-#include "platform/math/Random.h"
+#include "platform/math/RandomChoice.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
 
@@ -20,7 +20,7 @@ ManagedObjectPtr PoolingManager::Create(SceneObject* prefab, Vec3 position, Quat
 }
 
 ManagedObjectPtr PoolingManager::CreateRandom(const std::vector<Ref<SceneObject>>& prefabs) {
-    return Create(prefabs.at(Random::Range(0, static_cast<int>(prefabs.size()))));
+    return Create(AnyOf(prefabs));
 }
 
 void PoolingManager::Recycle(const ManagedObjectPtr& object) {

@@ -9,6 +9,7 @@
 #include "platform/base/EnumNames.h"
 #include "platform/config/RemoteConfig.h"
 #include "platform/math/Random.h"
+#include "platform/math/RandomChoice.h"
 #include "platform/render/Renderer.h"
 #include "progression/DailyTaskManager.h"
 #include "run/GameConstants.h"
@@ -187,7 +188,7 @@ SceneObject* csNurlaRun::GetPowerupGameObject(PowerUpType type) {
 }
 
 PowerUpType csNurlaRun::GetRandomPowerupIndexFromArray() {
-    return randomPowerupsForSpawn[Random::Range(0, static_cast<int>(randomPowerupsForSpawn.size()))];
+    return AnyOf(randomPowerupsForSpawn);
 }
 
 void csNurlaRun::CreatePortals(stCell& cell) {
@@ -207,7 +208,7 @@ std::optional<PortalType> csNurlaRun::GetRandomPortalIndexFromArray() const {
     std::vector<PortalType> open = EnumValues<PortalType>();
     std::erase_if(open, [this](PortalType type) { return !EnvironmentIsUnlocked(type); });
     if (open.empty()) return std::nullopt;
-    return open[Random::Range(0, static_cast<int>(open.size()))];
+    return AnyOf(open);
 }
 
 bool csNurlaRun::EnvironmentIsUnlocked(PortalType type) const {

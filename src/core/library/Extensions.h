@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/Random.h"
+#include "platform/math/RandomChoice.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
@@ -19,7 +20,7 @@ struct IListExtension {
     /// Throws `std::out_of_range` for an empty list.
     template <class T>
     static const T& GetRandom(const std::vector<T>& list) {
-        return list.at(Random::Range(0, static_cast<int>(list.size())));
+        return AnyOf(list);
     }
     template <class T>
     static void Shuffle(std::vector<T>& list) {

@@ -1,7 +1,7 @@
 // Small components for animated scenery. Only scene files name them.
 
 #include "platform/animation/Animation.h"
-#include "platform/math/Random.h"
+#include "platform/math/RandomChoice.h"
 #include "platform/scene/Schema.h"
 
 namespace {
@@ -14,8 +14,7 @@ public:
 private:
     void BeforeFirstFrame() override {
         auto* clips = Object().Get<Animation>();
-        if (clips && !Animations.empty())
-            clips->Play(Animations[Random::Range(0, static_cast<int>(Animations.size()))]);
+        if (clips && !Animations.empty()) clips->Play(AnyOf(Animations));
     }
 
     std::vector<std::string> Animations;

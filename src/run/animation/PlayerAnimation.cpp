@@ -3,7 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/GameAudioController.h"
 #include "platform/animation/Animation.h"
-#include "platform/math/Random.h"
+#include "platform/math/RandomChoice.h"
 #include "platform/render/ParticleEffect.h"
 #include "run/OptionalObject.h"
 #include "run/animation/AnimationSpeed.h"
@@ -326,5 +326,5 @@ Routine PlayerAnimation::ChangeIdle() {
     const ClipState* usual = playerObjectAnim->DefaultState();
     co_await WaitSeconds{usual ? usual->Length() : 0};
     static constexpr std::array<Clip, 5> kIdles{IDLE, IDLE, "Idle_Inter1", "Idle_Inter2", "Idle_Inter4"};
-    Enter(State::IDLE, kIdles[Random::Range(0, static_cast<int>(kIdles.size()))], Blend::CrossFade);
+    Enter(State::IDLE, AnyOf(kIdles), Blend::CrossFade);
 }

@@ -6,6 +6,7 @@
 #include "core/PlayerData.h"
 #include "core/PoolingManager.h"
 #include "platform/math/Random.h"
+#include "platform/math/RandomChoice.h"
 #include "platform/scene/Schema.h"
 #include "run/csNurlaRun.h"
 #include "run/player/GamePlayer.h"
@@ -21,11 +22,6 @@ namespace {
 
 /// The runner's tunnel height in an environment that it enters through a tunnel, in the order of `enCellTheme`.
 constexpr float kTunnelHeights[]{1.8f, 1.8f, 1.8f, 1.8f, 1.2f, 1.5f, 1.5f, 1.5f};
-
-template <class T>
-T DrawFrom(const std::vector<T>& choices, T fallback) {
-    return choices.empty() ? fallback : choices[Random::Range(0, static_cast<int>(choices.size()))];
-}
 
 SceneObject* TemplateFor(enCellType type, const ZubboRunEnvironment& environment) {
     switch (type) {
@@ -101,10 +97,10 @@ void ZubboRunCreateCellModels::CreateTransition(stCell& cell) {
     if (changeTheme) {
         theme = GetNewTheme(environment.availableTransitions);
     } else if (!inTheOpen) {
-        theme = DrawFrom(environment.availableTransitions, theme);
+        theme = AnyOr(environment.availableTransitions, theme);
     }
     const enCellSubTheme subTheme =
-        leaving == Tunnel ? InnerCity : DrawFrom(environment.SubTheme(leaving).availableTransitions, InnerCity);
+        leaving == Tunnel ? InnerCity : AnyOr(environment.SubTheme(leaving).availableTransitions, InnerCity);
 
     PlaceModel(cell, environment.GetTransition(subTheme, theme));
     cell.ToTheme = cell.cellSubTheme = GameData::CurrentSubTheme = subTheme;

@@ -1,7 +1,7 @@
 #include "track/environments/ZubboRunEnvironment.h"
 
 #include "core/GameData.h"
-#include "platform/math/Random.h"
+#include "platform/math/RandomChoice.h"
 #include "platform/render/Sky.h"
 #include "platform/scene/Schema.h"
 #include "track/environments/KelvoEnvironmentManager.h"
@@ -19,7 +19,7 @@ SceneObject* TemplateOf(Asset asset) {
 }
 
 SceneObject* DrawFrom(const std::vector<Asset>& assets) {
-    return assets.empty() ? nullptr : TemplateOf(assets[Random::Range(0, static_cast<int>(assets.size()))]);
+    return TemplateOf(AnyOr(assets, nullptr));
 }
 
 /// None for a sub-theme that has no stretch of its own.

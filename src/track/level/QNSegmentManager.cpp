@@ -3,7 +3,7 @@
 #include "core/GameData.h"
 #include "menus/NMenuManager.h"
 #include "platform/base/Clock.h"
-#include "platform/math/Random.h"
+#include "platform/math/RandomChoice.h"
 #include "track/level/DWTile.h"
 
 namespace {
@@ -44,10 +44,6 @@ SegmentList SuitedTo(float speed, SegmentList segments) {
 std::size_t CurrentBucket() {
     const auto& speeds = QNSegmentManager::spawnSpeeds;
     return (std::ranges::lower_bound(speeds, GameData::PlayerSpawnSpeed) - speeds.begin()) % speeds.size();
-}
-
-std::shared_ptr<QNSegment> DrawFrom(const SegmentList& segments) {
-    return segments.empty() ? nullptr : segments[Random::Range(0, static_cast<int>(segments.size()))];
 }
 
 }  // namespace
@@ -100,7 +96,7 @@ std::shared_ptr<QNSegment> QNSegmentManager::DrawTransition() {
     if (timeSinceTransition < TimeBetweenTransitions) return nullptr;
     timeSinceTransition = 0;
     if (!CurrentLists().transitions) return nullptr;
-    std::shared_ptr<QNSegment> segment = DrawFrom(Candidates(CurrentLists().transitions));
+    std::shared_ptr<QNSegment> segment = AnyOr(Candidates(CurrentLists().transitions), nullptr);
     return segment && segment->CanUseSegment ? segment : nullptr;
 }
 
@@ -112,7 +108,7 @@ std::shared_ptr<QNSegment> QNSegmentManager::DrawOrdinary() {
     const SegmentList& candidates = Candidates(CurrentLists().ordinary);
     SegmentList rested = candidates;
     std::erase_if(rested, [](const auto& segment) { return !segment->CanUseSegment; });
-    return DrawFrom(rested.empty() ? candidates : rested);
+    return AnyOr(rested.empty() ? candidates : rested, nullptr);
 }
 
 void QNSegmentManager::Queue(const std::shared_ptr<QNSegment>& segment) {

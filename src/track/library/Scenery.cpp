@@ -1,6 +1,7 @@
 #include "core/PoolingManager.h"
 #include "platform/base/Clock.h"
 #include "platform/math/Random.h"
+#include "platform/math/RandomChoice.h"
 #include "platform/scene/Schema.h"
 #include "run/GameConstants.h"
 #include "track/library/CarSceneryObjectManager.h"
@@ -60,6 +61,5 @@ std::shared_ptr<DWManagedGameObject> Clouds::SpawnCloud(Vec3 position, Quat rota
     position.x += Random::Range(-kScatter, kScatter);
     position.z += Random::Range(-kScatter, kScatter);
     position.y += Random::Range(kLowest, kHighest);
-    SceneObject* cloud = CloudObjects.at(Random::Range(0, static_cast<int>(CloudObjects.size())));
-    return PoolingManager::Create(cloud, position, rotation);
+    return PoolingManager::Create(AnyOf(CloudObjects), position, rotation);
 }

@@ -4,7 +4,7 @@
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "platform/animation/Animation.h"
-#include "platform/math/Random.h"
+#include "platform/math/RandomChoice.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Schema.h"
@@ -32,8 +32,7 @@ void Chav::KillChav() {
     SetSolid(false);
     ++GameData::ChavsHit;
     if (auto* clips = Object().Get<Animation>()) clips->Play("Hit");
-    const GameAudioController::Clips& hits = GameAudioController::Instance->EnemyHits;
-    if (!hits.empty()) AudioManager::Manager->PlaySoundOneShot(hits[Random::Range(0, static_cast<int>(hits.size()))]);
+    AudioManager::Manager->PlaySoundOneShot(AnyOr(GameAudioController::Instance->EnemyHits, nullptr));
     StartRoutine(ResetValues());
 }
 
