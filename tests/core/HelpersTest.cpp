@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "core/helpers/DWSmartMaterial.h"
 #include "core/helpers/DWUtility.h"
 #include "core/helpers/FloatExtensions.h"
 #include "core/helpers/GetRandomFromWeightedList.h"
-#include "core/helpers/IOUtilities.h"
 #include "core/helpers/JSONParsing.h"
 #include "core/helpers/MVHelpers.h"
+#include "core/library/resources/DWSmartMaterial.h"
+#include "core/library/storage/IOUtilities.h"
 #include "platform/render/Material.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/storage/Files.h"

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/library/DWMaths.h"
-#include "core/library/DWPref.h"
-#include "core/library/DWSmartMesh.h"
 #include "core/library/Extensions.h"
 #include "core/library/Generic.h"
-#include "core/library/Prefs.h"
 #include "core/library/Utility.h"
-#include "core/library/XmlSerializer.h"
+#include "core/library/resources/DWSmartMesh.h"
+#include "core/library/storage/DWPref.h"
+#include "core/library/storage/Prefs.h"
+#include "core/library/storage/XmlSerializer.h"
 #include "core/logging/DWDebug.h"
 #include "core/logging/DWStopWatchProfiler.h"
 #include "core/logging/FileLogger.h"

@@ -1,6 +1,6 @@
 #include "core/logging/FileLogger.h"
 
-#include "core/helpers/IOUtilities.h"
+#include "core/library/storage/IOUtilities.h"
 #include "platform/base/Clock.h"
 #include "platform/storage/Files.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/EditorTestRun.h"
 #include "core/helpers/DWFile.h"
+#include "core/helpers/FloatExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/text/JsonNode.h"
@@ -44,9 +45,11 @@ void Reject(std::string_view text, std::string_view wanted) {
 }
 
 float Number(std::string_view text) {
-    const std::optional<float> number = Numbers::ParseFloat(text);
-    if (!number) Reject(text, "a number");
-    return *number;
+    try {
+        return FloatExtensions::FloatForeignCharacterParse(text);
+    } catch (const std::invalid_argument&) {
+        Reject(text, "a number");
+    }
 }
 
 int WholeNumber(std::string_view text) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/TrackEnums.h"
-#include "core/helpers/DWSmartMaterial.h"
+#include "core/library/resources/DWSmartMaterial.h"
 #include "platform/scene/Component.h"
 
 class stCell;

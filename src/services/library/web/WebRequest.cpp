@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/helpers/IOUtilities.h"
+#include "core/library/storage/IOUtilities.h"
 #include "core/logging/FileLogger.h"
 #include "platform/config/Settings.h"
 #include "platform/net/Fetch.h"

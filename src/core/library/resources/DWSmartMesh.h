@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/helpers/DWSmartMaterial.h"
+#include "core/library/resources/DWSmartMaterial.h"
 #include "platform/scene/SceneObject.h"
 
 /// Names a mesh and the materials that go with it.

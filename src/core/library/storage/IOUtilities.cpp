@@ -1,4 +1,4 @@
-#include "core/helpers/IOUtilities.h"
+#include "core/library/storage/IOUtilities.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "core/library/CompileTimeChecker.h"
+#include "core/library/stamp/CompileTimeChecker.h"
 
-#include "core/helpers/CurrentCompileTime.h"
+#include "core/library/stamp/CurrentCompileTime.h"
 #include "platform/base/Log.h"
 #include "platform/device/DateTime.h"
 #include "platform/storage/Files.h"

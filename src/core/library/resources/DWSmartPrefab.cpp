@@ -1,4 +1,4 @@
-#include "core/library/DWSmartPrefab.h"
+#include "core/library/resources/DWSmartPrefab.h"
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"

@@ -7,7 +7,7 @@
 class CompileTimeChecker {
 public:
     static constexpr const char* ClassName = "CurrentCompileTime";
-    static constexpr const char* TargetCodeFile = "src/core/helpers/CurrentCompileTime.h";
+    static constexpr const char* TargetCodeFile = "src/core/library/stamp/CurrentCompileTime.h";
 
     CompileTimeChecker();
     static std::filesystem::path CreateNewBuildVersionClassFile(const std::string& time);

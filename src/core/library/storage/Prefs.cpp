@@ -1,4 +1,4 @@
-#include "core/library/Prefs.h"
+#include "core/library/storage/Prefs.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "core/library/XmlSerializer.h"
+#include "core/library/storage/XmlSerializer.h"
 
 #include <fmt/format.h>
 

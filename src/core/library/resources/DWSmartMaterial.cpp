@@ -1,4 +1,4 @@
-#include "core/helpers/DWSmartMaterial.h"
+#include "core/library/resources/DWSmartMaterial.h"
 
 #include "platform/base/Log.h"
 #include "platform/render/Material.h"
