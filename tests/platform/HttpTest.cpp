@@ -59,6 +59,17 @@ TEST_F(Web, HostileAnswersAndAddressesFailWithoutABody) {
     }
 }
 
+TEST_F(Web, NothingIsSentToAServerThatNobodyVouchesFor) {
+    LoopbackServer impostor(LoopbackServer::Scheme::HttpsSelfSigned);
+    impostor.On("/", {.body = "trust me"});
+    server.On("/moved", {.status = 302, .headers = {{"Location", impostor.Url("/")}}});
+
+    for (const std::string& url : {impostor.Url("/"), server.Url("/moved")}) {
+        EXPECT_THAT(Exchange(HttpRequest::Get(url)).error, HasSubstr("certificate")) << url;
+    }
+    EXPECT_TRUE(impostor.Requests().empty());
+}
+
 TEST_F(Web, AStalledServerHoldsUpNeitherFramesNorOtherRequests) {
     server.On("/stall", {.stalls = true});
     server.On("/quick", {});

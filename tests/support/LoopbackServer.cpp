@@ -2,12 +2,33 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+
+namespace {
+
+/// Its certificate is in date and names this host, but nobody vouches for it.
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    constexpr long kValidSeconds = 3600;
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kValidSeconds);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kValidSeconds);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+}  // namespace
 
 struct LoopbackServer::State {
     void Serve(const httplib::Request& in, httplib::Response& out) {
@@ -24,7 +45,8 @@ struct LoopbackServer::State {
         for (const auto& [name, value] : answer.headers) out.set_header(name, value);
     }
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    bool secure = false;
     int port = 0;
     std::thread thread;
 
@@ -35,10 +57,12 @@ struct LoopbackServer::State {
     std::vector<Request> requests;
 };
 
-LoopbackServer::LoopbackServer() : m_State(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Scheme scheme) : m_State(std::make_unique<State>()) {
     setenv("no_proxy", "127.0.0.1", true);
     const httplib::Server::Handler serve = std::bind_front(&State::Serve, m_State.get());
-    httplib::Server& server = m_State->server;
+    m_State->secure = scheme == Scheme::HttpsSelfSigned;
+    m_State->server = m_State->secure ? SelfSignedServer() : std::make_unique<httplib::Server>();
+    httplib::Server& server = *m_State->server;
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve);
     // A connection that is kept open would hold up the server's end.
     server.set_keep_alive_max_count(1);
@@ -54,12 +78,12 @@ LoopbackServer::~LoopbackServer() {
         m_State->ending = true;
     }
     m_State->ended.notify_all();
-    m_State->server.stop();
+    m_State->server->stop();
     m_State->thread.join();
 }
 
 std::string LoopbackServer::Url(std::string_view path) const {
-    return fmt::format("http://127.0.0.1:{}{}", m_State->port, path);
+    return fmt::format("{}://127.0.0.1:{}{}", m_State->secure ? "https" : "http", m_State->port, path);
 }
 
 void LoopbackServer::On(const std::string& path, Answer answer) {

@@ -32,7 +32,9 @@ public:
         bool stalls = false;
     };
 
-    LoopbackServer();
+    enum class Scheme { Http, HttpsSelfSigned };
+
+    explicit LoopbackServer(Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
     std::string Url(std::string_view path = {}) const;
