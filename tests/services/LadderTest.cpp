@@ -66,8 +66,8 @@ TEST_F(PlayTimeLadder, CountsOnlyRunningAndPaysTheRungThatARestartInterrupted) {
     Wait(1);
     EXPECT_EQ(ladder.currentReward, 1);
     EXPECT_EQ(PlayerData::CurrencyThree(), keys + ladder.timedRewards[0].amount);
+    EXPECT_EQ(Preferences::GetInt("CurrentReward"), 1) << "a kill would have the rung paid again";
     engine->SetFocus(false);
-    EXPECT_EQ(Preferences::GetInt("CurrentReward"), 1);
     EXPECT_NEAR(Preferences::GetFloat("TimedRewardsTimer"), 1, 0.1f);
 }
 

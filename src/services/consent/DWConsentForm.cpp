@@ -166,7 +166,7 @@ Routine DWConsentForm::CheckIsInEEAOrUnknown() {
     co_await Fetch(HttpRequest::Get(address), response);
     downloadingJSON = false;
     if (response.Failed()) co_return Log::Error("The consent region look-up failed: {}", response.error);
-    if (const auto answer = JsonNode::Parse(response.body)) {
-        LearnRegion((*answer)["is_request_in_eea_or_unknown"].AsBool());
-    }
+    const std::optional<JsonNode> answer = JsonNode::Parse(response.body);
+    if (!answer) co_return Log::Warning("The answer to the consent region look-up is not JSON");
+    LearnRegion((*answer)["is_request_in_eea_or_unknown"].AsBool());
 }

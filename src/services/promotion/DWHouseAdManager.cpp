@@ -28,7 +28,7 @@ std::filesystem::path CacheFile() {
 }
 
 /// None when one of its numbers is malformed.
-std::optional<DWHouseAd> GetAdFromNode(const XmlNode& node) {
+std::optional<DWHouseAd> GetAdFromCurrentNode(const XmlNode& node) {
     const auto numberText = [&](std::string_view name) {
         return node.Attribute(name).empty() ? "0" : node.Attribute(name);
     };
@@ -58,7 +58,7 @@ AdvertList ReadList(std::string_view xml) {
     AdvertList list;
     const XmlNode document = XmlNode::Parse(xml, &list.fault).value_or(XmlNode());
     for (const XmlNode* node : document.Descendants("ad")) {
-        std::optional<DWHouseAd> advert = GetAdFromNode(*node);
+        std::optional<DWHouseAd> advert = GetAdFromCurrentNode(*node);
         if (!advert) return {std::move(list.adverts), "an advert has a malformed number"};
         list.adverts.push_back(std::move(*advert));
     }
@@ -67,6 +67,10 @@ AdvertList ReadList(std::string_view xml) {
 
 }  // namespace
 
+std::string DWHouseAdManager::HouseAdUrls::Android() {
+    return DWAppConstants::AndroidHouseAdLink();
+}
+
 DWHouseAdManager* DWHouseAdManager::Instance() {
     if (!m_Instance) m_Instance = &CreatePersistent<DWHouseAdManager>("DWHouseAdManager");
     return m_Instance;
@@ -74,7 +78,7 @@ DWHouseAdManager* DWHouseAdManager::Instance() {
 
 void DWHouseAdManager::GetXMLFromServer(bool force) {
     LoadXmlFromCache();
-    if (force || (RequiresXmlUpdate() && !DWAppConstants::AndroidHouseAdLink().empty())) {
+    if (force || (RequiresXmlUpdate() && !HouseAdUrls::GetUrlForCurrentPlatform().empty())) {
         StartRoutine(DownloadXmlFromServer());
     }
 }
@@ -161,7 +165,7 @@ Routine DWHouseAdManager::DownloadXmlFromServer() {
     if (std::exchange(m_IsDownloadingNewXML, true)) co_return;
     co_await GameData::waitFor2Seconds;
 
-    const std::string address = DWAppConstants::AndroidHouseAdLink();
+    const std::string address = HouseAdUrls::GetUrlForCurrentPlatform();
     Log::Info("HouseAdUrls.GetUrlForCurrentPlatform() = {}", address);
     const std::string xmlURL = address + std::string(kListSuffix);
     co_await DownloadXML(xmlURL);

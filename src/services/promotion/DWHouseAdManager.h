@@ -14,6 +14,14 @@
 /// adverts into slots. Nothing is fetched until GetXMLFromServer is called.
 class DWHouseAdManager : public Component {
 public:
+    /// The list's address on each platform; the desktop ones have none of their own.
+    struct HouseAdUrls {
+        static constexpr std::string_view Linux = "";
+        static constexpr std::string_view Windows8 = "";
+        static std::string Android();
+        static std::string GetUrlForCurrentPlatform() { return Android(); }
+    };
+
     static constexpr int MINUTES_BEFORE_XML_REFRESH = 60;
 
     /// Made on first use; outlives scenes.

@@ -113,6 +113,7 @@ void MorvanixMoreGamesManager::SetUp() {
     for (SceneObject* entry : std::exchange(m_Entries, {})) Scene::Destroy(entry);
     adverts.clear();
 
+    if (!JsonNode::Parse(adString)) Log::Warning("MVMGManager: {} is damaged", CacheFile().string());
     const auto games = JsonHelper::FromJson<MVHouseAd>(adString).value_or(std::vector<MVHouseAd>());
     numberOfGames = static_cast<int>(games.size());
     for (const MVHouseAd& game : games) {

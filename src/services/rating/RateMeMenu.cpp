@@ -25,11 +25,10 @@ void OpenStorePage() {
     Device::OpenUrl(Settings::Address("store.server", "/store/apps/details?id=" + package));
 }
 
-void LogAnswer(std::string_view answer) {
+void LogTutorialStep() {
     if (RemoteConfig::GetInt("ChestTutorialDeath") == PlayerData::TimesDied()) {
         Analytics::LogEvent("menu_tutorials", "step", "RateMe");
     }
-    Analytics::LogEvent("Rate_Me", "Click", answer);
 }
 
 }  // namespace
@@ -74,15 +73,15 @@ void RateMeMenu::SetRating(int rate) {
 
 void RateMeMenu::ConfirmRating() {
     if (!Parent->IsActive() || m_Thanks.IsRunning()) return;
-    Analytics::LogEvent("Rate_Me", "Confirm", fmt::format("{} stars", Rating));
     if (Rating < kStarsForTheStore) {
         GameAudioController::PlayMenuBack();
         m_Thanks = StartRoutine(CloseFeedbackPopup());
-        return;
+    } else {
+        GameAudioController::PlayMenuForward();
+        OpenStorePage();
+        ReturnToResults();
     }
-    GameAudioController::PlayMenuForward();
-    OpenStorePage();
-    ReturnToResults();
+    Analytics::LogEvent("Rate_Me", "Confirm", fmt::format("{} stars", Rating));
 }
 
 void RateMeMenu::BackButtonOnClick() {
@@ -90,16 +89,18 @@ void RateMeMenu::BackButtonOnClick() {
 }
 
 void RateMeMenu::YesBttnClicked() {
-    LogAnswer("Yes");
+    LogTutorialStep();
     GameAudioController::PlayMenuForward();
     OpenStorePage();
     ReturnToResults();
+    Analytics::LogEvent("Rate_Me", "Click", "Yes");
 }
 
 void RateMeMenu::NoBttnClicked() {
-    LogAnswer("No");
+    LogTutorialStep();
     GameAudioController::PlayMenuBack();
     ReturnToResults();
+    Analytics::LogEvent("Rate_Me", "Click", "No");
 }
 
 void RateMeMenu::BeforeFirstFrame() {

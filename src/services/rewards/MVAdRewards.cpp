@@ -68,6 +68,7 @@ void MVAdRewards::GiveReward() {
     rewardCard->SetActive(true);
 
     adNumber = adNumber + 1 < std::ssize(rewards) ? adNumber + 1 : kRepeatFromRung;
+    SaveData();
     SetIcon();
 }
 

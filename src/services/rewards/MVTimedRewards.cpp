@@ -109,6 +109,8 @@ void MVTimedRewards::CountRunningTime() {
     rung.GiveReward();
     timer = 0;
     ++currentReward;
+    // Or a flush could hold the payment without the step, and after a kill the rung would be paid again.
+    SaveData();
 }
 
 void MVTimedRewards::Reset() {

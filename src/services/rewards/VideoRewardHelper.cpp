@@ -168,6 +168,7 @@ void VideoRewardHelper::AwardCharacterVideo() const {
     if (rewardCharacterNo < 0 || rewardCharacterNo >= std::ssize(ladder.characterRewards)) return;
     auto& rung = ladder.characterRewards[rewardCharacterNo];
     ++rung.videosWatched;
+    ladder.SaveData();
     ladder.CheckUnlocked();
 
     MenuCharacterSelect& screen = *NMenuManager::Manager->m_MenuCharacterSelect;

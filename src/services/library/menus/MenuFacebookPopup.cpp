@@ -19,8 +19,11 @@ void SocialPopup::Describe(Schema& schema) {
 
 void SocialPopup::Show() {
     IMenu::Show();
+    StartRoutine(AnimatedShow());
+}
+
+void SocialPopup::ResetForAnimation() {
     Holder->SetLocalScale(Vec3(0));
-    StartRoutine(ScaleTo(startScale));
 }
 
 void SocialPopup::ConnectButtonOnClick() const {
@@ -36,6 +39,11 @@ Routine SocialPopup::ScaleTo(Vec3 scale) {
     ui::TweenScale(*Holder, GameData::waitForPoint3Seconds.seconds, scale);
     co_await GameData::waitForPoint3Seconds;
     isAnimating = false;
+}
+
+Routine SocialPopup::AnimatedShow() {
+    ResetForAnimation();
+    co_await ScaleTo(startScale);
 }
 
 Routine SocialPopup::AnimatedHide() {

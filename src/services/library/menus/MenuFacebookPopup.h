@@ -11,6 +11,7 @@ public:
     void Show() override;
     void OnBackButtonPressed() override { BackButtonOnClick(); }
 
+    void ResetForAnimation();
     void ConnectButtonOnClick() const;
     /// Ignored while the popup grows or shrinks.
     void BackButtonOnClick();
@@ -26,6 +27,7 @@ protected:
 
 private:
     Routine ScaleTo(Vec3 scale);
+    Routine AnimatedShow();
     Routine AnimatedHide();
 
     bool isAnimating = false;

@@ -31,19 +31,22 @@ WebRequest::GeoData WebRequest::GeoData::FromJson(const JsonNode& json) {
 }
 
 void WebRequest::DownloadData(HttpRequest request, TextCallback callback) {
-    Queue({std::move(request), [callback](const std::string& address, const HttpResponse& response) {
+    Queue({std::move(request), Request::RequestType::general,
+           [callback](const std::string& address, const HttpResponse& response) {
                if (callback) callback(address, response.body, response.Failed());
            }});
 }
 
 void WebRequest::DownloadData(HttpRequest request, ByteCallback callback) {
-    Queue({std::move(request), [callback](const std::string& address, const HttpResponse& response) {
+    Queue({std::move(request), Request::RequestType::bytes,
+           [callback](const std::string& address, const HttpResponse& response) {
                if (callback) callback(address, Bytes(response.body.begin(), response.body.end()), response.Failed());
            }});
 }
 
 void WebRequest::DownloadImage(HttpRequest request, ImageCallback callback) {
-    Queue({std::move(request), [callback](const std::string& address, const HttpResponse& response) {
+    Queue({std::move(request), Request::RequestType::texture,
+           [callback](const std::string& address, const HttpResponse& response) {
                const std::shared_ptr<Texture> picture = PullImageFromRequest(response);
                if (callback) callback(address, picture, !picture);
            }});
@@ -152,7 +155,10 @@ Routine WebRequest::Run(Request request) {
         response.body.clear();
     } else {
         const double seconds = (DateTime::Now() - start).TotalSeconds();
-        FileLogger::LogToFile("Downloaded from @\"{}\" Time passed: {:.2f}s", Loggable(address), seconds);
+        constexpr std::array kPayloadNames = {"string", "Bytes", "Image"};
+        const std::string text = request.type == Request::RequestType::general ? "\n[TEXT]\n" + response.body : "";
+        FileLogger::LogToFile("Downloaded {} from @\"{}\" Time passed: {:.2f}s{}",
+                              kPayloadNames[static_cast<int>(request.type)], Loggable(address), seconds, text);
     }
     request.deliver(address, response);
 }

@@ -70,7 +70,10 @@ public:
 
 private:
     struct Request {
+        enum class RequestType { general, bytes, texture };
+
         HttpRequest request;
+        RequestType type;
         /// Turns the answer into the callback's payload.
         std::function<void(const std::string& address, const HttpResponse& response)> deliver;
     };
