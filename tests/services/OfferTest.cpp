@@ -52,11 +52,7 @@ const Offer kOffers[] = {
     {"ShopGems", {kShop, "Scroll"}, {"FreeGems", "Watch"}, Held(Goods::Gems), 1},
     {"TooDearInTheShop", {kShop}, {"BuyGlider", "Watch"}, Held(Goods::Coins), 1000},
     {"TooDearToBuild", {"Build"}, {"Build1", "Watch"}, Held(Goods::Coins), 1000},
-    {"Revive",
-     {"Crash"},
-     {"Video"},
-     [] { return NMenuManager::Manager->m_MenuResurrection->IsPanelShowing() ? 0 : 1; },
-     1},
+    {"Revive", {"Crash"}, {"Video"}, [] { return PlayerData::Revived() ? 1 : 0; }, 1},
     {"DoubleCoins", {"Crash", "Skip"}, {"DoubleCoins"}, Held(Goods::Coins), kRunCoins},
     {"CoinsAfterARun", {"Crash", "Skip"}, {"FreeCoins"}, Held(Goods::Coins), 500},
 };
