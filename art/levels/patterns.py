@@ -626,7 +626,7 @@ def break_through(t):
 
 @pattern(BRISK, "tunnel")
 def cave_in(t):
-    t.rows(18, 22, "XXJ sXX .j.")
+    t.rows(18, 22, "XjJ sXX .j.")
     t.coins(LEFT, 34, 48)
     t.prize(LEFT, 66)
     _blocked_end(t, 2)
