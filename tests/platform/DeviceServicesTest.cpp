@@ -20,16 +20,16 @@ using testing::IsEmpty;
 using Services = EngineTest;
 
 TEST_F(Services, TheDataFoldersSettingsOverrideSingleValuesUnlessMalformed) {
-    Files::Write("settings.json", R"({"app": {"version": "9"}})");
+    Files::Write("settings.json", R"({"adverts": {"appId": "9"}})");
     Restart();
-    EXPECT_EQ(Settings::Text("app.version"), "9");
-    EXPECT_EQ(Settings::Text("app.productName"), "Zubbo Zubbo Run");
+    EXPECT_EQ(Settings::Text("adverts.appId"), "9");
+    EXPECT_EQ(Settings::Text("adverts.bannerUnit"), "local-banner");
 
-    Files::Write("settings.json", R"({"app": {"version": "9"}, "geoIp": {"key": "hush)");
+    Files::Write("settings.json", R"({"adverts": {"appId": "9"}, "geoIp": {"key": "hush)");
     Restart();
     EXPECT_TRUE(TookError("settings.json"));
     EXPECT_FALSE(Logged("hush"));
-    EXPECT_NE(Settings::Text("app.version"), "9");
+    EXPECT_NE(Settings::Text("adverts.appId"), "9");
 }
 
 TEST_F(Services, AnalyticsAreJsonLinesInAFileThatStaysSmall) {

@@ -55,11 +55,11 @@ float Device::Dpi() {
 }
 
 std::string Device::ProductName() {
-    return Settings::Text("app.productName");
+    return ZUBBO_PRODUCT_NAME;
 }
 
 std::string Device::Version() {
-    return Settings::Text("app.version");
+    return ZUBBO_VERSION;
 }
 
 void Device::OpenUrl(std::string_view url) {
