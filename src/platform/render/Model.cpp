@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <cstring>
+#include <future>
 
 #include "platform/base/Log.h"
 #include "platform/base/ResourceCache.h"
@@ -173,6 +174,7 @@ private:
         if (!data.inverseBind.empty()) AppendSkin(primitive, count, data);
 
         const Accessor indices(m_File, primitive.indices);
+        data.indices.reserve(data.indices.size() + indices.Count());
         for (std::size_t i = 0; i + 2 < indices.Count(); i += 3) {
             for (std::size_t corner : {i, i + 2, i + 1}) {
                 const float index = indices.Number(corner);
@@ -250,24 +252,54 @@ private:
     std::map<std::pair<int, int>, MeshPtr> m_Meshes;
 };
 
-Model ReadModel(std::string_view path) {
-    const std::string bytes = Resources::Read(path).value_or("");
+Model ReadModel(const std::filesystem::path& path) {
     tinygltf::Model file;
     std::string error;
     std::string warning;
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning, data, bytes.size())) {
+    if (!tinygltf::TinyGLTF().LoadBinaryFromFile(&file, &error, &warning, path)) {
         throw std::runtime_error(error.substr(0, error.find('\n')));
     }
     return Converter(file).Convert();
 }
 
+using ModelsByFile = std::map<std::filesystem::path, std::shared_ptr<Model>>;
+
+/// By folder.
+std::map<std::string, std::shared_future<ModelsByFile>, std::less<>> prefetched;
+
+ModelsByFile ReadFolder(const std::filesystem::path& folder) {
+    ModelsByFile models;
+    try {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() == ".glb") models[entry] = std::make_shared<Model>(ReadModel(entry));
+        }
+    } catch (const std::exception&) {
+        // `Load` reads the rest itself, and reports the fault.
+    }
+    return models;
+}
+
+std::shared_ptr<Model> TakePrefetched(std::string_view path) {
+    for (const auto& [folder, models] : prefetched) {
+        if (!path.starts_with(folder + '/')) continue;
+        const auto model = models.get().find(Resources::Path(path));
+        if (model != models.get().end()) return model->second;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void Model::Prefetch(std::string_view folder) {
+    if (prefetched.contains(folder)) return;
+    prefetched.emplace(folder, std::async(std::launch::async, ReadFolder, Resources::Folder() / folder));
+}
 
 std::shared_ptr<Model> Model::Load(std::string_view path) {
     return LoadOnce<Model>(path, [&]() -> std::shared_ptr<Model> {
+        if (std::shared_ptr<Model> model = TakePrefetched(path)) return model;
         try {
-            return std::make_shared<Model>(ReadModel(path));
+            return std::make_shared<Model>(ReadModel(Resources::Path(path)));
         } catch (const std::exception& error) {
             Log::Error("{}: not a usable model: {}", path, error.what());
             return nullptr;

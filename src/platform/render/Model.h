@@ -28,6 +28,9 @@ struct Model {
     /// Loaded once; none when the file is missing, or malformed, which is logged.
     static std::shared_ptr<Model> Load(std::string_view path);
 
+    /// Starts reading every model below a resource folder on another thread, for `Load` to pick up.
+    static void Prefetch(std::string_view folder);
+
     MeshPtr FindMesh(std::string_view nodeName) const;
 
     /// Parents come before their children.

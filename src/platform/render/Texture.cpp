@@ -54,37 +54,34 @@ Bitmap Texture::Pixels() const {
     return pixels;
 }
 
-void Texture::Write(int x, int y, const Bitmap& patch) {
-    if (x < 0 || y < 0 || x + patch.width > m_Pixels.width || y + patch.height > m_Pixels.height) {
+void Texture::Write(int x, int y, Bitmap patch) {
+    if (x < 0 || y < 0 || x + patch.width > Width() || y + patch.height > Height()) {
         throw std::out_of_range("a patch does not fit its texture");
     }
-    if (patch.pixels.empty()) return;
-    for (int row = 0; row < patch.height; ++row) {
-        std::copy_n(&patch.pixels[static_cast<std::size_t>(row) * patch.width], patch.width, &m_Pixels.At(x, y + row));
-    }
-    if (!m_Handle) return;
-    Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    Premultiplied(patch).pixels.data());
+    m_Unsent.push_back({x, y, Premultiplied(std::move(patch))});
 }
 
 void Texture::Bind() const {
     if (!m_Handle) Upload();
     glBindTexture(GL_TEXTURE_2D, m_Handle.Id());
+    for (const auto& [x, y, patch] : std::exchange(m_Unsent, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch.pixels.data());
+    }
 }
 
 void Texture::Upload() const {
     const Bitmap bitmap = Premultiplied(Pixels());
     m_Handle = GpuHandle(GpuHandle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, m_Handle.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Width, m_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
 
     // Pixels made at run time are made at the size at which they are shown.
     const bool mayShrink = !m_Path.empty();
     if (mayShrink) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     }
 }

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<Texture> Load(std::string_view path);
 
     explicit Texture(Bitmap pixels);
+    /// An atlas, to be filled by `Write`. It keeps no pixels of its own once they have been drawn.
+    Texture(int width, int height) : m_Width(width), m_Height(height) {}
     explicit Texture(std::string path) : m_Path(std::move(path)) {}
 
     /// The resource that it was loaded from, if any.
@@ -25,22 +27,25 @@ public:
     /// For a resource, decodes it again each time.
     Bitmap Pixels() const;
 
-    /// Replaces a region of a texture that was made from pixels; for atlases.
-    void Write(int x, int y, const Bitmap& patch);
+    /// Replaces a region.
+    void Write(int x, int y, Bitmap patch);
 
     /// For the renderer.
     void Bind() const;
 
-    /// Wraps around instead of clamping at its edges.
-    bool repeats = false;
-
 private:
+    struct Patch {
+        int x, y;
+        Bitmap pixels;
+    };
+
     void Upload() const;
 
     std::string m_Path;
     Bitmap m_Pixels;
     mutable int m_Width = 0;
     mutable int m_Height = 0;
+    mutable std::vector<Patch> m_Unsent;
     mutable GpuHandle m_Handle;
 };
 

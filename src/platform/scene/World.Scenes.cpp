@@ -1,5 +1,7 @@
 #include "platform/scene/World.h"
 
+#include <malloc.h>
+
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/render/ShaderGlobals.h"
@@ -62,4 +64,8 @@ void World::EnterScene(PendingScene scene) {
     scene.load->progress = 1;
     scene.load->isDone = true;
     Wake(scene.builder->Roots());
+
+    // Reading a scene takes several times the memory that it then needs.
+    scene.builder.reset();
+    malloc_trim(0);
 }

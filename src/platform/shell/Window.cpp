@@ -72,7 +72,6 @@ struct Window::State {
         if (!DrawsInSoftware() && !Open(options, kSamplesWithGpu) && !Open(options, 0)) Fail("Cannot open a window");
         SDL_SetWindowMinimumSize(window.get(), kLeastSide, kLeastSide);
         SDL_GL_SetSwapInterval(1);
-        SDL_ShowWindow(window.get());
         graphics.emplace();
     }
 
@@ -155,6 +154,7 @@ struct Window::State {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, &SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, &SDL_GL_DeleteContext};
     std::optional<Graphics> graphics;
+    bool shown = false;
 };
 
 Window::Window(const Options& options) : m_State(std::make_unique<State>(options)) {}
@@ -162,6 +162,8 @@ Window::Window(const Options& options) : m_State(std::make_unique<State>(options
 Window::~Window() = default;
 
 void Window::PumpEvents(Engine& engine) {
+    // Not before, so that a start that fails does not flash a window.
+    if (!std::exchange(m_State->shown, true)) SDL_ShowWindow(m_State->window.get());
     for (SDL_Event event; SDL_PollEvent(&event);) m_State->Handle(event, engine);
     const glm::ivec2 size = m_State->Pixels();
     Screen::SetWindowSize(size.x, size.y);

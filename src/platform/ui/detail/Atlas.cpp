@@ -62,7 +62,9 @@ Sprite Store(Bitmap pixels) {
     if (std::max(pixels.width, pixels.height) > kLargestShared) {
         if (s_Page.loosePixels > 4u * kPagePixels * kPagePixels) s_Page = {};
         s_Page.loosePixels += pixels.pixels.size();
-        return {.texture = std::make_shared<Texture>(std::move(pixels)), .size = size};
+        const auto texture = std::make_shared<Texture>(pixels.width, pixels.height);
+        texture->Write(0, 0, std::move(pixels));
+        return {.texture = texture, .size = size};
     }
     const Bitmap patch = Bordered(pixels);
     std::optional<glm::ivec2> corner = Allocate(patch.width, patch.height);
@@ -70,7 +72,7 @@ Sprite Store(Bitmap pixels) {
         s_Page = {};
         corner = Allocate(patch.width, patch.height);
     }
-    if (!s_Page.texture) s_Page.texture = std::make_shared<Texture>(Bitmap(kPagePixels, kPagePixels));
+    if (!s_Page.texture) s_Page.texture = std::make_shared<Texture>(kPagePixels, kPagePixels);
     s_Page.texture->Write(corner->x, corner->y, patch);
     const Vec2 least = Vec2(*corner + 1) / float(kPagePixels);
     return {s_Page.texture, {least.x, least.y, size.x / kPagePixels, size.y / kPagePixels}, size};
