@@ -120,6 +120,7 @@ void NotificationsManager::SetNotification(NotificationType type, int id, DateTi
 }
 
 void NotificationsManager::SetUpNotificationChannels() {
+    Notifications::SetReceivedCallback(NotificationReceivedCallback);
     for (const NotificationType type : EnumValues<NotificationType>()) {
         const std::string name(EnumName(type));
         if (std::ranges::count(Notifications::Channels(), name, &NotificationChannel::id) > 0) continue;

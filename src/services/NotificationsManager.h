@@ -29,6 +29,8 @@ public:
 
     /// The type of the notification that opened the app, if one did.
     static std::optional<NotificationType> SendFromNotification();
+    /// One that falls due while the game is open needs no answer.
+    static void NotificationReceivedCallback(const Notification&) {}
     static std::string CanHaveEmojis(std::string text) { return text; }
     /// The Android API level; 0 elsewhere.
     static int getSDKInt();

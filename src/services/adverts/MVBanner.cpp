@@ -6,9 +6,16 @@
 
 void MVBanner::Create(const std::string& unitId) {
     bannerView = Adverts::Provider().CreateBanner(unitId, AdvertPosition::Bottom);
-    bannerView->events.loaded = [this] { bannerLoaded = true; };
+    bannerView->events.loaded = [this] {
+        Log::Info("MV_ADVERT: the banner has loaded");
+        bannerLoaded = true;
+    };
+    bannerView->events.opened = [] { Log::Info("MV_ADVERT: the banner was tapped"); };
     bannerView->events.failedToLoad = [this](const std::string& error) { HandleOnBannerFailedToLoad(error); };
-    bannerView->events.closed = [this] { bannerLoaded = false; };
+    bannerView->events.closed = [this] {
+        Log::Info("MV_ADVERT: the player is back from the banner");
+        bannerLoaded = false;
+    };
     bannerView->Hide();
     isShowing = bannerLoaded = false;
     MorvanixAdManager::RequestLoad(*bannerView, "BANNER");

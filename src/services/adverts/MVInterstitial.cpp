@@ -7,6 +7,8 @@
 
 void MVInterstitial::Create(const std::string& unitId) {
     interstitial = Adverts::Provider().CreateInterstitial(unitId);
+    interstitial->events.loaded = [] { Log::Info("MV_ADVERT: the interstitial has loaded"); };
+    interstitial->events.opened = [] { Log::Info("MV_ADVERT: the interstitial has opened"); };
     interstitial->events.failedToLoad = [this](const std::string& error) { HandleOnInterFailed(error); };
     interstitial->events.failedToShow = interstitial->events.failedToLoad;
     interstitial->events.closed = [this] { HandleOnInterClosed(); };
@@ -41,6 +43,7 @@ void MVInterstitial::HandleOnInterFailed(const std::string& error) {
 }
 
 void MVInterstitial::HandleOnInterClosed() {
+    Log::Info("MV_ADVERT: the interstitial has closed");
     m_IsOpen = false;
     failed = false;
 }

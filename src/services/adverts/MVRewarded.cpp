@@ -74,17 +74,24 @@ Routine MVRewarded::IWaitForReward([[maybe_unused]] std::shared_ptr<Advert> show
 
 void MVRewarded::BindHandlers() {
     AdvertEvents& events = rewardedAd->events;
+    events.loaded = [] { Log::Info("MV_ADVERT: the video has loaded"); };
     events.failedToLoad = [this](const std::string& error) {
         Log::Info("MV_ADVERT: the video failed to load: {}", error);
         Load(kRetrySeconds);
     };
-    events.opened = [this] { Call(RewardedAdOpening); };
+    events.opened = [this] {
+        Log::Info("MV_ADVERT: the video has opened");
+        Call(RewardedAdOpening);
+    };
     events.failedToShow = [this](const std::string& error) { HandleAdFailedToShow(error); };
     events.rewardEarned = [this](const std::string& type, int amount) {
         Log::Info("MV_ADVERT: the video earned {} {}", amount, type);
         earnedRewarded = true;
     };
-    events.closed = [this] { adFinished = true; };
+    events.closed = [this] {
+        Log::Info("MV_ADVERT: the video has closed");
+        adFinished = true;
+    };
 }
 
 void MVRewarded::HandleAdFailedToShow(const std::string& error) {

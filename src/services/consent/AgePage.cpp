@@ -122,7 +122,7 @@ void AgePage::EveryFrame() {
 void AgePage::BuildYearList() {
     const int thisYear = DateTime::Now().Year();
     const auto addChoice = [this](int year, const std::string& label) {
-        AddRow(*Content, label, label).onClick.Add([this, year] { YearSelected = year; });
+        AddRow(*Content, label, label).onClick.Add([this, year] { SelectedAge(year); });
     };
     AddBlankRows(*Content);
     for (int year = MinYear; year <= MaxYear; ++year) {
@@ -138,7 +138,7 @@ void AgePage::BuildMonthList() {
     AddBlankRows(*MonthContent);
     for (int index = 0; index < kMonthCount; ++index) {
         ui::Button& row = AddRow(*MonthContent, std::to_string(index), kMonths[index]);
-        row.onClick.Add([this, index] { MonthSelected = index + 1; });
+        row.onClick.Add([this, index] { SelectedMonth(index + 1); });
     }
     AddBlankRows(*MonthContent);
     BringToFront(MonthSelectedIcon);

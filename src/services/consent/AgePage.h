@@ -20,6 +20,9 @@ public:
     /// "up" or "down".
     void YearBttnPressed(std::string_view direction);
     void MonthBttnPressed(std::string_view direction);
+    // For a row that was tapped.
+    void SelectedAge(int year) { YearSelected = year; }
+    void SelectedMonth(int month) { MonthSelected = month; }
     void Dragging() { dragging = true; }
     /// Chooses the row on which that list was let go.
     void EndDragging(bool months);
