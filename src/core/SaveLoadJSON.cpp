@@ -1,5 +1,6 @@
 #include "core/SaveLoadJSON.h"
 
+#include "core/EditorTestRun.h"
 #include "core/PlayerData.h"
 #include "core/helpers/JSONParsing.h"
 #include "metagame/houses/UpgradeGO.h"
@@ -20,6 +21,11 @@ constexpr const char* kDefaultResource = "JSON/DefaultHouseData.json";
 constexpr const char* kCharacterKey = "CharacterSelected";
 
 bool createdInThisLaunch = false;
+
+/// A test run of the editor plays with the player's houses and leaves their file as it is.
+bool IsReadOnly() {
+    return EditorTestRun::IsInTestingMode;
+}
 
 /// How many entries of a list in the file have a place in the scene's.
 int CommonCount(const JsonNode& stored, const auto& inScene) {
@@ -61,6 +67,7 @@ std::optional<JsonNode> ReadHouseFile(const std::filesystem::path& file) {
     if (!Files::Exists(file)) return std::nullopt;
     std::optional<JsonNode> root = JsonNode::Parse(Files::Read(file).value_or(""));
     if (root && root->IsObject()) return root;
+    if (IsReadOnly()) return std::nullopt;
     const std::filesystem::path kept = Files::SetAside(file).value_or(file);
     Log::Error("SaveLoadJSON: {} cannot be read; it is kept as {}", file.string(), kept.string());
     return std::nullopt;
@@ -83,6 +90,7 @@ void Apply(const std::filesystem::path& file, bool selectCharacter) {
 }  // namespace
 
 void SaveLoadJSON::Save() {
+    if (IsReadOnly()) return;
     std::vector<std::string> houses;
     std::vector<std::string> environments;
     for (const auto& house : csNurlaRun::Instance->houses) houses.push_back(house->ConstructJSONString());
@@ -126,6 +134,7 @@ void SaveLoadJSON::ParseHouses(const JsonNode& record, int index) {
 }
 
 void SaveLoadJSON::WriteDefault() {
+    if (IsReadOnly()) return;
     const std::optional<std::string> text = Resources::Read(kDefaultResource);
     if (!text) return Log::Error("SaveLoadJSON: the resource {} is missing", kDefaultResource);
     Log::Info("LoadGame: {}", *text);
@@ -133,7 +142,7 @@ void SaveLoadJSON::WriteDefault() {
 }
 
 void SaveLoadJSON::CreateIfMissing() {
-    if (Files::Exists(filename)) return;
+    if (IsReadOnly() || Files::Exists(filename)) return;
     createdInThisLaunch = true;
     WriteDefault();
 }

@@ -248,14 +248,17 @@ Scope Row(int shares) {
     });
 }
 
-Scope Group(std::string_view name, const void* identity) {
-    Toolkit& toolkit = Toolkit::InPass();
-    ImGui::PushID(fmt::format("{} {}", name, identity).c_str());
-    const std::string path = name.empty() ? toolkit.path : fmt::format("{}/{}", toolkit.path, name);
-    return Scope([&toolkit, outerPath = std::exchange(toolkit.path, path)] {
-        toolkit.path = outerPath;
-        ImGui::PopID();
-    });
+Scope Identity(std::string_view unique) {
+    Toolkit::InPass();
+    ImGui::PushID(std::string(unique).c_str());
+    return Scope(ImGui::PopID);
+}
+
+Scope Group(std::string_view name) {
+    std::string& path = Toolkit::InPass().path;
+    Scope named([&path, outerPath = path] { path = outerPath; });
+    path += fmt::format("/{}", name);
+    return Scope(std::move(named), Identity(name));
 }
 
 void List(int count, const std::function<void(int)>& drawRow) {

@@ -62,8 +62,10 @@ Scope ScrollView(Vec2& position);
 Scope ScrollBox(Vec2& position, float height);
 /// Lays its controls out from left to right. With `shares`, a control without a width gets that part of the row.
 Scope Row(int shares = 0);
-/// Tells controls of the same label apart, for scripts by the name and for the toolkit by `identity` as well.
-Scope Group(std::string_view name, const void* identity = nullptr);
+/// Tells its controls from others of the same label in the container.
+Scope Identity(std::string_view unique);
+/// The same, and for scripts too, which find them as "NAME/LABEL".
+Scope Group(std::string_view name);
 /// Rows of one height, of which only those in sight are drawn.
 void List(int count, const std::function<void(int index)>& drawRow);
 

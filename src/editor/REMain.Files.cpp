@@ -1,0 +1,220 @@
+#include "editor/REMain.h"
+
+#include <set>
+
+#include "core/logging/DWDebug.h"
+#include "editor/model/RERecord.h"
+#include "editor/scene/RESegmentInstance.h"
+#include "editor/scene/RETileInstance.h"
+#include "editor/windows/BaseWindow.h"
+#include "platform/scene/Scene.h"
+#include "track/environments/ZubboRunEnvironment.h"
+
+using RELevelFiles::File;
+
+namespace {
+
+constexpr int kFileVersion = 1;
+
+/// None, with a logged error, unless the text is JSON and has that list.
+std::optional<JsonNode> ParseLevelFile(std::string_view filename, const std::string& text, std::string_view list) {
+    std::string fault = fmt::format("there is no list \"{}\"", list);
+    std::optional<JsonNode> root = JsonNode::Parse(text, &fault);
+    if (root && (*root)[list].IsArray()) return root;
+    Log::Error("Error Loading [{}]: {}", filename, fault);
+    return std::nullopt;
+}
+
+bool IsRecord(const JsonNode& node) {
+    if (!node.IsObject()) Log::Error("{} is neither a tile nor a segment", node.ToString());
+    return node.IsObject();
+}
+
+/// An upload that fails makes the item dirty again, if it is still there; so does a change while it is under way.
+template <class Item, class Find>
+void Upload(Item& item, const std::string& name, const std::string& record, Find find) {
+    item.SetIsDirty(false);
+    REDataStore::Instance().Add(name, record, std::is_same_v<Item, RETileData>, [find] {
+        if (const auto found = find()) found->SetIsDirty(true);
+    });
+}
+
+void StartDownload() {
+    // Working without a level storage is the usual thing, and no reason for a warning at every start.
+    if (REDataStore::APIURL().empty()) return Log::Info("Nothing is downloaded: no level storage is set up");
+    REDataStore::Instance().Load();
+}
+
+}  // namespace
+
+class REMain::Safekeeping : public Component {
+public:
+    static inline Ref<Safekeeping> Current;
+    Work work;
+};
+
+// Saving
+
+bool REMain::Save(std::string_view filename, bool saveOnline) {
+    DWDebug::Log("Save");
+    if (filename == LevelDataFileName && std::exchange(m_Work.levelIsUnread, false)) RELevelFiles::SetLevelAside();
+    // New segments beside old tiles could name a tile that is not there.
+    return RELevelFiles::Write(filename, File::Tiles, TilesText(saveOnline)) &&
+           RELevelFiles::Write(filename, File::Segments, SegmentsText(saveOnline));
+}
+
+void REMain::SaveForStandaloneBuild() {
+    if (Instance) Instance->Save(LevelDataFileName);
+}
+
+std::string REMain::SegmentsText(bool saveOnline) {
+    std::vector<std::string> records;
+    for (const auto& segment : m_Work.masterSegments) {
+        if (IsInTestingMode && !segment->ShouldTest()) continue;
+        const std::string& record = records.emplace_back(segment->ConstructJSONString());
+        if (IsInTestingMode) Log::Info("Segment String = {}", record);
+        if (!saveOnline || !segment->IsDirty()) continue;
+        Log::Info("SAVE ONLINE ");
+        Upload(*segment, segment->Name(), record, [kept = Ref(segment.get())] { return kept.Get(); });
+    }
+    return RERecord().Pair("Version", kFileVersion).Pair("Level", "default").List("Segments", records).Text();
+}
+
+std::string REMain::TilesText(bool saveOnline) {
+    std::vector<std::string> records;
+    for (const TileData& tile : m_Work.masterTiles) {
+        const std::string& record = records.emplace_back(tile->ConstructJSONString());
+        if (!saveOnline || !tile->IsDirty()) continue;
+        Upload(*tile, tile->Name, record, [kept = std::weak_ptr(tile)] { return kept.lock(); });
+    }
+    return RERecord().Pair("Version", kFileVersion).List("Tiles", records).Text();
+}
+
+// Loading
+
+void REMain::Load() {
+    Log::Info("Load");
+    StartDownload();
+    Load(LevelDataFileName);
+}
+
+bool REMain::Load(std::string_view filename) {
+    const std::optional<std::string> tilesText = RELevelFiles::Read(filename, File::Tiles);
+    const std::optional<std::string> segmentsText = RELevelFiles::Read(filename, File::Segments);
+    if (!tilesText || !segmentsText) {
+        Log::Warning("Tile/Segment file doesn't exist");
+        return false;
+    }
+    const std::optional<JsonNode> tiles = ParseLevelFile(filename, *tilesText, "Tiles");
+    const std::optional<JsonNode> segments = tiles ? ParseLevelFile(filename, *segmentsText, "Segments") : std::nullopt;
+    if (filename == LevelDataFileName) m_Work.levelIsUnread = !segments;
+    if (!segments) return false;
+
+    for (const JsonNode& tile : (*tiles)["Tiles"]) ParseTile(tile);
+    // Only the names from before count: the game lets segments of one file share a name.
+    std::set<std::string> known;
+    for (const auto& segment : m_Work.masterSegments) known.insert(segment->Name());
+    for (const JsonNode& segment : (*segments)["Segments"]) {
+        const std::string& name = segment["Name"].AsText();
+        if (IsRecord(segment) && !known.contains(name)) AddSegment(segment, name);
+    }
+    return true;
+}
+
+void REMain::ParseTile(const JsonNode& tileNode) {
+    if (!IsRecord(tileNode) || GetTileByName(tileNode["Name"].AsText())) return;
+    m_Work.masterTiles.push_back(RETileData::CreateFromJSONNode(tileNode));
+}
+
+void REMain::ParseSegment(const JsonNode& segmentNode, const std::string& name) {
+    const std::string& chosen = name.empty() ? segmentNode["Name"].AsText() : name;
+    if (IsRecord(segmentNode) && !GetSegmentByName(chosen)) AddSegment(segmentNode, chosen);
+}
+
+void REMain::AddSegment(const JsonNode& segmentNode, const std::string& name) {
+    RESegmentInstance& segment = *m_Work.masterSegments.emplace_back(std::make_unique<RESegmentInstance>());
+    segment.SetName(name);
+    segment.ReadProperties(segmentNode);
+    for (const JsonNode& tileName : segmentNode["Tiles"]) {
+        if (TileData tile = GetTileByName(tileName.AsText())) {
+            AddNewTileWithDataToSegment(std::move(tile), segment);
+        } else {
+            Log::Warning("Segment '{}': there is no tile '{}'", name, tileName.AsText());
+        }
+    }
+    segment.SetIsDirty(false);
+}
+
+// The level storage's answers
+
+std::optional<JsonNode> REMain::ParseDownload(const std::string& name, const std::string& record) {
+    std::string fault = "it is no record";
+    std::optional<JsonNode> node = JsonNode::Parse(record, &fault);
+    if (!node || !node->IsObject()) {
+        Log::Error("Error Loading [{}]: {}", name, fault);
+        return std::nullopt;
+    }
+    m_LastUpdateTime = DateTime::Now();
+    return node;
+}
+
+void REMain::OnTileLoad(const std::string& name, const std::string& record) {
+    // A rename in the storage changes the item's key, and leaves the old name inside its record.
+    if (std::optional<JsonNode> node = ParseDownload(name, record)) ParseTile(node->Set("Name", name));
+}
+
+void REMain::OnSegmentLoad(const std::string& name, const std::string& record) {
+    if (const std::optional<JsonNode> node = ParseDownload(name, record)) ParseSegment(*node, name);
+}
+
+void REMain::OnRenameSuccess(const std::string& src, const std::string& dest, bool isTile) {
+    if (!isTile) {
+        if (RESegmentInstance* segment = GetSegmentByName(src)) segment->SetName(dest);
+    } else if (const TileData tile = GetTileByName(src)) {
+        tile->Name = dest;
+        for (const auto& segment : m_Work.masterSegments) {
+            if (segment->Holds(*tile)) segment->SetIsDirty(true);
+        }
+        Save(TempFileName);
+    }
+}
+
+void REMain::OnDeleteResponse(const std::string& name, bool isTile) {
+    isTile ? DeleteTile(GetTileByName(name)) : DeleteSegment(GetSegmentByName(name));
+}
+
+// Test runs
+
+void REMain::SetTestTheme(enCellTheme theme) {
+    for (ZubboRunEnvironment* environment : environments) {
+        if (environment && environment->theme == theme) testEnvironment = environment;
+    }
+}
+
+void REMain::StartTest() {
+    REDataStore::Instance().Subscribers.Clear();
+    if (!testEnvironment) SetTestTheme(enCellTheme::City);
+    IsInTestingMode = true;
+    Save(TempFileName);
+    RunEdit::BaseWindow::DestroyAllWindows();
+
+    for (REBaseInstance* entry : Workspace()) entry->Withdraw();
+    SceneObject& keeper = Scene::Create("Editor Work");
+    Scene::MakePersistent(keeper);
+    Safekeeping::Current = &keeper.Add<Safekeeping>();
+    Safekeeping::Current->work = std::exchange(m_Work, {});
+
+    Instance = nullptr;
+    Scene::Load("preloader");
+}
+
+/// The files are not read again: they would bring back what has been deleted or renamed since the last save.
+bool REMain::ResumeAfterTest() {
+    Safekeeping* keeper = std::exchange(Safekeeping::Current, nullptr);
+    if (!keeper) return false;
+    m_Work = std::move(keeper->work);
+    Scene::Destroy(&keeper->Object());
+    for (REBaseInstance* entry : Workspace()) Place(*entry);
+    StartDownload();
+    return true;
+}

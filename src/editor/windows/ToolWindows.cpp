@@ -1,0 +1,56 @@
+#include "editor/windows/ToolWindows.h"
+
+#include "editor/REMain.h"
+#include "editor/model/RERecord.h"
+#include "platform/gui/Gui.h"
+#include "track/environments/ZubboRunEnvironment.h"
+
+namespace RunEdit {
+
+namespace {
+
+template <class T>
+void ChangeCoinSetting(T& setting, T value) {
+    if (std::exchange(setting, value) == value) return;
+    RESettings::OnCoinSettingsChanged.Raise(&RECoinSettingsListener::OnGlobalCoinSettingsChanged);
+}
+
+}  // namespace
+
+TestSettingsWindow::TestSettingsWindow()
+    : BaseWindow("Test Settings", Centered(RESettings::DialogWidth, RESettings::DialogHeight)),
+      tempCellTheme(REMain::testEnvironment ? REMain::testEnvironment->theme : enCellTheme::City) {
+    // Higher up than the dialogs, to leave room for an open list.
+    m_WindowRect.y -= m_WindowRect.height / 2;
+}
+
+void TestSettingsWindow::_DrawWindow() {
+    tempCellTheme = m_ThemeDropDown.Choose("Theme:", tempCellTheme);
+    m_MainInstance->SetTestTheme(tempCellTheme);
+    gui::Space(RESettings::SmallGap);
+    REMain::testSubTheme = m_TypeDropDown.Choose("Type:", REMain::testSubTheme);
+    gui::Space(RESettings::Gap);
+    if (!gui::Button("Test")) return;
+    m_MainInstance->PendingGUIOperations.push_back([main = m_MainInstance] { main->StartTest(); });
+    _Close();
+}
+
+GlobalCoinSettingsWindow::GlobalCoinSettingsWindow()
+    : BaseWindow("Global Coin Settings", Centered(RESettings::CoinDialogWidth, RESettings::DialogHeight)) {}
+
+void GlobalCoinSettingsWindow::_DrawWindow() {
+    ChangeCoinSetting(RESettings::CoinHeightCurve, m_CoinHeightCurve.OnDraw());
+    ChangeCoinSetting(RESettings::CoinLength, m_CoinLength.OnDraw());
+    ChangeCoinSetting(RESettings::CoinNumberPerSpawn, ToWholeNumber(m_CoinsPerSet.OnDraw()));
+}
+
+void DebugLogWindow::_DrawWindow() {
+    constexpr float kHeightOfTheRest = 46;
+    const gui::Scope box = gui::ScrollBox(m_ScrollVector, m_WindowRect.height - kHeightOfTheRest);
+    for (const RELog& record : REMain::DebugLogs) {
+        const gui::Scope tint = gui::Tint(record.Tint());
+        REUtility::Label(record.Message);
+    }
+}
+
+}  // namespace RunEdit
