@@ -172,7 +172,7 @@ def lay_out(environment, name, near, far=None, first=(), turn=0, clearings=(), w
     if far:
         tile.puts.append(Put(far.entrance))
         stretches = [(near, -HALF, -1.5), (far, 0 if far.covered else 1.5, HALF)]
-    elif near.overhead and not whole:
+    elif near.overhead and not whole and all(put.piece is not near.entrance for put in first):
         tile.puts += [
             Put(near.overhead[(turn + i) % len(near.overhead)], z=z) for i, z in enumerate((-10, 10)[: 1 + turn % 2])
         ]

@@ -90,7 +90,8 @@ def blob_sheet(width, length, x=0, edge=0.3):
     inner = max(half - edge / 2, 0.01)
     zs = [-half - edge, *(inner * (2 * i / cuts - 1) for i in range(cuts + 1)), half + edge]
     xs = (-width / 2 - edge, -width / 2 + edge / 2, width / 2 - edge / 2, width / 2 + edge)
-    coordinates = [(u, v) for v in (0.02, *[0.5] * (cuts + 1), 0.98) for u in (0.02, 0.5, 0.5, 0.98)]
+    core = 0.27 if min(width, length) > 3 else 0.5  # a shadow that is run through is lighter
+    coordinates = [(u, v) for v in (0.02, *[0.5] * (cuts + 1), 0.98) for u in (0.02, core, core, 0.98)]
     return grid(xs, zs).at(x, 2 * LIFT, 0), coordinates
 
 

@@ -105,7 +105,7 @@ def _tiles(environment):
             environment,
             f"TunnelTo{target}",
             environment.tunnel,
-            first=[Put(sign, side * 2.4, z=14) for side in (-1, 1)],
+            first=[Put(sign, side * 2.4, z=11.5) for side in (-1, 1)],
         )
 
 

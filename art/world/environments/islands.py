@@ -189,7 +189,7 @@ def vines():
         (nature.blossom(PINK, 0.2).at(x, drop(x), -0.12) for x in (-1.7, 0.2, 2.2)),
         (
             tube([(3.5, 0, 0), (3.2, 3.4, 0), (3.1, 7, 0)], [0.4, 0.24, 0.2], DARK, 5, False)
-            + nature.puff(1.4, JUNGLE).at(3.3, 7.3, 0)
+            + nature.fern(JUNGLE, 1.7, 6).at(3.3, 6.9, 0)
         ).mirrored(),
     )
 
@@ -301,7 +301,9 @@ LANTERNS = Piece(furniture.string_lights, (PINK, YELLOW, ORANGE, "#4ff0dc"), "#d
 
 VILLAGE = Zone(
     ground=ground.modules(
-        lambda seed: ground.planks(("#e0b484", "#ecc494", "#e0b484"), "#1f8a98", seed, 16),
+        lambda seed: ground.planks(
+            ("#f8d4a0", "#ffe0b0", "#f8d4a0"), "#20b0b4", seed, 16, (SHALLOWS, "#ff9a80", WHITE)
+        ),
         lambda seed: ground.deck_edge("#b9834e") + ground.water(SHALLOWS, DEEP, seed),
     ),
     rows=[

@@ -1,6 +1,6 @@
 """The Suburbs: a street of porches, a farm lane, the school's running track and a covered bridge."""
 
-from kit import box, disc, extrude, join, lathe, polygon, shade, star, tube
+from kit import arc, box, disc, extrude, join, lathe, polygon, shade, star, tube
 
 from ..layout import LEFT, Environment, Put, Row, Zone
 from ..packs.town import SUBURBS
@@ -10,6 +10,7 @@ from ..parts.common import (BLUE, CREAM, DARK_WOOD, INK, ORANGE, PINK, RED, STEE
 from ..pieces import Piece, lettering, variants
 
 MINT, PEACH, BUTTER, POWDER, LAWN, HAZE = "#9fe8c8", "#ffc0a0", "#ffe9a0", "#b0d8ff", "#86dc6a", "#f8f0e4"
+CHALKS = ("#ffb8d8", BUTTER, MINT, WHITE)
 TARTAN, ZENITH = "#e8705a", "#38a8f4"
 
 
@@ -151,6 +152,37 @@ def kite():
     )
 
 
+def hopscotch():
+    def square(x, row, colour):
+        corners = [(-0.2, -0.3), (0.2, -0.3), (0.2, 0.3), (-0.2, 0.3), (-0.2, -0.3)]
+        return tunnels.band([(a * 0.8, b * 0.84) for a, b in corners], corners, [colour]).at(x, 0.62 * row - 1.2, 0)
+
+    places = [(0, 0), (0, 1), (-0.21, 2), (0.21, 2), (0, 3), (-0.21, 4), (0.21, 4)]
+    return join(square(x, row, CHALKS[i % len(CHALKS)]) for i, (x, row) in enumerate(places))
+
+
+def chalk_sun():
+    smile = tunnels.band(arc(0.13, 200, 340, 3), arc(0.17, 200, 340, 3), [BUTTER])
+    face = join(
+        tunnels.band(arc(0.24, 0, 360, 10), arc(0.29, 0, 360, 10), [BUTTER]),
+        smile,
+        disc(0.035, BUTTER, 4).at(0.08, 0.07, 0).mirrored(),
+    )
+    return (face + panel(0.05, 0.16, BUTTER).at(0, 0.35, 0).around(8, "z")).scale(1, 1.7, 1)
+
+
+def quiet_street(seed):
+    """Where children have been at work with their chalks."""
+    road = ground.asphalt("#93a4c8", 2, WHITE, MINT, crossing=seed == 2)
+    drawing = {0: hopscotch(), 1: chalk_sun().at(1.5, 0, 0), 3: chalk_sun().at(-1.5, 2, 0)}.get(seed)
+    leaves = ground.litter(("#ffb060", "#f08a5a", "#ffd868"), seed, 10, 0.06)
+    return join(road, leaves, lying(drawing, ground.PAINT) if drawing else None)
+
+
+def front_gardens(_):
+    return join(ground.kerb((WHITE, MINT)), ground.pavement("#ffd8bc", 3.1, columns=1), ground.land(LAWN, 3.1))
+
+
 def running_track(seed):
     lanes = ground.paving([[TARTAN, shade(TARTAN, 0.96)]] * 3, TARTAN, seed, 1, 8, 0, 0, WHITE, vary=0.015)
     numbers = [
@@ -231,7 +263,7 @@ HOUSES = variants(
     (BUTTER, "#7f8ad0", RED),
     (POWDER, "#f09a6a", PINK, 2),
     ("#ffd0dc", "#62b89a", "#2fae8a"),
-    angle=48,
+    angle=38,
 )
 WOODS = variants(nature.far_tree, ("#62cc58", 1), ("#48b878", 2))
 FAR_WOODS = Row(WOODS, x=11.5, gap=4, spread=7, vary=0.25)
@@ -239,14 +271,9 @@ STROLLER = Piece(creatures.grump, BLUE, creatures.brimmed_hat("#f5d070", RED))
 BUNTING = Piece(furniture.bunting, ("#4fd6b0", WHITE, "#ff9a70"))
 
 AVENUE = Zone(
-    ground=ground.modules(
-        lambda seed: ground.asphalt("#a4a2c2", seed + 3, WHITE, WHITE, seed == 2)
-        + ground.litter(("#ffb060", "#f08a5a", "#ffd868"), seed, 12, 0.06),
-        lambda _: ground.kerb((WHITE, "#efe6e0")) + ground.pavement("#ffe6d0", 3.1, columns=1) + ground.land(LAWN, 3.1),
-        4,
-    ),
+    ground=ground.modules(quiet_street, front_gardens, 4),
     rows=[
-        Row(HOUSES + [Piece(nature.tree, "#62cc58", 1, angle=0)] * 2, x=3.55, gap=1.3, y=0.1),
+        Row(HOUSES + [Piece(nature.tree, "#62cc58", 1, angle=0)], x=3.3, gap=1.6, y=0.1),
         Row([Piece(furniture.picket_fence)], x=3.2, every=2.5, y=0.1),
         Row(
             variants(mailbox, BLUE, RED, "#2fae8a") + [Piece(furniture.hydrant, YELLOW)],

@@ -13,7 +13,7 @@ from ..pieces import Piece, lettering, variants
 TEAL, DEEP_TEAL, AMBER, BRASS, BRICK, HAZE = "#23b5ae", "#12707a", "#ffc457", "#e8b04a", "#cc6e50", "#ffd592"
 PLATFORM = 0.55
 VAULT = 10.6  # the height at which the roof's ribs cross the track
-POOL = ("#ffc860", -1.5, 3.2)
+POOL = ("#ffd070", -0.5, 2.6)
 
 
 def hall(wall_x, floor, courses, pilaster):
@@ -142,7 +142,7 @@ def platform_verge(_):
 
 
 def station(seed):
-    return join(ground.railway("#5f8c9c", "#a9c4c4", "#c8d4e8", seed), platform_verge(seed))
+    return join(ground.railway("#6884ac", "#e0c8a4", "#c8d4e8", seed), platform_verge(seed))
 
 
 def station_hall():
@@ -195,7 +195,7 @@ def the_tube(seed):
         for y, colour in ((1.9, RED), (2.15, YELLOW))
     ]
     return join(
-        ground.railway("#58788c", "#8aa0a8", "#c8d4e8", seed),
+        ground.railway("#5c7498", "#b8a890", "#c8d4e8", seed),
         ground.kerb((YELLOW, "#3a5460"), 4, 0.12),
         ground.pavement("#5a7684", 3.3, columns=1),
         walls,

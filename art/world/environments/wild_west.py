@@ -166,7 +166,7 @@ def gold_mine(seed):
         beam((2.75, 4.6, 0), (1.6, 6.4, 0), 0.26, "#b07840"),
     ).mirrored()
     return join(
-        ground.railway("#a87850", "#7f5030", "#b8b4cc", seed),
+        ground.railway("#b8a098", "#a87048", "#b8b4cc", seed),
         ground.kerb((TIMBER, DARK), 4, 0.12),
         ground.pavement("#9c6440", 3.6, columns=1),
         walls,

@@ -139,12 +139,14 @@ def bricks(colours, joint, line, seed, rows=22):
     return join(parts)
 
 
-def planks(lane_colours, joint, seed, rows=18):
-    """Boards across each lane, nailed at both ends."""
+def planks(lane_colours, joint, seed, rows=18, paints=()):
+    """Boards across each lane, nailed at both ends. A few still show some of the `paints`."""
     rng, parts, length = random.Random(seed), [bed(joint)], MODULE / rows
     for x, colour in zip(LANES, lane_colours):
         for row in range(rows):
             z, tone = (row + 0.5) * length - END, shade(colour, rng.uniform(0.92, 1.1))
+            if paints and rng.random() < 0.14:
+                tone = mix(tone, rng.choice(paints), 0.55)
             parts.append(
                 slab(LANE - rng.uniform(0.04, 0.09), length - 0.05, tone).turn(y=rng.uniform(-1, 1)).at(x, SURFACE, z)
             )

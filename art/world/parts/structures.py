@@ -98,10 +98,14 @@ def pier(style):
         disc(0.39, "#f0382f", 12).at(0, 1.15, -LAYER),
         panel(0.54, 0.14, WHITE).at(0, 1.08, -2 * LAYER),
     )
-    battens = on_sides(panel(0.14, height, style.frame).row(7, x=1.6), BODY_WIDTH / 2)
+    bay = join(
+        panel(1.3, 1.3, (style.deck, shade(style.deck, 1.35))).at(0, 0.7, 0),
+        style.lit(stripes(1.3, 0.4, style.hazard, 2)).at(0, 0.15, 0),
+    )
+    flanks = on_sides(bay.row(6, x=1.6) + panel(0.14, height, style.frame).row(7, x=1.6), BODY_WIDTH / 2)
     return join(
         box(BODY_WIDTH, height, SCAFFOLD_LENGTH - 0.1, shade(style.deck, 0.85)),
-        battens,
+        flanks,
         style.lit(front).at(0, 0, -half + 0.05 - LAYER),
     )
 
