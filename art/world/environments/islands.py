@@ -189,7 +189,7 @@ def vines():
         (nature.blossom(PINK, 0.2).at(x, drop(x), -0.12) for x in (-1.7, 0.2, 2.2)),
         (
             tube([(3.5, 0, 0), (3.2, 3.4, 0), (3.1, 7, 0)], [0.4, 0.24, 0.2], DARK, 5, False)
-            + nature.fern(JUNGLE, 1.7, 6).at(3.3, 6.9, 0)
+            + nature.fern(JUNGLE, 1.7, 4).at(3.3, 6.9, 0)
         ).mirrored(),
     )
 
@@ -367,7 +367,7 @@ TEMPLE = Zone(
             staggered=True,
             y=0.1,
         ),
-        Row(PALMS + variants(nature.far_tree, (JUNGLE, 1), ("#1f9a60", 2)), x=5.2, gap=2.4, spread=1),
+        Row(PALMS + variants(nature.far_tree, (JUNGLE, 1), ("#1f9a60", 2)), x=5.2, gap=3, spread=1),
         Row(variants(nature.far_tree, (JUNGLE, 1), ("#1f9a60", 2)), x=11, gap=6, spread=6, vary=0.3),
     ],
     entrance=Piece(tiki_gate, "LOST TEMPLE"),
