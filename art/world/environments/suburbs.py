@@ -341,7 +341,7 @@ FARM = Zone(
 
 SPORTS_DAY = Zone(
     ground=ground.modules(
-        running_track, lambda _: ground.kerb((WHITE, "#4fd6b0"), height=0.12) + ground.land("#6cd478", banding=0.12), 4
+        running_track, lambda _: ground.kerb((WHITE, "#4fd6b0")) + ground.land("#6cd478", banding=0.12), 4
     ),
     rows=[
         Row(

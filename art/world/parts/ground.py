@@ -53,7 +53,8 @@ def strip(left, right, y, colour):
 
 def bed(colour):
     """What shows in the joints. It reaches under the next module, so that no crack can open between tiles."""
-    return strip(-EDGE - 0.1, EDGE + 0.1, BED, colour) + grid((-EDGE, EDGE), (END - 0.2, END + 0.2), colour).at(0, -0.1)
+    overlap = grid((-EDGE, EDGE), (END - 0.2, END + 0.2), colour).at(0, -0.1)
+    return join(strip(-EDGE - 0.1, EDGE + 0.1, BED, colour), overlap, step(-EDGE - 0.3, EDGE + 0.3, BED, colour))
 
 
 def mark(width, length, x, z, colour, y=PAINT):

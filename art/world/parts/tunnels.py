@@ -80,7 +80,7 @@ def mouth(profile, wall, trim, width=22, height=10.5):
 
     face = band(ring, [outward(x, y) for x, y in ring], [wall]).gradient(shade(wall, 0.85), shade(wall, 1.1))
     arch = band(_inset(profile, 0.1), _inset(profile, -0.85), trim).at(0, 0, -0.35)
-    footing = polygon([(2.4, -DEEPEST), (width, -DEEPEST), (width, 0), (2.4, 0)], shade(wall, 0.85)).at(0, 0, 0.02)
+    footing = polygon([(2.2, -DEEPEST), (width, -DEEPEST), (width, 0.1), (2.2, 0.1)], shade(wall, 0.85)).at(0, 0, 0.02)
     rng = random.Random(1)
     courses = [
         polygon([(0, 0), (1.1, 0), (1.1, 0.42), (0, 0.42)], shade(wall, (0.84, 1.16)[i % 2])).at(
