@@ -29,6 +29,8 @@ BOOST_RUN_UP = 30  # from a tunnel boost's start to its block
 
 # A ramp levels off this far before its end, so that the forward ray is already above whatever stands behind it.
 RAMP_LANDING = 1.5
+# What is run on is this much wider than its lanes, so that neighbours leave no crack.
+OVERLAP = 0.02
 # Triggers are this tall, so that nobody lands on top of one.
 TRIGGER_HEIGHT = 12
 
@@ -80,14 +82,19 @@ def _beam(name, start, end, width, depth, layer, tag):
     )
 
 
+def _body(width, height, length, x=0, z=0, number=""):
+    """A solid under a thin cap as wide as its lanes: a runner can cross from its top to its neighbour's."""
+    lanes = math.ceil(width / LANE)
+    cap = _box(f"Cap{number}", lanes * LANE + OVERLAP, 0.04, length, WALKABLE, x=x, y=height - 0.04, z=z)
+    return _box(f"Body{number}", width, height, length, x=x, z=z), cap
+
+
 def _dodge(field, length, width=BODY_WIDTH, sound="HIT_BUS", root_tag=None):
-    return Shape(field, "dodge", width, ROOF, length, (_box("Body", width, ROOF, length),), root_tag, True, sound=sound)
+    return Shape(field, "dodge", width, ROOF, length, _body(width, ROOF, length), root_tag, True, sound=sound)
 
 
 def _jump(field, width, height, length, sound):
-    return Shape(
-        field, "jump", width, height, length, (_box("Body", width, height, length),), None, True, "HIT_JUMP", sound
-    )
+    return Shape(field, "jump", width, height, length, _body(width, height, length), None, True, "HIT_JUMP", sound)
 
 
 def _patch(field, length, tag):
@@ -114,8 +121,8 @@ def _slope(front, run, height):
     """A one-lane slope with its landing. The steps beneath turn back a runner who swerves in where it is too high."""
     top, end = front + run, front + run + RAMP_LANDING
     boxes = [
-        _beam("Slope", (0, 0, front), (0, height, top), BODY_WIDTH, 0.2, RAMP, "Ramp"),
-        _box("Landing", BODY_WIDTH, height, RAMP_LANDING + 0.05, WALKABLE, z=(top + end + 0.05) / 2),
+        _beam("Slope", (0, 0, front), (0, height, top), LANE + OVERLAP, 0.2, RAMP, "Ramp"),
+        _box("Landing", LANE + OVERLAP, height, RAMP_LANDING + 0.05, WALKABLE, z=(top + end + 0.05) / 2),
     ]
     for step in range(1, int(height / 0.5) + 1):
         start = front + run * step * 0.5 / height
@@ -129,14 +136,14 @@ def _slope(front, run, height):
 def _ramp(field, coaches):
     body = coaches * COACH_LENGTH
     length = RAMP_LENGTH + body
-    boxes = (_box("Body", BODY_WIDTH, ROOF, body, z=RAMP_LENGTH / 2),) if coaches else ()
+    boxes = _body(BODY_WIDTH, ROOF, body, z=RAMP_LENGTH / 2) if coaches else ()
     return Shape(
         field, "climb", BODY_WIDTH, ROOF, length, boxes + _slope(-length / 2, RAMP_LENGTH - RAMP_LANDING, ROOF)
     )
 
 
 def _one_lane(field, *blocked):
-    boxes = tuple(_box(f"Body{i + 1}", width, ROOF, 4, x=x) for i, (x, width) in enumerate(blocked))
+    boxes = tuple(box for i, (x, width) in enumerate(blocked) for box in _body(width, ROOF, 4, x, number=i + 1))
     return Shape(field, "dodge", TRACK_WIDTH, ROOF, 4, boxes, None, True, sound="HIT_WOOD")
 
 
@@ -214,8 +221,8 @@ SHAPES = {
         0.9,
         3,
         (
-            _beam("Slope", (0, 0, -1.5), (0, 0.9, 1.5), BODY_WIDTH, 0.2, RAMP, "Ramp"),
-            _trigger("Lip", "AutoJump", BODY_WIDTH, z=1.25),
+            _beam("Slope", (0, 0, -1.5), (0, 0.9, 1.5), LANE + OVERLAP, 0.2, RAMP, "Ramp"),
+            _trigger("Lip", "AutoJump", LANE, z=1.25),
         ),
     ),
     # Placed at x = 0, these leave one lane open for 4 units: the middle, the left, the right.

@@ -7,7 +7,7 @@ from kit.files import format_value
 
 from . import clearance, shadows
 from .layout import TILE_LENGTH, Put, home_tile, lay_out
-from .obstacle_shapes import SHAPES, WALKABLE, Box
+from .obstacle_shapes import SHAPES, SOLID, WALKABLE, Box
 from .parts.furniture import exit_sign
 from .pieces import Kit, Piece
 
@@ -67,7 +67,9 @@ def _obstacle_shadow(shape):
     if shape.path or shape.height < 0.1:
         return []
     if shape.field.startswith("One_Lane"):
-        return [shadows.blob_sheet(box.size[0], box.size[2], box.centre[0]) for box in shape.boxes]
+        return [
+            shadows.blob_sheet(box.size[0], box.size[2], box.centre[0]) for box in shape.boxes if box.layer == SOLID
+        ]
     return [shadows.blob_sheet(shape.width, max(shape.length, 0.5))]
 
 

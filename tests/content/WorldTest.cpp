@@ -147,6 +147,19 @@ TEST_P(WorldTest, ItsEnemyCanBeKnockedOver) {
 INSTANTIATE_TEST_SUITE_P(Environments, WorldTest, testing::ValuesIn(EnumValues<enCellTheme>()),
                          [](const auto& theme) { return std::string(EnumName(theme.param)); });
 
+using ObstacleShapeTest = EngineTest;
+
+TEST_F(ObstacleShapeTest, TopsInNeighbouringLanesLeaveNoCrackToFallInto) {
+    const NurlaRunObstacles& pack = *Scene::LoadTemplate("World/Obstacles/Park")->Get<NurlaRunObstacles>();
+    using enum QNObstacleType;
+    for (QNObstacleType kind : {AVOID1, AVOID9, JUMP1, RAMP1, RAMP3, RAMP4, BUSLONG8, SCAFFOLD_RAMP, ONELANE1}) {
+        const Placed placed(*pack.TemplateOf(kind));
+        for (float laneLine : {-0.75f, 0.75f}) {
+            EXPECT_TRUE(Physics::Raycast({laneLine, 4, 0}, -Axis::Up)) << EnumName(kind);
+        }
+    }
+}
+
 using PortalTest = EngineTest;
 
 TEST_F(PortalTest, EachGateTellsTheRunnerWhereItLeads) {
