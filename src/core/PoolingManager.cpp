@@ -42,6 +42,17 @@ bool PoolingManager::GetIsOneInPool(SceneObject* prefab) {
     return pool != Manager->m_ManagedObjectPools.end() && FindPrefabInPool(pool->second);
 }
 
+void PoolingManager::DropSpares() {
+    for (auto& [id, pool] : Manager->m_ManagedObjectPools) {
+        const ManagedObjectPtr kept = FindPrefabInPool(pool);
+        std::erase_if(pool.Objects, [&](const ManagedObjectPtr& copy) {
+            const bool isSpare = !copy->activeInScene && copy != kept;
+            if (isSpare) Scene::Destroy(copy->gameObject().Get());
+            return isSpare;
+        });
+    }
+}
+
 void PoolingManager::_NUKE() {
     for (const auto& [id, pool] : Manager->m_ManagedObjectPools) {
         for (const ManagedObjectPtr& copy : pool.Objects) Scene::Destroy(copy->gameObject().Get());

@@ -22,6 +22,8 @@ public:
     /// Whether the template has a free copy.
     static bool GetIsOneInPool(SceneObject* prefab);
 
+    /// Leaves each pool one idle copy at most, so that a long run does not hoard what only one stretch needed.
+    static void DropSpares();
     /// Destroys every copy, lent out or not, and forgets the pools.
     static void _NUKE();
     /// Destroys the object, pooled or not.

@@ -3,6 +3,7 @@
 #include "run/csNurlaRun.h"
 
 #include "core/GameData.h"
+#include "core/PoolingManager.h"
 #include "core/PlayerData.h"
 #include "platform/base/Log.h"
 #include "platform/render/Sky.h"
@@ -58,6 +59,7 @@ void csNurlaRun::ReleaseCell(std::ptrdiff_t index) {
 }
 
 void csNurlaRun::SetEnvironment(ZubboRunEnvironment& enviro) {
+    if (environment != &enviro) PoolingManager::DropSpares();
     environment = &enviro;
     Obstacles = enviro.obstaclePack;
     Sky::SetCurrent(enviro.skybox);

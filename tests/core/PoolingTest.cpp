@@ -32,6 +32,17 @@ TEST_F(PoolingTest, TheEarliestFreeCopyIsUsedAgain) {
     EXPECT_FALSE(PoolingManager::GetIsOneInPool(crate));
 }
 
+TEST_F(PoolingTest, DroppingSparesKeepsWhatIsLentOutAndOneMore) {
+    const std::array copies{PoolingManager::Create(crate), PoolingManager::Create(crate),
+                            PoolingManager::Create(crate)};
+    PoolingManager::Recycle(copies[0]);
+    PoolingManager::Recycle(copies[1]);
+    PoolingManager::DropSpares();
+    Step();
+    EXPECT_TRUE(copies[0]->gameObject() && copies[2]->gameObject());
+    EXPECT_FALSE(copies[1]->gameObject());
+}
+
 TEST_F(PoolingTest, DestroyedCopiesAreNeverLentOut) {
     const ManagedObjectPtr inUse = PoolingManager::Create(crate);
     PoolingManager::_NUKE();
