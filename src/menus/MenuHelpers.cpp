@@ -63,15 +63,19 @@ void WatchVideo(RewardType reward, std::string_view slotName) {
     if (!slotName.empty()) Analytics::LogEvent("RewardedVideo", "slot_name", std::string(slotName));
 }
 
-void OfferVideo(const std::string& question, RewardType reward, const std::string& slotName) {
+void OfferVideo(const std::string& question, RewardType reward, const std::string& slotName, const std::string& title) {
     if (MessageBox::IsShowingDialog()) return;
-    MessageBox::Show("Are You Sure? ", question, MsgBoxType::YesNoAd, [=](MsgBoxResponse answer) {
+    MessageBox::Show(title, question, MsgBoxType::YesNoAd, [=](MsgBoxResponse answer) {
         if (answer == MsgBoxResponse::Yes) WatchVideo(reward, slotName);
     });
 }
 
 void OfferGemVideo() {
     OfferVideo("Do you want to watch a video for a free gem", RewardType::basicGem, "free_gems");
+}
+
+void OfferMissingCoins() {
+    OfferVideo("Do you want to watch a video for 1000 more", RewardType::basicCoins, "free_coins", "NOT ENOUGH COINS!");
 }
 
 void PlayStartSound() {

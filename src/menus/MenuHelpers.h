@@ -60,9 +60,11 @@ bool UsesFirstOnboarding();
 bool IsBannerShowing();
 /// Plays a rewarded video and reports the place that offered it, if that has a name.
 void WatchVideo(RewardType reward, std::string_view slotName = {});
-/// Asks first; does nothing while another dialog shows.
-void OfferVideo(const std::string& question, RewardType reward, const std::string& slotName = {});
+// These three ask first, and do nothing while another dialog shows.
+void OfferVideo(const std::string& question, RewardType reward, const std::string& slotName = {},
+                const std::string& title = "Are You Sure? ");
 void OfferGemVideo();
+void OfferMissingCoins();
 /// The sound with which a run starts. Play it after the start, which silences every effect.
 void PlayStartSound();
 

@@ -43,6 +43,8 @@ void NMenuManager::EndGame() {
 void NMenuManager::ResetPlay() {
     m_MenuPlay->Reset();
     m_MenuDeath->Reset();
+    // The last run may have ended with the program.
+    Mission::ResetOneRunMissions();
 }
 
 void NMenuManager::ResumeGame() {

@@ -7,8 +7,6 @@ class SceneObject;
 /// Keeps a panel at the bottom of a screen clear of the advert banner.
 class BannerLift {
 public:
-    static bool BannerShowing();
-
     /// Takes the panel's present height as its place without a banner. None is allowed.
     void Attach(SceneObject* panel);
     /// `gap` is kept free above the banner, in canvas units.

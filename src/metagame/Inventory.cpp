@@ -1,6 +1,9 @@
 #include "metagame/Inventory.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "core/GameData.h"
@@ -45,7 +48,8 @@ bool Inventory::Covers(Goods goods, int price) {
 }
 
 void Inventory::Add(Goods goods, int amount) {
-    const int balance = Balance(goods) + amount;
+    const int balance =
+        std::clamp<std::int64_t>(std::int64_t{Balance(goods)} + amount, 0, std::numeric_limits<int>::max());
     AccountOf(goods).setHeld(balance);
     AccountOf(goods).store(balance);
 }

@@ -1,6 +1,9 @@
 #include "metagame/MenuTime.h"
 
+#include "core/AudioManager.h"
+#include "core/GameAudioController.h"
 #include "core/GameData.h"
+#include "menus/IMenu.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/SceneObject.h"
 
@@ -20,4 +23,20 @@ Routine ScaleUpDown(Ref<SceneObject> object, float (*delta)()) {
         co_await GameData::waitForEndOfFrame;
     }
     object->SetLocalScale(Vec3(1));
+}
+
+Routine FadeInMusic(Ref<IMenu> screen) {
+    constexpr float kStingSeconds = 2;
+    constexpr float kFadeSeconds = 2;
+    for (float waited = UnpausedDelta(); waited < kStingSeconds; waited += UnpausedDelta()) {
+        co_await GameData::waitForEndOfFrame;
+        if (!screen->IsPanelShowing()) co_return;
+    }
+    if (AudioManager::MusicMuted) co_return;
+    GameAudioController::ResumeMusic();
+    for (float volume = 0; volume < 1 && screen->IsPanelShowing(); volume += UnpausedDelta() / kFadeSeconds) {
+        GameAudioController::SetVolume(volume);
+        co_await GameData::waitForEndOfFrame;
+    }
+    GameAudioController::SetVolume(1);
 }

@@ -1,5 +1,6 @@
 #include "metagame/Overlays.h"
 
+#include "menus/MenuHelpers.h"
 #include "menus/MessageBox.h"
 #include "menus/NMenuManager.h"
 #include "menus/home/MenuOptions.h"
@@ -7,26 +8,18 @@
 #include "platform/scene/SceneObject.h"
 #include "progression/DailyTaskManager.h"
 
-namespace {
-
-bool Close(SceneObject* panel) {
-    if (!panel || !panel->IsActiveInScene()) return false;
-    panel->SetActive(false);
-    return true;
-}
-
-}  // namespace
+using Menus::CloseIfOpen;
 
 bool Overlays::CloseHoverboardPopup() {
-    return Close(NMenuManager::Manager->HoverboardPopup->Panel);
+    return CloseIfOpen(NMenuManager::Manager->HoverboardPopup->Panel);
 }
 
 bool Overlays::CloseSettings() {
-    return Close(NMenuManager::Manager->m_MenuSettings->Panel);
+    return CloseIfOpen(NMenuManager::Manager->m_MenuSettings->Panel);
 }
 
 bool Overlays::CloseCalendar() {
-    return Close(DailyTaskManager::Manager->CalendarPopup);
+    return CloseIfOpen(DailyTaskManager::Manager->CalendarPopup);
 }
 
 bool Overlays::CloseDialog() {

@@ -44,12 +44,12 @@ void Mission::AddProgressToMissions(MissionType type, float progress) {
 void Mission::AddMissionProgressInner(MissionType type, float progress, int currentMission) {
     if (!IsInTable(currentMission) || currentMission == DefaultMission) return;
     Mission& mission = OneStarMissions[currentMission];
-    if (mission.Type() == type && !mission.isComplete) mission.SetProgress(mission.Progress() + progress);
+    if (mission.Type() == type) mission.SetProgress(mission.Progress() + progress);
 }
 
 void Mission::ResetOneRunMissions() {
     for (Mission& mission : OneStarMissions) {
-        const bool isUnderWay = mission.m_Progress > 0 && mission.m_Progress < static_cast<float>(mission.Goal());
+        const bool isUnderWay = mission.m_Progress > 0 && !mission.isComplete;
         if (mission.m_OneRun && isUnderWay) mission.SetProgress(0);
     }
 }
@@ -96,7 +96,8 @@ void Mission::Settle(int& slot) {
     finished.SetProgress(0);
     for (int star = 0; star < finished.Stars(); ++star) AwardStar();
 
-    const std::optional<int> next = DrawMission(false);
+    // A mission that only a skip can end would hold up the one slot that is played for.
+    const std::optional<int> next = DrawMission(&slot == &CurrentMissionA);
     if (next) {
         slot = *next;
         OneStarMissions[slot].SetProgress(0);

@@ -148,7 +148,7 @@ bool Mission::CanProgress() const {
     switch (m_MissionType) {
         case GoThroughTunnel:
         case CrossBrokenBridge:
-        case HitMegaRamp:
+        case HitMegaRamp:  // Counted at the top of a glider launch, but no track has such a ramp.
         case PurchaseAndUseSuperBoost:
         case PurchaseAndUseDeathRocket: return false;
         default: return true;

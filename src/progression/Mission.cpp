@@ -44,7 +44,8 @@ void Mission::SetTimesCompleted(int level) {
 
 void Mission::SetProgress(float value) {
     const auto goal = static_cast<float>(Goal());
-    if (value != 0 && m_Progress >= goal) return;
+    // By the flag, not the progress: a score goal moves with the multiplier.
+    if (value != 0 && isComplete) return;
     m_IsDirty = true;
     m_Progress = std::min(value, goal);
     if (value < goal) return;

@@ -1,8 +1,8 @@
 #include "progression/ZubboRunMission.h"
 
 #include "core/GameAudioController.h"
-#include "core/GameData.h"
 #include "core/PlayerData.h"
+#include "metagame/Inventory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
@@ -12,20 +12,8 @@ REGISTER_COMPONENT(ZubboRunMission);
 
 namespace {
 
-void Pay(ZRMissionReward currency, int amount) {
-    switch (currency) {
-        case ZRMissionReward::Coins:
-            GameData::SetCoinsToSpend(GameData::CoinsToSpend() + amount);
-            PlayerData::SetCoins(GameData::CoinsToSpend());
-            return Analytics::Earn("coins", amount);
-        case ZRMissionReward::Gems:
-            PlayerData::SetGems(GameData::gemsToSpend += amount);
-            return Analytics::Earn("gems", amount);
-        case ZRMissionReward::GoldBars:
-            PlayerData::SetCurrencyThree(GameData::CurrencyThree += amount);
-            return Analytics::Earn("keys", amount);
-    }
-}
+// By `ZRMissionReward`.
+constexpr Goods kRewardGoods[]{Goods::Coins, Goods::Gems, Goods::Keys};
 
 }  // namespace
 
@@ -70,7 +58,7 @@ void ZubboRunMission::CollectReward(bool giveReward) {
         GameAudioController::PlayPowerupPickup();
         tier->ReadyToClaim = false;
         tier->Claimed = true;
-        Pay(tier->MissionReward, tier->RewardAmount);
+        Inventory::Earn(kRewardGoods[static_cast<int>(tier->MissionReward)], tier->RewardAmount);
         // In the same flush as the reward, so that a tier can never pay twice.
         SaveMissionState();
         ScreenLinks::RefreshCurrencyBars();

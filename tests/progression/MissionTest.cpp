@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "progression/Achievements.h"
@@ -23,6 +25,13 @@ protected:
         Mission::AddProgressToMissions(Mission::OneStarMissions[Mission::CurrentMissionA].Type(), 1e9f);
         Mission::UpdateCurrentMissionSet();
     }
+
+    static bool SlotACanBePlayed() {
+        using enum MissionType;
+        const std::set skipOnly{GoThroughTunnel, CrossBrokenBridge, HitMegaRamp, PurchaseAndUseSuperBoost,
+                                PurchaseAndUseDeathRocket};
+        return !skipOnly.contains(Mission::OneStarMissions[Mission::CurrentMissionA].Type());
+    }
 };
 
 TEST_F(MissionTest, ANewPlayerStartsWithAMissionThatCanBePlayedAndNoCredit) {
@@ -30,9 +39,7 @@ TEST_F(MissionTest, ANewPlayerStartsWithAMissionThatCanBePlayedAndNoCredit) {
         PlayerData::SetIntSecure("CurrentMissionA", 0);
         Mission::LoadAll();
         ASSERT_GT(Mission::CurrentMissionA, 2);
-        const MissionType type = Mission::OneStarMissions[Mission::CurrentMissionA].Type();
-        ASSERT_NE(type, MissionType::GoThroughTunnel);
-        ASSERT_NE(type, MissionType::PurchaseAndUseDeathRocket);
+        ASSERT_TRUE(SlotACanBePlayed());
     }
     EXPECT_EQ(Mission::CurrentMissionB, 1);
     EXPECT_EQ(Mission::CurrentMissionC, 2);
@@ -76,11 +83,26 @@ TEST_F(MissionTest, StarsCarryOverIntoTheNextRankWhichRaisesScoreGoals) {
               "Score 10,000 points in one run.");
 }
 
+TEST_F(MissionTest, AScoreGoalThatMovesNeitherBlocksTheMissionNorUndoesIt) {
+    const Mission& score = PutInSlotA(kScoreInOneRun);
+    GameData::InnerScoreMultiplier = 21;
+    Mission::AddProgressToMissions(MissionType::GainPoints, 6000);
+    ASSERT_FALSE(score.IsComplete());
+    GameData::InnerScoreMultiplier = 1;
+    Mission::AddProgressToMissions(MissionType::GainPoints, 1);
+    EXPECT_TRUE(score.IsComplete());
+
+    ++Mission::CurrentMultiplier;
+    Mission::ResetOneRunMissions();
+    EXPECT_EQ(score.Progress(), 5000);
+}
+
 TEST_F(MissionTest, ACareerClimbsEveryRankAndNeverRunsOutOfMissions) {
     Mission::LoadAll();
     while (Mission::CurrentRank < Mission::RankCount - 1) {
         CompleteAndSettleSlotA();
         ASSERT_GT(Mission::CurrentMissionA, 2) << "neither the placeholder nor another slot's mission";
+        ASSERT_TRUE(SlotACanBePlayed());
         if (Mission::CurrentRank < 5) {
             ASSERT_EQ(Mission::OneStarMissions[Mission::CurrentMissionA].Stars(), 1);
         }

@@ -1,10 +1,10 @@
 #include "menus/results/MenuHighScore.h"
 
-#include "core/AudioManager.h"
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "menus/MenuHelpers.h"
 #include "menus/NMenuManager.h"
+#include "metagame/MenuTime.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
@@ -25,12 +25,6 @@ constexpr float kStartScale = 0.1f;
 constexpr float kAimScale = 1.1f;
 /// Shares of the way left, a second.
 constexpr float kSlideRate = 1.2f;
-/// The music keeps out of the sting's way for this long, and takes as long again to return.
-constexpr float kMusicSeconds = 2;
-
-float UnpausedDeltaTime() {
-    return GameData::GameState == GameState::Pause ? 0 : Clock::DeltaTime();
-}
 
 }  // namespace
 
@@ -58,7 +52,7 @@ void MenuHighScore::Show() {
 
     StartRoutine(ScaleForward());
     GameAudioController::PlayHighScoreSting();
-    StartRoutine(FadeInMusic());
+    StartRoutine(FadeInMusic(this));
 }
 
 void MenuHighScore::TapToContinueOnClick() {
@@ -72,18 +66,4 @@ Routine MenuHighScore::ScaleForward() {
         m_PlayerObject->SetLocalScale(Lerp(m_PlayerObject->LocalScale(), Vec3(kAimScale), seconds));
         co_await GameData::waitForEndOfFrame;
     }
-}
-
-Routine MenuHighScore::FadeInMusic() {
-    for (float waited = 0; waited < kMusicSeconds; waited += UnpausedDeltaTime()) {
-        if (!IsPanelShowing()) co_return;
-        co_await NextFrame();
-    }
-    if (AudioManager::MusicMuted) co_return;
-    GameAudioController::ResumeMusic();
-    for (float volume = 0; volume < 1 && IsPanelShowing(); volume += UnpausedDeltaTime() / kMusicSeconds) {
-        GameAudioController::SetVolume(volume);
-        co_await NextFrame();
-    }
-    GameAudioController::SetVolume(1);
 }

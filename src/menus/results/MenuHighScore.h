@@ -21,5 +21,4 @@ public:
 
 private:
     Routine ScaleForward();
-    Routine FadeInMusic();
 };

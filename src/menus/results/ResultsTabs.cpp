@@ -2,30 +2,13 @@
 
 #include "core/GameData.h"
 #include "core/PlayerData.h"
-#include "metagame/missions/MissionTabObject.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Text.h"
 #include "progression/Leaderboards.h"
-#include "progression/Mission.h"
 
-REGISTER_COMPONENT(MissionSummary);
 REGISTER_COMPONENT(RecordsSummary);
 REGISTER_COMPONENT(WeeklySummary);
-
-MissionSummary::MissionSummary() = default;
-MissionSummary::~MissionSummary() = default;
-
-void MissionSummary::Describe(Schema& schema) {
-    FIELD(tabs);
-}
-
-void MissionSummary::WhenEnabled() {
-    const int slots[] = {Mission::CurrentMissionA, Mission::CurrentMissionB, Mission::CurrentMissionC};
-    for (std::size_t slot = 0; slot < std::min(tabs.size(), std::size(slots)); ++slot) {
-        tabs[slot].UpdateWithMission(Mission::OneStarMissions.at(slots[slot]), true);
-    }
-}
 
 void RecordsSummary::Describe(Schema& schema) {
     FIELD(bestScore);

@@ -2,22 +2,7 @@
 
 #include "menus/MenuFwd.h"
 
-class MissionTabObject;
-
 // What the tabs of the results hold. Each fills itself whenever its object is switched on.
-
-/// The missions under way, slot by slot. The pause menu has one too.
-class MissionSummary : public Component {
-public:
-    MissionSummary();
-    ~MissionSummary() override;
-    void Describe(Schema& schema) override;
-
-    std::vector<MissionTabObject> tabs;
-
-private:
-    void WhenEnabled() override;
-};
 
 /// The player's own records.
 class RecordsSummary : public Component {

@@ -15,7 +15,6 @@ public:
     /// Chooses between the characters and the boards; which one is shown is `characterToShow`.
     void SetCharacter(TokenType UnlockedCharacterType);
     void TapToContinueOnClick();
-    Routine FadeInMusic();
 
     Ref<KelvoCharaceBikeManager> CharacterBikeManager;
     Ref<SceneObject> CharacterHolder, Starburst;

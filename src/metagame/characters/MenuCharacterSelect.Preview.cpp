@@ -4,6 +4,7 @@
 
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
+#include "menus/MenuHelpers.h"
 #include "metagame/characters/HoverboardData.h"
 #include "platform/animation/Animation.h"
 #include "platform/math/Random.h"
@@ -37,7 +38,7 @@ SceneObject* MakeModel(const Models& models, int id, SceneObject& holder) {
     const SceneObject* original = models[id]->ObjectData();
     if (!original) return nullptr;
     SceneObject& model = Scene::Instantiate(*original, holder);
-    MenuCharacterSelect::MoveToLayer(model, kInterfaceLayer);
+    Menus::MoveToLayer(model, kInterfaceLayer);
     holder.SetLocalScale(Vec3(kPopFromScale));
     ui::TweenScale(holder, kPopSeconds, Vec3(1), ui::Ease::OutBack);
     return &model;
@@ -68,11 +69,6 @@ void PlaceEquipButton(SceneObject& button, bool besideVideo) {
 }
 
 }  // namespace
-
-void MenuCharacterSelect::MoveToLayer(SceneObject& root, int layer) {
-    root.SetLayer(layer);
-    for (SceneObject* child : root.Children()) MoveToLayer(*child, layer);
-}
 
 void MenuCharacterSelect::DestroyModel() {
     if (!bikeOrCharacter) return;

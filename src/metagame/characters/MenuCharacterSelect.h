@@ -33,7 +33,6 @@ public:
     /// The characters' list begins with the five of the houses, last first, and then goes on in id order.
     static int CharacterAtPosition(int position);
     static int PositionOfCharacter(int id);
-    static void MoveToLayer(SceneObject& root, int layer);
 
     /// Tells the player when the answer is no.
     static bool CanAfford(currencyType currency, float price);

@@ -5,6 +5,7 @@
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
+#include "menus/MenuHelpers.h"
 #include "menus/home/MenuMain2.h"
 #include "metagame/CurrencyBars.h"
 #include "metagame/Inventory.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Text.h"
 #include "progression/ZRMissionManager.h"
 #include "run/OptionalObject.h"
-#include "run/csNurlaRun.h"
 
 namespace {
 
@@ -157,11 +157,10 @@ void MenuChests::ResetWindow() {
 
 void MenuChests::ContinueTutorial() {
     if (!Panel->IsActiveInScene()) return;
-    const int tutorial = csNurlaRun::Instance->MENU_TUTORIAL_SELECTION;
     const bool wasHeld = m_OpenedKind == Kind::Standard || m_OpenedKind == Kind::Tutorial;
-    if (InChestTutorial() && (!wasHeld || tutorial == 0)) {
+    if (InChestTutorial() && (!wasHeld || Menus::UsesFirstOnboarding())) {
         HomeMask->SetActive(true);
-    } else if (wasHeld && tutorial == 1) {
+    } else if (wasHeld && Menus::UsesSecondOnboarding()) {
         BackButtonPressed(false);
         Analytics::LogEvent("menu_tutorial_complete", "step", "complete");
     }

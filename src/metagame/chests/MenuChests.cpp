@@ -2,6 +2,7 @@
 
 #include "core/GameAudioController.h"
 #include "core/PlayerData.h"
+#include "menus/MenuHelpers.h"
 #include "menus/MessageBox.h"
 #include "menus/home/MenuMain2.h"
 #include "metagame/ClockText.h"
@@ -9,7 +10,6 @@
 #include "metagame/Inventory.h"
 #include "metagame/Overlays.h"
 #include "metagame/RemoteList.h"
-#include "metagame/VideoOffer.h"
 #include "metagame/chests/ChestManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/config/RemoteConfig.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "run/csNurlaRun.h"
+#include "services/RewardType.h"
 
 REGISTER_COMPONENT(MenuChests);
 
@@ -90,7 +90,7 @@ void MenuChests::Describe(Schema& schema) {
 }
 
 bool MenuChests::InChestTutorial() {
-    return PlayerData::TimesDied() == RemoteConfig::GetInt("ChestTutorialDeath");
+    return PlayerData::TimesDied() == Menus::ChestTutorialDeath();
 }
 
 void MenuChests::BeforeFirstFrame() {
@@ -221,9 +221,9 @@ void MenuChests::AssignChestInfo() {
 }
 
 void MenuChests::ButtonOpenChest() {
-    const int tutorial = csNurlaRun::Instance->MENU_TUTORIAL_SELECTION;
-    if (tutorial == 0 && InChestTutorial()) Analytics::LogEvent("menu_tutorials", "step", "OpenNow");
-    if (tutorial == 1 && PlayerData::TimesDied() == 1) Analytics::LogEvent("menu_tutorials_1", "step", "OpenNow");
+    if (Menus::UsesFirstOnboarding() && InChestTutorial()) Analytics::LogEvent("menu_tutorials", "step", "OpenNow");
+    if (Menus::UsesSecondOnboarding() && PlayerData::TimesDied() == 1)
+        Analytics::LogEvent("menu_tutorials_1", "step", "OpenNow");
     if (Chest* chest = ChestManager::instance->CurrentUnlockingChest) OpenChest(chest);
 }
 
@@ -257,7 +257,7 @@ void MenuChests::BuyStandardChest(int /*cost*/) {
 }
 
 void MenuChests::WatchVideoForChest() {
-    VideoOffer::Watch(RewardType::BasicChest, "free_chest");
+    Menus::WatchVideo(RewardType::BasicChest, "free_chest");
 }
 
 Routine MenuChests::GiveFreeChest() {
@@ -290,7 +290,7 @@ void MenuChests::BackButtonPressed(bool fromButton) {
     if ((guided && !fromButton) || ChestOpeningWindow->IsActive() || !Panel->IsActiveInScene()) return;
     if (Overlays::CloseHoverboardPopup() || Overlays::CloseDialog() || Overlays::CloseSettings()) return;
 
-    if (InChestTutorial() && (!guided || csNurlaRun::Instance->MENU_TUTORIAL_SELECTION == 0)) {
+    if (InChestTutorial() && (!guided || Menus::UsesFirstOnboarding())) {
         Analytics::LogEvent("menu_tutorial_complete", "step", "complete");
     }
     HomeMask->SetActive(false);

@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/SaveLoadJSON.h"
+#include "menus/MenuHelpers.h"
 #include "menus/home/MenuMain2.h"
 #include "metagame/CurrencyBars.h"
 #include "metagame/MultiplierRise.h"
@@ -12,7 +13,6 @@
 #include "metagame/shop/MenuShop.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/animation/Animation.h"
-#include "platform/config/RemoteConfig.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Numbers.h"
@@ -34,7 +34,7 @@ int StepsOfFirstUpgrade(const ZubboRunHouses& house) {
 }
 
 bool InHouseTutorial() {
-    return PlayerData::TimesDied() == RemoteConfig::GetInt("HouseTutorialDeath");
+    return PlayerData::TimesDied() == Menus::HouseTutorialDeath();
 }
 
 MenuMain2& MainMenu() {
@@ -118,9 +118,8 @@ void UpgradeMenu::UpdateCoinGem() {
 }
 
 void UpgradeMenu::CheckTutorial() {
-    const int tutorial = csNurlaRun::Instance->MENU_TUTORIAL_SELECTION;
-    if (tutorial == 0) CheckGuidedTutorial();
-    if (tutorial == 1) CheckShortTutorial();
+    if (Menus::UsesFirstOnboarding()) CheckGuidedTutorial();
+    if (Menus::UsesSecondOnboarding()) CheckShortTutorial();
 }
 
 void UpgradeMenu::CheckGuidedTutorial() {
@@ -138,10 +137,10 @@ void UpgradeMenu::CheckShortTutorial() {
 
 void UpgradeMenu::NotePurchaseAttempt() {
     SwitchIfSet(MainMenu().BuildFingerTapping, false);
-    const int tutorial = csNurlaRun::Instance->MENU_TUTORIAL_SELECTION;
     if (FirstBuild != 0) return;
-    if (tutorial == 1 && PlayerData::TimesDied() == 1) Analytics::LogEvent("menu_tutorials_1", "step", "Upgrade");
-    if (tutorial == 0 && InHouseTutorial()) Analytics::LogEvent("menu_tutorials", "step", "Upgrade");
+    if (Menus::UsesSecondOnboarding() && PlayerData::TimesDied() == 1)
+        Analytics::LogEvent("menu_tutorials_1", "step", "Upgrade");
+    if (Menus::UsesFirstOnboarding() && InHouseTutorial()) Analytics::LogEvent("menu_tutorials", "step", "Upgrade");
 }
 
 void UpgradeMenu::RaiseMultiplier() {

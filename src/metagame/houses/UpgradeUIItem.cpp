@@ -3,10 +3,10 @@
 #include "core/GameAudioController.h"
 #include "core/PlayerData.h"
 #include "core/SaveLoadJSON.h"
+#include "menus/MenuHelpers.h"
 #include "menus/MessageBox.h"
 #include "menus/NMenuManager.h"
 #include "metagame/Inventory.h"
-#include "metagame/VideoOffer.h"
 #include "metagame/houses/UpgradeGO.h"
 #include "metagame/houses/UpgradeMenu.h"
 #include "platform/analytics/Analytics.h"
@@ -141,7 +141,7 @@ bool UpgradeUIItem::CanAfford(UpgradeType type, float price) {
 }
 
 void UpgradeUIItem::NoCoinsOnClick() {
-    VideoOffer::ForMissingCoins();
+    Menus::OfferMissingCoins();
 }
 
 void UpgradeUIItem::GemsOnClick(std::string_view screenFrom) {

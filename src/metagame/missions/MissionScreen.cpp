@@ -24,10 +24,6 @@ int SlotIndex(int slot) {
     return slot == 0 ? Mission::CurrentMissionA : slot == 1 ? Mission::CurrentMissionB : Mission::CurrentMissionC;
 }
 
-bool IsDone(const Mission& mission) {
-    return mission.Progress() >= mission.Goal();
-}
-
 int SkipPrice(const Mission& mission) {
     return mission.Stars() * MissionScreen::kSkipCoinsPerStar;
 }
@@ -97,7 +93,7 @@ void MissionScreen::FinishMission(int slot) {
 }
 
 void MissionScreen::SkipMission(Mission& mission, int slot) {
-    if (IsDone(mission) || MessageBox::IsShowingDialog()) return;
+    if (mission.IsComplete() || MessageBox::IsShowingDialog()) return;
     const auto skip = [screen = Ref<MissionScreen>(this), &mission, slot](MsgBoxResponse answer) {
         if (answer != MsgBoxResponse::Yes || !screen) return;
         if (GameData::localCoinsToSpend < SkipPrice(mission)) {
@@ -124,7 +120,7 @@ void MissionScreen::SkipMissionAfterPopup(Mission& mission, int slot) {
 
 void MissionScreen::UpdateMissionTab(int slot) {
     MissionTabs[slot].UpdateWithMission(MissionInSlot(slot), true);
-    if (!IsDone(MissionInSlot(slot))) return;
+    if (!MissionInSlot(slot).IsComplete()) return;
     Mission::UpdateCurrentMissionSet();
     MissionTabs[slot].AnimateComplete(MissionInSlot(slot));
 }
@@ -134,7 +130,7 @@ void MissionScreen::SettleAllSlots() {
     for (int slot = 0; slot < kSlots; ++slot) {
         m_SlideIns[slot].Stop();
         MissionTabs[slot].UpdateWithMission(MissionInSlot(slot), true);
-        wasDone[slot] = IsDone(MissionInSlot(slot));
+        wasDone[slot] = MissionInSlot(slot).IsComplete();
     }
     m_Progress.Stop();
     m_ProgressQueue.clear();

@@ -26,11 +26,11 @@ void MissionTabObject::Describe(Schema& schema) {
 void MissionTabObject::UpdateWithMission(const Mission& mission, bool resetPos) {
     if (IconSlot && Icon) IconSlot->sprite = Icon;
     const bool isPlaceholder = mission.Type() == MissionType::NoMoreMissions;
-    const bool isDone = mission.Progress() >= mission.Goal();
+    // A score goal may have grown since it was reached.
+    const float progress = mission.IsComplete() ? mission.Goal() : mission.Progress();
     Description->text = Mission::GenerateDescriptionFromMission(mission);
-    Progress->text =
-        isPlaceholder ? "" : Numbers::Grouped(mission.Progress()) + " / " + Numbers::Grouped(mission.Goal());
-    ProgressFill->fillAmount = isPlaceholder || isDone ? 1 : mission.Progress() / mission.Goal();
+    Progress->text = isPlaceholder ? "" : Numbers::Grouped(progress) + " / " + Numbers::Grouped(mission.Goal());
+    ProgressFill->fillAmount = isPlaceholder || progress >= mission.Goal() ? 1 : progress / mission.Goal();
     for (int star = 1; star < std::ssize(Stars); ++star) Stars[star]->SetActive(star < mission.Stars());
     currentMission = &mission;
     if (resetPos) ResetToStartPos();

@@ -2,13 +2,14 @@
 
 #include "core/GameAudioController.h"
 #include "core/PlayerData.h"
+#include "menus/MenuHelpers.h"
 #include "menus/MessageBox.h"
 #include "metagame/CurrencyBars.h"
 #include "metagame/Inventory.h"
-#include "metagame/VideoOffer.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/RewardType.h"
 
 REGISTER_COMPONENT(HoverboardPopup);
 
@@ -59,7 +60,7 @@ void HoverboardPopup::CoinsForBoard() {
 
 void HoverboardPopup::WatchVideoForBoard() {
     GameAudioController::PlayMenuForward();
-    VideoOffer::Watch(RewardType::hoverboardFree, "free_board");
+    Menus::WatchVideo(RewardType::hoverboardFree, "free_board");
 }
 
 void HoverboardPopup::GiveHoverboards() {

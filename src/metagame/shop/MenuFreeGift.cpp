@@ -1,15 +1,16 @@
 #include "metagame/shop/MenuFreeGift.h"
 
 #include "core/GameAudioController.h"
+#include "menus/MenuHelpers.h"
 #include "menus/home/MenuMain2.h"
 #include "metagame/CurrencyBars.h"
 #include "metagame/Overlays.h"
-#include "metagame/VideoOffer.h"
 #include "platform/config/RemoteConfig.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/RewardType.h"
 
 REGISTER_COMPONENT(MenuFreeGift);
 
@@ -22,7 +23,7 @@ std::string OfferText(std::string_view amountKey, std::string_view unit) {
 
 void Accept(RewardType reward, std::string_view slotName) {
     GameAudioController::PlayMenuForward();
-    VideoOffer::Watch(reward, slotName);
+    Menus::WatchVideo(reward, slotName);
 }
 
 }  // namespace

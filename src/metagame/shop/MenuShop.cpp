@@ -3,11 +3,10 @@
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
-#include "metagame/BannerLift.h"
+#include "menus/MenuHelpers.h"
 #include "metagame/CurrencyBars.h"
 #include "metagame/MultiplierRise.h"
 #include "metagame/Overlays.h"
-#include "metagame/VideoOffer.h"
 #include "metagame/characters/MenuCharacterSelect.h"
 #include "metagame/shop/ShopCatalogue.h"
 #include "platform/analytics/Analytics.h"
@@ -73,7 +72,7 @@ void MenuShop::Show() {
 
 void MenuShop::EveryFrame() {
     if (!Panel->IsActiveInScene()) return;
-    if (BannerLift::BannerShowing()) PluginInterface::AdsInstance()->Banner().Hide();
+    if (Menus::IsBannerShowing()) PluginInterface::AdsInstance()->Banner().Hide();
     // The hoverboard popup sells boards too.
     for (ShopConsumable& row : Consumables) row.SetAmount();
     if (Input::TakeBackKey()) BackButtonOnClick();
@@ -95,7 +94,7 @@ bool MenuShop::CanAfford(bool coinNotGem, float price) {
 }
 
 void MenuShop::NoCoinsOnClick() {
-    VideoOffer::ForMissingCoins();
+    Menus::OfferMissingCoins();
 }
 
 void MenuShop::CoinsOnClick(std::string_view screenFrom) {
@@ -128,6 +127,7 @@ bool MenuShop::Pay(int price, std::string_view itemName) {
     Inventory::Pay(Goods::Coins, price);
     GameAudioController::PlayShopUpgrade();
     Mission::AddProgressToMissions(MissionType::PurchaseAnItem, 1);
+    Mission::SaveAll();
     if (!itemName.empty()) Analytics::Spend("Coins", itemName, price);
     return true;
 }

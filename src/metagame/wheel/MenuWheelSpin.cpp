@@ -3,18 +3,19 @@
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
+#include "menus/MenuHelpers.h"
 #include "menus/MessageBox.h"
 #include "menus/home/MenuMain2.h"
 #include "metagame/CurrencyBars.h"
 #include "metagame/MenuTime.h"
 #include "metagame/Overlays.h"
-#include "metagame/VideoOffer.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "run/OptionalObject.h"
+#include "services/RewardType.h"
 
 REGISTER_COMPONENT(MenuWheelSpin);
 
@@ -92,7 +93,7 @@ void MenuWheelSpin::UpdateTopBar() {
 
 void MenuWheelSpin::TapToSpinOnClick() {
     GameAudioController::PlayMenuForward();
-    VideoOffer::Watch(RewardType::SpinWheel, "spin_wheel");
+    Menus::WatchVideo(RewardType::SpinWheel, "spin_wheel");
 }
 
 Routine MenuWheelSpin::Spin() {
