@@ -27,9 +27,9 @@ target_compile_definitions(zubbo_options INTERFACE GLM_FORCE_CTOR_INIT _GLIBCXX_
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     target_compile_definitions(zubbo_options INTERFACE ZUBBO_DEVELOPMENT_BUILD)
 endif()
-# g++ 12 reports -Wrestrict and -Wmaybe-uninitialized inside the standard library's strings and optionals.
+# g++ 12 reports -Wrestrict, -Wstringop-overflow and -Wmaybe-uninitialized inside the standard library's strings and optionals.
 target_compile_options(zubbo_options INTERFACE -g1 -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow -Wno-maybe-uninitialized>)
 
 find_program(MOLD mold)
 if(MOLD)
