@@ -79,6 +79,46 @@ private:
     RandomStream m_Chance;
 };
 
+/// A player who wants to get home: closes what is open and turns the carousel to a house that can be played; where
+/// no such button shows, presses the back key or does something else.
+class HomeSeeker {
+public:
+    explicit HomeSeeker(Player& player) : m_Player(player), m_Wanderer(player), m_Chance(player.Seed()) {}
+
+    bool Play(float seconds) {
+        const double end = m_Player.PlayedSeconds() + seconds;
+        while (m_Player.PlayedSeconds() < end && !IsHome()) {
+            if (TapWayHome()) {
+                m_Player.Wait(0.6f);
+            } else if (m_Chance.Value() < 0.5f) {
+                m_Player.PressKey(Key::Escape);
+                m_Player.Wait(0.6f);
+            } else {
+                m_Wanderer.Play(0.5f, IsHome);
+            }
+            CheckBalances();
+        }
+        return IsHome();
+    }
+
+private:
+    bool TapWayHome() {
+        static constexpr std::array kWaysHome{"Okay", "No", "Close", "Back", "MoreGamesBack", "Exit", "HouseLeft"};
+        for (const char* name : kWaysHome) {
+            const std::optional<ui::ButtonSighting> button = ui::FindButton(name);
+            if (button && button->reachable) {
+                m_Player.Tap(button->center);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Player& m_Player;
+    Monkey m_Wanderer;
+    RandomStream m_Chance;
+};
+
 const Command kAutopilot("autopilot on|off", [](Player& player, const Arguments& args) {
     player.SetDriver("autopilot", nullptr);
     if (args.Switch(0)) player.SetDriver("autopilot", [pilot = Autopilot()]() mutable { pilot.Drive(); });
@@ -89,7 +129,7 @@ const Command kMonkey("monkey SECONDS", [](Player& player, const Arguments& args
 });
 
 const Command kHome("home SECONDS", [](Player& player, const Arguments& args) {
-    if (Monkey(player).Play(args.Seconds(0), IsHome)) return;
+    if (HomeSeeker(player).Play(args.Seconds(0))) return;
     throw CommandFailure(fmt::format("stuck in {} with the buttons {}", DumpMember::Read("menus").ToString(),
                                      DumpMember::Read("buttons").ToString()));
 });
