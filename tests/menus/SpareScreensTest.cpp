@@ -65,6 +65,13 @@ TEST_F(SpareScreensTest, TheFirstChoiceRunsAsTheChosenOneAndIsNeverShownAgain) {
 
     Manager().PushMenu(&screen);
     EXPECT_EQ(Manager().TopMenu(), Manager().m_MenuMain2);
+
+    // Over the main menu itself, the main menu comes back into view.
+    Manager().EndGame();
+    Manager().ClearToMainMenu();
+    Manager().PushMenu(&screen);
+    EXPECT_EQ(Manager().TopMenu(), Manager().m_MenuMain2);
+    EXPECT_TRUE(Manager().m_MenuMain2->IsPanelShowing());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "menus/MenuHelpers.h"
 #include "menus/MessageBox.h"
 #include "menus/NMenuManager.h"
+#include "menus/home/MenuMain2.h"
 #include "metagame/characters/CharacterData.h"
 #include "metagame/characters/HoverboardData.h"
 #include "platform/animation/Animation.h"
@@ -96,7 +97,9 @@ void MenuMain::Show() {
     IMenu::Show();
     if (PlayerData::PlayedBefore()) {
         Manager().PopMenu(false);
-        return Manager().DisplayMainMenu();
+        // A main menu just beneath would refuse the push and stay hidden: uncover it instead.
+        IMenu* home = Manager().GetMainMenu2();
+        return Manager().TopMenu() == home ? Manager().ShowMenu(home) : Manager().DisplayMainMenu();
     }
     if (!std::exchange(createdCharacter, true)) CreateCharacterModels();
     selectedChar = false;
