@@ -102,6 +102,12 @@ def check_environment(theme, lists, tiles, faults):
         for segment in lists[place]:
             if tiles[segment["Tiles"][-1]]["Type"] != "AreaTransition":
                 faults.append(f"{segment['Name']} does not end in an area transition")
+    for segment in lists["Tutorial"]:
+        if tiles[segment["Tiles"][-1]]["Type"] != "TutorialEnd":
+            faults.append(f"{segment['Name']} does not end in the tutorial's end")
+    for segment in lists["QuickTutorial"]:
+        if any(tiles[name][key] for name in segment["Tiles"] for key in ("Obstacles", "CoinLocations", "Powerups")):
+            faults.append(f"{segment['Name']} is not flat and empty")
     for segment in (s for place in lists for s in lists[place]):
         for key in ("MinSpawnDistance", "MaxSpawnDistance"):
             if float(segment[key]) not in [0] + BUCKET_SPEEDS:
@@ -110,8 +116,8 @@ def check_environment(theme, lists, tiles, faults):
         for name in segment["Tiles"]:
             if name.startswith("Tut") != (tutorial and not name.startswith("Quick")):
                 faults.append(f"{segment['Name']}: tile {name!r} is named against its use")
-            if segment["location"] in ("Tunnel", "FromTunnel") and "Tunnel" not in name:
-                faults.append(f"{segment['Name']}: tunnel tile {name!r} does not say so")
+            if (segment["location"] in ("Tunnel", "FromTunnel")) != ("Tunnel" in name):
+                faults.append(f"{segment['Name']}: tile {name!r} says otherwise whether it is a tunnel")
 
 
 def main():
