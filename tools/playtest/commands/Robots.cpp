@@ -6,11 +6,15 @@
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "platform/base/Clock.h"
+#include "platform/base/EnumNames.h"
 #include "platform/input/InputFeed.h"
 #include "platform/math/Random.h"
 #include "platform/shell/Application.h"
 #include "platform/shell/Screen.h"
 #include "platform/ui/Interface.h"
+#include "track/level/DWTile.h"
+#include "track/pickups/PowerUpObject.h"
+#include "track/stCell.h"
 
 namespace {
 
@@ -119,9 +123,43 @@ private:
     RandomStream m_Chance;
 };
 
+/// What the autopilot has met since it was last switched on, to show a run's variety.
+struct Sightings {
+    std::set<std::string> segments;
+    std::set<std::string> subThemes;
+    std::set<std::string> pickups;
+
+    void Look() {
+        const stCell* cell = GameData::PlayerCurrentCell.get();
+        if (!cell || GameData::GameState != GameState::Playing) return;
+        if (cell->TileDefinition && !cell->TileDefinition->Segment.empty())
+            segments.insert(cell->TileDefinition->Segment);
+        subThemes.emplace(EnumName(cell->cellSubTheme));
+        for (const auto& pickup : cell->PowerUps) pickups.emplace(EnumName(pickup->type));
+    }
+} sightings;
+
 const Command kAutopilot("autopilot on|off", [](Player& player, const Arguments& args) {
     player.SetDriver("autopilot", nullptr);
-    if (args.Switch(0)) player.SetDriver("autopilot", [pilot = Autopilot()]() mutable { pilot.Drive(); });
+    if (!args.Switch(0)) return;
+    sightings = {};
+    player.SetDriver("autopilot", [pilot = Autopilot()]() mutable {
+        pilot.Drive();
+        sightings.Look();
+    });
+});
+
+JsonNode Names(const std::set<std::string>& names) {
+    JsonNode list = JsonNode::Array();
+    for (const std::string& name : names) list.Add(name);
+    return list;
+}
+
+const DumpMember kSightingsMember("autopilot", [] {
+    JsonNode met = JsonNode::Object();
+    met.Set("segments", static_cast<int>(sightings.segments.size())).Set("subThemes", Names(sightings.subThemes));
+    met.Set("pickups", Names(sightings.pickups)).Set("powerupsCollected", GameData::PowerupsCollected);
+    return met;
 });
 
 const Command kMonkey("monkey SECONDS", [](Player& player, const Arguments& args) {
