@@ -82,6 +82,8 @@ void MenuChests::PlayOpening(Chest& chest, const std::vector<ChestReward::SubRew
         GiveReward(cards[i], cards[i].RewardValue);
     }
     if (m_OpenedKind == Kind::Tutorial) NoteTutorialChestOpened(*ChestManager::instance);
+    PlayerData::SetChestsOpened(PlayerData::ChestsOpened() + 1);
+    ZRMissionManager::Manager->UpdateMission(ZRMissionType::ChestsOpened);
     PlayerData::SaveAll();
 
     ChestTitle->text = chest.Title;
@@ -115,8 +117,6 @@ Routine MenuChests::ShowChestRewards() {
     (m_CardCount > 0 ? RewardCards[0].Card : ThankYouCard)->SetActive(true);
     co_await WaitAndEnable();
     TapToContinue->SetActive(true);
-    PlayerData::SetChestsOpened(PlayerData::ChestsOpened() + 1);
-    ZRMissionManager::Manager->UpdateMission(ZRMissionType::ChestsOpened);
 }
 
 Routine MenuChests::WaitAndEnable() {
