@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "core/helpers/DWFile.h"
+#include "editor/REMain.h"
+#include "editor/model/RERecord.h"
+#include "editor/model/RETileData.h"
+#include "editor/scene/RESegmentInstance.h"
+#include "editor/scene/RETileInstance.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+JsonNode Parsed(std::string_view text) {
+    std::optional<JsonNode> node = JsonNode::Parse(text);
+    EXPECT_TRUE(node) << text;
+    return node.value_or(JsonNode());
+}
+
+class EditorTest : public EngineTest {
+protected:
+    REMain& Editor() {
+        if (!REMain::Instance) Enter("editor");
+        return *REMain::Instance;
+    }
+
+    /// The record of the tile of that name in the editor's test-run files.
+    JsonNode SavedTile(std::string_view name) {
+        EXPECT_TRUE(Editor().Save(REMain::TempFileName));
+        const JsonNode tiles = Parsed(DWFile::ReadAllText("tempeditorfile_tiles.json"));
+        for (const JsonNode& tile : tiles["Tiles"]) {
+            if (tile["Name"].AsText() == name) return tile;
+        }
+        ADD_FAILURE() << "no tile " << name;
+        return {};
+    }
+
+    static RETileDataPtr TileFrom(std::string_view record) { return RETileData::CreateFromJSONNode(Parsed(record)); }
+};
+
+TEST_F(EditorTest, ADeletedTileLeavesNoSegmentNamingIt) {
+    REMain& editor = Editor();
+    RESegmentInstance& segment = editor.CreateNewSegmentInWorkspace("Street");
+    RETileInstance& doomed = editor.CreateNewTileInSegment(segment, "Doomed");
+    const RETileDataPtr tile = doomed.data;
+    editor.CreateNewTileInSegment(segment, "Kept");
+    REMain::AddNewTileWithDataToSegment(tile, segment);
+    editor.AddToWorkspace(tile);
+    editor.SetSelectedHeirarchyObject(doomed);
+    Step();
+
+    editor.DeleteTile(tile);
+    Step(3);
+    ASSERT_EQ(segment.Tiles().size(), 1);
+    EXPECT_EQ(segment.Tiles()[0]->data->Name, "Kept");
+    EXPECT_TRUE(editor.WorkspaceTiles().empty());
+    EXPECT_EQ(editor.GetTileByName("Doomed"), nullptr);
+    ASSERT_TRUE(editor.Save(REMain::TempFileName));
+    EXPECT_THAT(DWFile::ReadAllText("tempeditorfile_segments.json"), testing::Not(testing::HasSubstr("Doomed")));
+}
+
+TEST_F(EditorTest, NamesAreWrittenSoThatTheyReadBackAsTheyWere) {
+    const std::string name = R"(The "Big" \ One)";
+    RESegmentInstance& segment = Editor().CreateNewSegmentInWorkspace(name);
+    Editor().CreateNewTileInSegment(segment, name);
+
+    EXPECT_EQ(SavedTile(name)["Name"].AsText(), name);
+    const JsonNode segments = Parsed(DWFile::ReadAllText("tempeditorfile_segments.json"));
+    const JsonNode& saved = segments["Segments"][segments["Segments"].Count() - 1];
+    EXPECT_EQ(saved["Name"].AsText(), name);
+    EXPECT_EQ(saved["Tiles"][0].AsText(), name);
+}
+
+// A coin set of no coins adds nothing to the obstacle's coins; a bad obstacle is passed over, and its neighbours are
+// kept.
+TEST_F(EditorTest, ABadOrEmptyElementCostsNothingElse) {
+    const RETileDataPtr tile = TileFrom(R"({"Name":"Mixed", "Type":"RunA", "Obstacles":[
+        {"type":"JUMP1", "CoinSetData":[{"Position":"0,1,0", "CoinNumOffset":"-4"},
+                                        {"Position":"0,1,2", "CoinNumOffset":"0"}]},
+        {"type":"NOTHING"},
+        {"type":"SLIDE2", "locationNodes":["1.50,0,3"]}]})");
+    EXPECT_TRUE(TookError("NOTHING"));
+
+    ASSERT_EQ(tile->Obstacles.Count(), 2);
+    EXPECT_EQ(tile->Obstacles[1].ObsType(), QNObstacleType::SLIDE2);
+    const JsonNode written = Parsed(tile->ConstructJSONString());
+    const JsonNode& coins = written["Obstacles"][0]["CoinLocations"];
+    ASSERT_EQ(coins.Count(), 4);
+    for (const JsonNode& coin : coins)
+        EXPECT_THAT(coin.AsText(), testing::MatchesRegex(R"(-?[0-9]+\.[0-9][0-9],.*,.*)"));
+}
+
+TEST_F(EditorTest, ACoinSetHoldsFromNoCoinsToThePoolsWorth) {
+    struct Case {
+        int offset;
+        std::size_t coins;
+    };
+    // With the usual 4 coins a set.
+    for (const Case& c : {Case{-3, 1}, Case{-4, 0}, Case{-100, 0}, Case{196, 200}, Case{1'000'000, 200}}) {
+        SCOPED_TRACE(c.offset);
+        const RETileDataPtr tile = TileFrom(fmt::format(
+            R"({{"Name":"Coins", "Type":"RunA", "CoinSetData":[{{"Position":"0,0.6,3", "CoinNumOffset":"{}"}}]}})",
+            c.offset));
+        const std::vector<Vec3>& coins = tile->CoinSetData[0].CoinPositions();
+        ASSERT_EQ(coins.size(), c.coins);
+        if (!coins.empty()) {
+            EXPECT_EQ(coins.front(), Vec3(0, 0.6f, 3));
+        }
+        for (const Vec3& coin : coins) EXPECT_TRUE(std::isfinite(coin.z));
+    }
+}
+
+TEST_F(EditorTest, ACopiedPowerupKeepsItsChance) {
+    const RETileDataPtr tile = TileFrom(R"({"Name":"P", "Type":"RunA", "Powerups":[
+        {"type":"Magnet", "chance":"40", "location":"0,1,2", "UseGlobalChance":"False"},
+        {"type":"Fly", "chance":"10", "location":"0,1,2", "UseGlobalChance":"True"}]})");
+    for (int index = 0; index < 2; ++index) {
+        const REPowerupData& copy = tile->Powerups.Create(tile->Powerups[index]);
+        EXPECT_EQ(copy.UseGlobalChance(), tile->Powerups[index].UseGlobalChance());
+        EXPECT_EQ(copy.SpawnChance(), tile->Powerups[index].SpawnChance());
+    }
+}
+
+// Whatever the game reads of a tile counts as a change of it, so that the next upload takes it along.
+TEST_F(EditorTest, ChangesOnATileOrAnObstacleMarkTheirOwner) {
+    REMain& editor = Editor();
+    RESegmentInstance& segment = editor.CreateNewSegmentInWorkspace("Order");
+    const RETileDataPtr tile = editor.CreateNewTileInSegment(segment, "Busy").data;
+    editor.CreateNewTileInSegment(segment, "Other");
+    REObstacleData& obstacle = tile->Obstacles.Create();
+    RECoinSetData& coins = obstacle.CoinSetData.Create();
+    Step();
+
+    const auto marks = [&](const std::function<void()>& change) {
+        tile->SetIsDirty(false);
+        segment.SetIsDirty(false);
+        change();
+        Step();
+        return std::pair(tile->IsDirty(), segment.IsDirty());
+    };
+    EXPECT_EQ(marks([&] { coins.SetXOffset(1.5f); }), std::pair(true, false));
+    EXPECT_EQ(marks([&] { obstacle.CoinSetData.Create(); }), std::pair(true, false));
+    EXPECT_EQ(marks([&] { segment.MoveTileDownList(*segment.Tiles()[0]); }), std::pair(false, true));
+    EXPECT_EQ(marks([] {}), std::pair(false, false));
+}
+
+}  // namespace
