@@ -109,6 +109,56 @@ TEST_F(EditorTest, ACoinSetHoldsFromNoCoinsToThePoolsWorth) {
     }
 }
 
+/// Each coin to two decimals, as the level files hold them.
+std::vector<std::string> Rounded(const std::vector<Vec3>& coins) {
+    std::vector<std::string> texts;
+    for (const Vec3& coin : coins) texts.push_back(fmt::format("{:.2f} {:.2f} {:.2f}", coin.x, coin.y, coin.z));
+    return texts;
+}
+
+TEST_F(EditorTest, CoinRowsTakeTheirShapeFromTheirValuesAndTheSettings) {
+    using testing::ElementsAre;
+    const auto tile = [](std::string_view list, std::string_view record) {
+        return TileFrom(fmt::format(R"({{"Name":"Coins", "Type":"RunA", "{}":[{}]}})", list, record));
+    };
+    const auto set = [&](std::string_view record) {
+        return Rounded(tile("CoinSetData", record)->CoinSetData[0].CoinPositions());
+    };
+    const auto curve = [&](std::string_view record) {
+        return Rounded(tile("CoinCurveData", record)->CoinCurveData[0].CoinPositions());
+    };
+
+    EXPECT_THAT(set(R"({"Position":"0,0.6,0"})"),
+                ElementsAre("0.00 0.60 0.00", "0.00 0.60 2.67", "0.00 0.60 5.33", "0.00 0.60 8.00"));
+    EXPECT_THAT(set(R"({"Position":"0,0.6,0", "Curved":"True"})"),
+                ElementsAre("0.00 0.60 0.00", "0.00 1.13 2.64", "0.00 1.13 5.30", "0.00 0.60 8.00"));
+    EXPECT_THAT(set(R"({"Position":"0,0.6,0", "Curved":"True", "YOffset":"1"})"),
+                ElementsAre("0.00 0.60 0.00", "0.00 1.69 2.64", "0.00 2.24 5.30", "0.00 1.60 8.00"));
+    EXPECT_THAT(set(R"({"Position":"1.5,0.6,10", "XOffset":"-1.5", "ZOffset":"2", "CoinNumOffset":"2"})"),
+                ElementsAre("1.50 0.60 10.00", "1.20 0.60 12.00", "0.90 0.60 14.00", "0.60 0.60 16.00",
+                            "0.30 0.60 18.00", "0.00 0.60 20.00"));
+
+    EXPECT_THAT(curve(R"({"Position":"0,0.6,0", "CurrentSpeed":"0.375", "MinCoins":"6", "MaxCoins":"12"})"),
+                ElementsAre("0.00 0.60 0.00", "0.00 1.20 1.86", "0.00 1.50 3.72", "0.00 1.50 5.59", "0.00 1.20 7.47",
+                            "0.00 0.60 9.38"));
+    for (const auto& [speed, coins] : {std::pair{"0.375", 6}, {"0.45", 8}, {"0.5", 9}, {"0.6", 12}, {"0.7", 15}}) {
+        for (const std::string_view jump : {"STANDARD", "SPRING", "RAMP"}) {
+            EXPECT_EQ(curve(fmt::format(R"({{"CurrentSpeed":"{}", "MinCoins":"6", "MaxCoins":"12", "JumpType":"{}"}})",
+                                        speed, jump))
+                          .size(),
+                      coins)
+                << speed << " " << jump;
+        }
+    }
+    const std::vector<std::string> spring = curve(
+        R"({"Position":"0,0.6,10", "CurrentSpeed":"0.6", "MinCoins":"6", "MaxCoins":"12", "JumpType":"SPRING",
+            "FromCenter":"True"})");
+    ASSERT_EQ(spring.size(), 12);
+    EXPECT_EQ(spring.front(), "0.00 0.60 -8.75");
+    EXPECT_EQ(spring.back(), "0.00 0.60 28.75");
+    EXPECT_EQ(spring[5].substr(5, 4), "4.54");
+}
+
 TEST_F(EditorTest, ACopiedPowerupKeepsItsChance) {
     const RETileDataPtr tile = TileFrom(R"({"Name":"P", "Type":"RunA", "Powerups":[
         {"type":"Magnet", "chance":"40", "location":"0,1,2", "UseGlobalChance":"False"},
