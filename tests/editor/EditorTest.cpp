@@ -58,6 +58,29 @@ TEST_F(EditorTest, ADeletedTileLeavesNoSegmentNamingIt) {
     EXPECT_THAT(DWFile::ReadAllText("tempeditorfile_segments.json"), testing::Not(testing::HasSubstr("Doomed")));
 }
 
+// Every placement of a tile shows its obstacle; removing it through one takes it, selected or not, out of all.
+TEST_F(EditorTest, ARemovedObstacleLeavesEveryPlacementAndTheSelection) {
+    REMain& editor = Editor();
+    RESegmentInstance& segment = editor.CreateNewSegmentInWorkspace("Street");
+    RETileInstance& inSegment = editor.CreateNewTileInSegment(segment, "Twice");
+    RETileInstance& loose = editor.AddToWorkspace(inSegment.data);
+    inSegment.data->Obstacles.Create();
+    Step();
+    ASSERT_EQ(loose.EditorObstacles.Count(), 1);
+    REObstacleInstance& selected = loose.EditorObstacles.At(0);
+    editor.SetSelectedHeirarchyObject(selected);
+    ASSERT_TRUE(editor.IsObjectSelected(selected));
+
+    inSegment.RemoveChild(inSegment.EditorObstacles.At(0));
+    Step(3);
+    EXPECT_EQ(inSegment.data->Obstacles.Count(), 0);
+    EXPECT_EQ(loose.EditorObstacles.Count(), 0);
+    EXPECT_EQ(inSegment.EditorObstacles.Count(), 0);
+    inSegment.data->Obstacles.Create();
+    Step();
+    EXPECT_EQ(loose.EditorObstacles.Count(), 1);
+}
+
 TEST_F(EditorTest, NamesAreWrittenSoThatTheyReadBackAsTheyWere) {
     const std::string name = R"(The "Big" \ One)";
     RESegmentInstance& segment = Editor().CreateNewSegmentInWorkspace(name);
