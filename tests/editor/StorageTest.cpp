@@ -2,6 +2,7 @@
 
 #include "editor/REMain.h"
 #include "editor/model/RETileData.h"
+#include "editor/scene/RESegmentInstance.h"
 #include "editor/scene/RETileInstance.h"
 #include "editor/storage/REDataStore.h"
 #include "platform/config/Settings.h"
@@ -141,6 +142,36 @@ TEST_F(StorageTest, WithoutAServerNothingIsSentAndTheEditorIsToldWhy) {
     EXPECT_TRUE(failed);
     EXPECT_EQ(server.Requests().size(), 0);
     EXPECT_TRUE(Logged("Could not rename the tile 'A': no level storage is set up"));
+}
+
+// The editor takes in what it downloads, under the names that the storage keeps them by, and follows the renames and
+// deletions that the storage confirms.
+TEST_F(StorageTest, TheEditorFollowsTheStorage) {
+    server.OnRequest(std::string(kPath), [](const LoopbackServer::Request& request) {
+        if (request.parameters.at("_f") != "level/loadAll") return LoopbackServer::Answer{.body = Answer("success")};
+        return LoopbackServer::Answer{
+            .body = Answer("success", R"(,"t":{"Quay":"{\"Name\":\"Old\",\"Type\":\"RunB\"}"},)"
+                                      R"("s":{"Harbour":"{\"Tiles\":[\"Quay\"],\"theme\":\"Islands\"}"})")};
+    });
+    Enter("editor");
+    ASSERT_TRUE(Settle());
+    REMain& editor = *REMain::Instance;
+    ASSERT_TRUE(editor.GetTileByName("Quay"));
+    EXPECT_EQ(editor.GetTileByName("Quay")->Type(), enCellType::RunB);
+    RESegmentInstance* harbour = editor.GetSegmentByName("Harbour");
+    ASSERT_TRUE(harbour);
+    EXPECT_EQ(harbour->CellTheme(), enCellTheme::Islands);
+    ASSERT_EQ(harbour->Tiles().size(), 1);
+    EXPECT_FALSE(harbour->IsDirty());
+
+    store.Rename("Quay", "Pier", true);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(harbour->Tiles()[0]->data->Name, "Pier");
+    EXPECT_TRUE(harbour->IsDirty());
+    store.Delete("Pier", true);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(editor.GetTileByName("Pier"), nullptr);
+    EXPECT_TRUE(harbour->Tiles().empty());
 }
 
 // An upload that the storage refuses leaves the tile to be uploaded at the next save; one that it takes does not.
