@@ -178,7 +178,9 @@ void REMain::OnGUI_LiveDevice() {
         return REUtility::Label("Downloading");
     }
     if (!m_LastUpdateTime) {
-        if (gui::Button({0, 0, screen.x, screen.y}, "Download")) {
+        // The button covers the whole screen, notice and all, so it tells why the last download came to nothing.
+        const bool failed = Clock::RealTime() < m_NoticeEnd && m_Notice.LType == Log::Level::Warning;
+        if (gui::Button({0, 0, screen.x, screen.y}, failed ? "Download\n\n" + m_Notice.Message : "Download")) {
             PendingGUIOperations.push_back([] { REDataStore::Instance().Load(); });
         }
         return;

@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "core/helpers/DWFile.h"
+#include "editor/REMain.h"
+#include "editor/model/RERecord.h"
+#include "editor/model/RETileData.h"
+#include "editor/scene/RESegmentInstance.h"
+#include "editor/scene/RETileInstance.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+JsonNode Parsed(std::string_view text) {
+    std::optional<JsonNode> node = JsonNode::Parse(text);
+    EXPECT_TRUE(node) << text;
+    return node.value_or(JsonNode());
+}
+
+class EditorTest : public EngineTest {
+protected:
+    REMain& Editor() {
+        if (!REMain::Instance) Enter("editor");
+        return *REMain::Instance;
+    }
+
+    /// The record of the tile of that name in the editor's test-run files.
+    JsonNode SavedTile(std::string_view name) {
+        EXPECT_TRUE(Editor().Save(REMain::TempFileName));
+        const JsonNode tiles = Parsed(DWFile::ReadAllText("tempeditorfile_tiles.json"));
+        for (const JsonNode& tile : tiles["Tiles"]) {
+            if (tile["Name"].AsText() == name) return tile;
+        }
+        ADD_FAILURE() << "no tile " << name;
+        return {};
+    }
+
+    static RETileDataPtr TileFrom(std::string_view record) { return RETileData::CreateFromJSONNode(Parsed(record)); }
+};
+
+TEST_F(EditorTest, ADeletedTileLeavesNoSegmentNamingIt) {
+    REMain& editor = Editor();
+    RESegmentInstance& segment = editor.CreateNewSegmentInWorkspace("Street");
+    RETileInstance& doomed = editor.CreateNewTileInSegment(segment, "Doomed");
+    const RETileDataPtr tile = doomed.data;
+    editor.CreateNewTileInSegment(segment, "Kept");
+    REMain::AddNewTileWithDataToSegment(tile, segment);
+    editor.AddToWorkspace(tile);
+    editor.SetSelectedHeirarchyObject(doomed);
+    Step();
+
+    editor.DeleteTile(tile);
+    Step(3);
+    ASSERT_EQ(segment.Tiles().size(), 1);
+    EXPECT_EQ(segment.Tiles()[0]->data->Name, "Kept");
+    EXPECT_TRUE(editor.WorkspaceTiles().empty());
+    EXPECT_EQ(editor.GetTileByName("Doomed"), nullptr);
+    ASSERT_TRUE(editor.Save(REMain::TempFileName));
+    EXPECT_THAT(DWFile::ReadAllText("tempeditorfile_segments.json"), testing::Not(testing::HasSubstr("Doomed")));
+}
+
+// Every placement of a tile shows its obstacle; removing it through one takes it, selected or not, out of all.
+TEST_F(EditorTest, ARemovedObstacleLeavesEveryPlacementAndTheSelection) {
+    REMain& editor = Editor();
+    RESegmentInstance& segment = editor.CreateNewSegmentInWorkspace("Street");
+    RETileInstance& inSegment = editor.CreateNewTileInSegment(segment, "Twice");
+    RETileInstance& loose = editor.AddToWorkspace(inSegment.data);
+    inSegment.data->Obstacles.Create();
+    Step();
+    ASSERT_EQ(loose.EditorObstacles.Count(), 1);
+    REObstacleInstance& selected = loose.EditorObstacles.At(0);
+    editor.SetSelectedHeirarchyObject(selected);
+    ASSERT_TRUE(editor.IsObjectSelected(selected));
+
+    inSegment.RemoveChild(inSegment.EditorObstacles.At(0));
+    Step(3);
+    EXPECT_EQ(inSegment.data->Obstacles.Count(), 0);
+    EXPECT_EQ(loose.EditorObstacles.Count(), 0);
+    EXPECT_EQ(inSegment.EditorObstacles.Count(), 0);
+    inSegment.data->Obstacles.Create();
+    Step();
+    EXPECT_EQ(loose.EditorObstacles.Count(), 1);
+}
+
+TEST_F(EditorTest, NamesAreWrittenSoThatTheyReadBackAsTheyWere) {
+    const std::string name = R"(The "Big" \ One)";
+    RESegmentInstance& segment = Editor().CreateNewSegmentInWorkspace(name);
+    Editor().CreateNewTileInSegment(segment, name);
+
+    EXPECT_EQ(SavedTile(name)["Name"].AsText(), name);
+    const JsonNode segments = Parsed(DWFile::ReadAllText("tempeditorfile_segments.json"));
+    const JsonNode& saved = segments["Segments"][segments["Segments"].Count() - 1];
+    EXPECT_EQ(saved["Name"].AsText(), name);
+    EXPECT_EQ(saved["Tiles"][0].AsText(), name);
+}
+
+// A coin set of no coins adds nothing to the obstacle's coins; a bad obstacle is passed over, and its neighbours are
+// kept.
+TEST_F(EditorTest, ABadOrEmptyElementCostsNothingElse) {
+    const RETileDataPtr tile = TileFrom(R"({"Name":"Mixed", "Type":"RunA", "Obstacles":[
+        {"type":"JUMP1", "CoinSetData":[{"Position":"0,1,0", "CoinNumOffset":"-4"},
+                                        {"Position":"0,1,2", "CoinNumOffset":"0"}]},
+        {"type":"NOTHING"},
+        {"type":"SLIDE2", "locationNodes":["1.50,0,3"]}]})");
+    EXPECT_TRUE(TookError("NOTHING"));
+
+    ASSERT_EQ(tile->Obstacles.Count(), 2);
+    EXPECT_EQ(tile->Obstacles[1].ObsType(), QNObstacleType::SLIDE2);
+    const JsonNode written = Parsed(tile->ConstructJSONString());
+    const JsonNode& coins = written["Obstacles"][0]["CoinLocations"];
+    ASSERT_EQ(coins.Count(), 4);
+    for (const JsonNode& coin : coins)
+        EXPECT_THAT(coin.AsText(), testing::MatchesRegex(R"(-?[0-9]+\.[0-9][0-9],.*,.*)"));
+}
+
+TEST_F(EditorTest, ACoinSetHoldsFromNoCoinsToThePoolsWorth) {
+    struct Case {
+        int offset;
+        std::size_t coins;
+    };
+    // With the usual 4 coins a set.
+    for (const Case& c : {Case{-3, 1}, Case{-4, 0}, Case{-100, 0}, Case{196, 200}, Case{1'000'000, 200}}) {
+        SCOPED_TRACE(c.offset);
+        const RETileDataPtr tile = TileFrom(fmt::format(
+            R"({{"Name":"Coins", "Type":"RunA", "CoinSetData":[{{"Position":"0,0.6,3", "CoinNumOffset":"{}"}}]}})",
+            c.offset));
+        const std::vector<Vec3>& coins = tile->CoinSetData[0].CoinPositions();
+        ASSERT_EQ(coins.size(), c.coins);
+        if (!coins.empty()) {
+            EXPECT_EQ(coins.front(), Vec3(0, 0.6f, 3));
+        }
+        for (const Vec3& coin : coins) EXPECT_TRUE(std::isfinite(coin.z));
+    }
+}
+
+/// Each coin to two decimals, as the level files hold them.
+std::vector<std::string> Rounded(const std::vector<Vec3>& coins) {
+    std::vector<std::string> texts;
+    for (const Vec3& coin : coins) texts.push_back(fmt::format("{:.2f} {:.2f} {:.2f}", coin.x, coin.y, coin.z));
+    return texts;
+}
+
+TEST_F(EditorTest, CoinRowsTakeTheirShapeFromTheirValuesAndTheSettings) {
+    using testing::ElementsAre;
+    const auto tile = [](std::string_view list, std::string_view record) {
+        return TileFrom(fmt::format(R"({{"Name":"Coins", "Type":"RunA", "{}":[{}]}})", list, record));
+    };
+    const auto set = [&](std::string_view record) {
+        return Rounded(tile("CoinSetData", record)->CoinSetData[0].CoinPositions());
+    };
+    const auto curve = [&](std::string_view record) {
+        return Rounded(tile("CoinCurveData", record)->CoinCurveData[0].CoinPositions());
+    };
+
+    EXPECT_THAT(set(R"({"Position":"0,0.6,0"})"),
+                ElementsAre("0.00 0.60 0.00", "0.00 0.60 2.67", "0.00 0.60 5.33", "0.00 0.60 8.00"));
+    EXPECT_THAT(set(R"({"Position":"0,0.6,0", "Curved":"True"})"),
+                ElementsAre("0.00 0.60 0.00", "0.00 1.13 2.64", "0.00 1.13 5.30", "0.00 0.60 8.00"));
+    EXPECT_THAT(set(R"({"Position":"0,0.6,0", "Curved":"True", "YOffset":"1"})"),
+                ElementsAre("0.00 0.60 0.00", "0.00 1.69 2.64", "0.00 2.24 5.30", "0.00 1.60 8.00"));
+    EXPECT_THAT(set(R"({"Position":"1.5,0.6,10", "XOffset":"-1.5", "ZOffset":"2", "CoinNumOffset":"2"})"),
+                ElementsAre("1.50 0.60 10.00", "1.20 0.60 12.00", "0.90 0.60 14.00", "0.60 0.60 16.00",
+                            "0.30 0.60 18.00", "0.00 0.60 20.00"));
+
+    EXPECT_THAT(curve(R"({"Position":"0,0.6,0", "CurrentSpeed":"0.375", "MinCoins":"6", "MaxCoins":"12"})"),
+                ElementsAre("0.00 0.60 0.00", "0.00 1.20 1.86", "0.00 1.50 3.72", "0.00 1.50 5.59", "0.00 1.20 7.47",
+                            "0.00 0.60 9.38"));
+    for (const auto& [speed, coins] : {std::pair{"0.375", 6}, {"0.45", 8}, {"0.5", 9}, {"0.6", 12}, {"0.7", 15}}) {
+        for (const std::string_view jump : {"STANDARD", "SPRING", "RAMP"}) {
+            EXPECT_EQ(curve(fmt::format(R"({{"CurrentSpeed":"{}", "MinCoins":"6", "MaxCoins":"12", "JumpType":"{}"}})",
+                                        speed, jump))
+                          .size(),
+                      coins)
+                << speed << " " << jump;
+        }
+    }
+    const std::vector<std::string> spring = curve(
+        R"({"Position":"0,0.6,10", "CurrentSpeed":"0.6", "MinCoins":"6", "MaxCoins":"12", "JumpType":"SPRING",
+            "FromCenter":"True"})");
+    ASSERT_EQ(spring.size(), 12);
+    EXPECT_EQ(spring.front(), "0.00 0.60 -8.75");
+    EXPECT_EQ(spring.back(), "0.00 0.60 28.75");
+    EXPECT_EQ(spring[5].substr(5, 4), "4.54");
+}
+
+TEST_F(EditorTest, ACopiedPowerupKeepsItsChance) {
+    const RETileDataPtr tile = TileFrom(R"({"Name":"P", "Type":"RunA", "Powerups":[
+        {"type":"Magnet", "chance":"40", "location":"0,1,2", "UseGlobalChance":"False"},
+        {"type":"Fly", "chance":"10", "location":"0,1,2", "UseGlobalChance":"True"}]})");
+    for (int index = 0; index < 2; ++index) {
+        const REPowerupData& copy = tile->Powerups.Create(tile->Powerups[index]);
+        EXPECT_EQ(copy.UseGlobalChance(), tile->Powerups[index].UseGlobalChance());
+        EXPECT_EQ(copy.SpawnChance(), tile->Powerups[index].SpawnChance());
+    }
+}
+
+// Whatever the game reads of a tile counts as a change of it, so that the next upload takes it along.
+TEST_F(EditorTest, ChangesOnATileOrAnObstacleMarkTheirOwner) {
+    REMain& editor = Editor();
+    RESegmentInstance& segment = editor.CreateNewSegmentInWorkspace("Order");
+    const RETileDataPtr tile = editor.CreateNewTileInSegment(segment, "Busy").data;
+    editor.CreateNewTileInSegment(segment, "Other");
+    REObstacleData& obstacle = tile->Obstacles.Create();
+    RECoinSetData& coins = obstacle.CoinSetData.Create();
+    Step();
+
+    const auto marks = [&](const std::function<void()>& change) {
+        tile->SetIsDirty(false);
+        segment.SetIsDirty(false);
+        change();
+        Step();
+        return std::pair(tile->IsDirty(), segment.IsDirty());
+    };
+    EXPECT_EQ(marks([&] { coins.SetXOffset(1.5f); }), std::pair(true, false));
+    EXPECT_EQ(marks([&] { obstacle.CoinSetData.Create(); }), std::pair(true, false));
+    EXPECT_EQ(marks([&] { segment.MoveTileDownList(*segment.Tiles()[0]); }), std::pair(false, true));
+    EXPECT_EQ(marks([] {}), std::pair(false, false));
+}
+
+}  // namespace
