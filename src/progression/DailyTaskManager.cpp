@@ -18,7 +18,8 @@ REGISTER_COMPONENT(DailyTaskManager);
 
 namespace {
 
-constexpr int kSecondsBetweenDayChecks = 11;
+/// The check reads the seconds part of the time since the last one, not its total: it passes about every 11 seconds.
+constexpr int kSecondsPartBeforeCheck = 10;
 constexpr int kLongestStreakDays = 10;
 constexpr int kFreeSpinHour = 6;
 constexpr const char* kLastCheckKey = "TimeOfLastCheck";
@@ -125,7 +126,7 @@ void DailyTaskManager::PayReturnBonus() {
 
 void DailyTaskManager::CheckForWordReset() {
     const DateTime now = DateTime::Now();
-    if ((now - TimeOfLastCheck).TotalSeconds() >= kSecondsBetweenDayChecks) {
+    if ((now - TimeOfLastCheck).Seconds() > kSecondsPartBeforeCheck) {
         const bool isNewDay = !IsSameDayOfYear(now, TimeOfLastCheck);
         TimeOfLastCheck = now;
         Preferences::SetString(kLastCheckKey, now.ToString());

@@ -59,6 +59,7 @@ public:
     bool HasService() const { return !appBackendURL.empty(); }
     /// A weekly request is waiting for its answer.
     bool IsFetchingWeekly() const { return WeeklyBoardCoRo.IsRunning(); }
+    bool IsFetchingFriends() const { return FriendsBoardCoRo.IsRunning(); }
 
     // A weekly or friends request replaces the one before it.
     void GetWeeklyScores(const Identity& player = Identity::Current());

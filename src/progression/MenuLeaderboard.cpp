@@ -52,6 +52,8 @@ void MenuLeaderboard::Describe(Schema& schema) {
     FIELD(HighscoresConnect);
     FIELD(TopRunPanel);
     FIELD(HighscoresPanel);
+    FIELD(FriendsParent);
+    FIELD(FriendsEmpty);
     FIELD(GetResult);
     FIELD(Collect);
     FIELD(CollectPanel);
@@ -83,8 +85,10 @@ void MenuLeaderboard::Show() {
 void MenuLeaderboard::OnUpdate() {
     IMenu::OnUpdate();
     SetUpWeeklyPage();
+    SetUpFriendsHighscoresPage();
     CheckTimeBeforeReset();
-    Connecting->SetActive(Leaderboards::Instance()->IsFetchingWeekly());
+    const Leaderboards& client = *Leaderboards::Instance();
+    Connecting->SetActive(TopRunPanel->IsActive() ? client.IsFetchingWeekly() : client.IsFetchingFriends());
 }
 
 void MenuLeaderboard::OnBackButtonPressed() {
@@ -112,6 +116,7 @@ void MenuLeaderboard::OpenTopRunOnClick() {
 
 void MenuLeaderboard::OpenHighscoresOnClick() {
     OpenTab(false);
+    openedFriends = false;
     ClearFriendsBoard();
     Leaderboards::Instance()->GetFriendsScores();
 }
@@ -131,23 +136,42 @@ void MenuLeaderboard::SetUpWeeklyPage() {
     for (const Leaderboards::WeeklyScore& score : Leaderboards::Instance()->OverallWeeklyScore) AddWeeklyRow(score);
 }
 
+void MenuLeaderboard::SetUpFriendsHighscoresPage() {
+    if (openedFriends || !Leaderboards::Instance()->GotFriendsScores || !IsPanelShowing()) return;
+    openedFriends = true;
+    for (const Leaderboards::FriendsScore& score : Leaderboards::Instance()->FriendsScores) {
+        const bool isOdd = MVHelpers::IsOdd(static_cast<int>(FriendsLeaderBoardEntries.size()));
+        FriendsLeaderBoardEntries.emplace_back(
+            &AddRow(score, *FriendsParent, PlayerEntry::PlayerRank::Unranked, isOdd, true));
+    }
+    FriendsEmpty->SetActive(FriendsLeaderBoardEntries.empty());
+}
+
 void MenuLeaderboard::AddWeeklyRow(const Leaderboards::WeeklyScore& score) {
     // The service counts its leagues up from the unranked, the screen down from diamond.
     const int rank = static_cast<int>(Leaderboards::MedalTypes::Diamond) - static_cast<int>(score.key);
     const League& league = Leagues.at(rank);
-    PlayerEntry& row = *Scene::Instantiate(LeaderboardEntry->Object(), *league.Parent).Get<PlayerEntry>();
-    row.rank = static_cast<PlayerEntry::PlayerRank>(rank);
-    row.IsOdd = MVHelpers::IsOdd(static_cast<int>(WeeklyLeaderBoardEntries.size()));
-    row.SetUp();
-    row.PlayerName->text = score.name;
-    row.PlayerScore->text = Numbers::Shortest(score.score);
-    if (score.who == Leaderboards::RelationshipTypes::CurrentUser) row.MarkAsCurrentUser();
-    if (score.who == Leaderboards::RelationshipTypes::Friend) ShowFriendsPhoto(row, score.ID);
+    const bool isOdd = MVHelpers::IsOdd(static_cast<int>(WeeklyLeaderBoardEntries.size()));
+    PlayerEntry& row = AddRow(score, *league.Parent, static_cast<PlayerEntry::PlayerRank>(rank), isOdd, false);
     WeeklyLeaderBoardEntries.emplace_back(&row);
 
     // Rows come highest first, so a league's first is its best.
     if (league.Best && league.Empty->IsActive()) league.Best->text = "BEST: " + row.PlayerScore->text;
     league.Empty->SetActive(false);
+}
+
+PlayerEntry& MenuLeaderboard::AddRow(const Leaderboards::Score& score, SceneObject& parent,
+                                     PlayerEntry::PlayerRank rank, bool isOdd, bool isFriends) {
+    PlayerEntry& row = *Scene::Instantiate(LeaderboardEntry->Object(), parent).Get<PlayerEntry>();
+    row.rank = rank;
+    row.IsOdd = isOdd;
+    row.IsFriends = isFriends;
+    row.SetUp();
+    row.PlayerName->text = score.name;
+    row.PlayerScore->text = Numbers::Shortest(score.score);
+    if (score.who == Leaderboards::RelationshipTypes::CurrentUser) row.MarkAsCurrentUser();
+    if (score.who == Leaderboards::RelationshipTypes::Friend) ShowFriendsPhoto(row, score.ID);
+    return row;
 }
 
 void MenuLeaderboard::CheckTimeBeforeReset() {
@@ -170,6 +194,7 @@ void MenuLeaderboard::ClearWeekly() {
 
 void MenuLeaderboard::ClearFriendsBoard() {
     DestroyRows(FriendsLeaderBoardEntries);
+    FriendsEmpty->SetActive(true);
 }
 
 void MenuLeaderboard::ClearCollect() {

@@ -11,8 +11,8 @@
 class MVCollectableRun;
 class MVCollectableUI;
 
-/// The week's boards in six leagues, with a countdown to their reset. The friends tab asks for its board but shows no
-/// rows, and the collect tab does nothing.
+/// The week's boards in six leagues, with a countdown to their reset, and the friends' board. The collect tab does
+/// nothing.
 class MenuLeaderboard : public IMenu {
 public:
     /// One league's part of the weekly tab.
@@ -37,7 +37,8 @@ public:
 
     /// Builds the rows, once for each opening of the tab, when the board has come.
     void SetUpWeeklyPage();
-    void SetUpFriendsHighscoresPage() {}
+    /// The same for the friends' board.
+    void SetUpFriendsHighscoresPage();
     void CheckTimeBeforeReset();
     void ClearWeekly();
     void ClearFriendsBoard();
@@ -45,6 +46,8 @@ public:
 
     Ref<ui::Button> Back, TopRun, Highscores, HighscoresConnect;
     Ref<SceneObject> TopRunPanel, HighscoresPanel;
+    Ref<SceneObject> FriendsParent;  ///< Of the friends' rows.
+    Ref<SceneObject> FriendsEmpty;   ///< Shown while the friends' board has no row.
     /// The screen may leave these out.
     Ref<ui::Button> GetResult, Collect;
     Ref<SceneObject> CollectPanel;
@@ -64,6 +67,9 @@ private:
     void BeforeFirstFrame() override;
     void OpenTab(bool weekly);
     void AddWeeklyRow(const Morvanix::Leaderboards::WeeklyScore& score);
+    PlayerEntry& AddRow(const Morvanix::Leaderboards::Score& score, SceneObject& parent, PlayerEntry::PlayerRank rank,
+                        bool isOdd, bool isFriends);
 
     bool openedWeekly = false;
+    bool openedFriends = false;
 };

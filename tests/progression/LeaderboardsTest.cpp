@@ -3,6 +3,8 @@
 #include "menus/NMenuManager.h"
 #include "platform/config/Settings.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Text.h"
 #include "progression/Leaderboards.h"
@@ -123,6 +125,36 @@ TEST_F(LeaderboardsTest, TheScreenShowsTheServersRowsUnderEachLeaguesBest) {
     screen.OpenTopRunOnClick();
     ASSERT_TRUE(StepUntil([] { return !Client().IsFetchingWeekly(); }));
     EXPECT_THAT(ui::VisibleTexts(), testing::Not(Contains(testing::AnyOf("High", "BEST: 800"))));
+}
+
+TEST_F(LeaderboardsTest, TheFriendsTabShowsTheServersFriendsHighestFirst) {
+    server.On("/scores/friends", {.body = R"({"t": 1773050400, "scores": [{"name": "Ann", "score": 300, "platform": 1},
+        {"name": "Stranger", "score": 900, "platform": 2}, {"name": "Bob", "score": 450, "platform": 1, "who": 2},
+        {"name": "", "score": 120, "platform": 3, "who": 1}]})"});
+    Preferences::SetInt("HasSetAge", 1);
+    Launch();
+    MenuLeaderboard& screen = *NMenuManager::Manager->m_Leaderboard;
+    NMenuManager::Manager->DisplayLeaderboards();
+    Step(2);
+    screen.Highscores->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return screen.FriendsLeaderBoardEntries.size() == 3; }));
+    Step();
+
+    std::vector<std::string> shown;
+    for (const auto& row : screen.FriendsLeaderBoardEntries) shown.push_back(row->PlayerName->text);
+    EXPECT_THAT(shown, ElementsAre("Bob", "Ann", AnyOfArray(Leaderboards::FakePlayerNames)));
+    for (const char* text : {"Bob", "450", "Ann", "300", "120"}) EXPECT_THAT(ui::VisibleTexts(), Contains(text));
+    EXPECT_THAT(ui::VisibleTexts(), testing::Not(Contains(testing::AnyOf("Stranger", "No friends' scores yet"))));
+    const PlayerEntry& own = *screen.FriendsLeaderBoardEntries.back();
+    EXPECT_EQ(own.EntryBG->color, own.PlayerColour);
+    EXPECT_EQ(screen.FriendsLeaderBoardEntries[0]->EntryBG->color, own.DefaultBGColour2);
+
+    server.On("/scores/friends", {.status = 500});
+    screen.OpenHighscoresOnClick();
+    ASSERT_TRUE(StepUntil([] { return !Client().IsFetchingFriends(); }));
+    Step();
+    EXPECT_THAT(screen.FriendsLeaderBoardEntries, IsEmpty());
+    EXPECT_THAT(ui::VisibleTexts(), Contains("No friends' scores yet"));
 }
 
 }  // namespace

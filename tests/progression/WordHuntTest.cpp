@@ -18,8 +18,9 @@ protected:
         Step();
     }
 
+    /// And the seconds that the day check waits for.
     void PassHours(double hours) {
-        DateTime::Advance(TimeSpan::FromHours(hours));
+        DateTime::Advance(TimeSpan::FromHours(hours) + TimeSpan::FromSeconds(11));
         Step();
     }
 };
@@ -67,7 +68,10 @@ TEST_F(WordHuntTest, TheCalendarOpensOnTheStoredDayAndStartsAgainAfterItsLast) {
     EXPECT_TRUE(Hunt().DaysOnPopup[28]->Claimed);
     EXPECT_FALSE(Hunt().DaysOnPopup[29]->Claimed);
 
-    PassHours(24);
+    DateTime::Advance(TimeSpan::FromHours(24));
+    Step();
+    EXPECT_EQ(Hunt().TotalDaysPlayed, 30) << "the day check waits for the seconds part of the time since it last ran";
+    PassHours(0);
     EXPECT_EQ(Hunt().TotalDaysPlayed, 1);
     EXPECT_FALSE(Hunt().DaysOnPopup[28]->Claimed);
 }
