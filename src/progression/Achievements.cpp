@@ -17,6 +17,9 @@ void Advance(Achievements& achievement, float amount) {
 
 }  // namespace
 
+// Made before the table, whose entries add themselves to it.
+std::vector<Achievements*> Achievements::AchievementList;
+
 std::array<Achievements, Achievements::Count> Achievements::AchievementsArray{{
     {"Point Horde", ScorePoints, 100000, kOneRun},
     {"The Best There Is", ScorePoints, 500000, kOneRun},
@@ -76,7 +79,9 @@ void Achievements::LoadAll() {
 }
 
 Achievements::Achievements(std::string name, AchievementType type, int goal, bool oneRun)
-    : m_Name(std::move(name)), m_Type(type), m_Goal(goal), m_OneRun(oneRun) {}
+    : m_Name(std::move(name)), m_Type(type), m_Goal(goal), m_OneRun(oneRun) {
+    AchievementList.push_back(this);
+}
 
 void Achievements::SetProgress(float value) {
     if (isComplete) return;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "progression/AchievementType.h"
 
@@ -10,6 +11,8 @@ class Achievements {
 public:
     static constexpr int Count = 23;
     static constexpr int AirTimePosition = 5;
+    /// Every achievement, in the order made; each adds itself.
+    static std::vector<Achievements*> AchievementList;
     static std::array<Achievements, Count> AchievementsArray;
 
     static void AddProgressToAchievements(AchievementType type, float amount);

@@ -128,6 +128,8 @@ TEST_F(MissionTest, StoredValuesBeyondTheTablesAreBroughtBack) {
 }
 
 TEST_F(MissionTest, AchievementsCompleteOnceAndOneRunOnesStartAgain) {
+    ASSERT_EQ(Achievements::AchievementList.size(), Achievements::Count);
+    EXPECT_EQ(Achievements::AchievementList.back(), &Achievements::AchievementsArray.back());
     Achievements::AddExactProgressToAchievements(AchievementType::CollectExactCoins, 434);
     Achievements::AddProgressToAchievements(AchievementType::ScorePoints, 200000);
     Achievements::AddProgressToAchievements(AchievementType::Crash, 29.9f);

@@ -12,6 +12,7 @@
 namespace {
 
 using DWUtils::WebRequest;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -45,7 +46,7 @@ TEST_F(WebHelpers, TheQueueProbesAndSendsOneRequestAtATimeWhateverFails) {
         throw std::runtime_error("a faulty callback");
     });
     WebRequest::DownloadData(server.Url("/b"), Note());
-    WebRequest::UploadData(server.Url("/c"), FormFields{{"k", "v"}}, Note());
+    EXPECT_EQ(WebRequest::UploadData(server.Url("/c"), FormFields{{"k", "v"}}, Note()).body, "k=v");
     Drain();
 
     std::vector<std::string> seen;
@@ -79,7 +80,8 @@ TEST_F(WebHelpers, ADownloadReplacesAFileOnlyWithSomethingUsable) {
 TEST_F(WebHelpers, TheGeoKeyReachesTheServerAndNeverTheLog) {
     Settings::Override("geoIp.server", server.Url());
     Settings::Override("geoIp.key", "hush");
-    WebRequest::GetGeoData(Note());
+    const HttpRequest queued = WebRequest::GetGeoData(Note());
+    EXPECT_THAT(queued.headers, Contains(std::pair<std::string, std::string>("Cookie", "")));
     Drain();
     EXPECT_EQ(server.Requests().back().parameters.at("api-key"), "hush");
     EXPECT_TRUE(TookError("HTTP status 404"));

@@ -30,62 +30,62 @@ WebRequest::GeoData WebRequest::GeoData::FromJson(const JsonNode& json) {
     return {{json["currency"]["symbol"].AsText()}};
 }
 
-void WebRequest::DownloadData(HttpRequest request, TextCallback callback) {
-    Queue({std::move(request), Request::RequestType::general,
-           [callback](const std::string& address, const HttpResponse& response) {
-               if (callback) callback(address, response.body, response.Failed());
-           }});
+HttpRequest WebRequest::DownloadData(HttpRequest request, TextCallback callback) {
+    return Queue({std::move(request), Request::RequestType::general,
+                  [callback](const std::string& address, const HttpResponse& response) {
+                      if (callback) callback(address, response.body, response.Failed());
+                  }});
 }
 
-void WebRequest::DownloadData(HttpRequest request, ByteCallback callback) {
-    Queue({std::move(request), Request::RequestType::bytes,
-           [callback](const std::string& address, const HttpResponse& response) {
-               if (callback) callback(address, Bytes(response.body.begin(), response.body.end()), response.Failed());
-           }});
+HttpRequest WebRequest::DownloadData(HttpRequest request, ByteCallback callback) {
+    return Queue({std::move(request), Request::RequestType::bytes,
+                  [callback](const std::string& address, const HttpResponse& response) {
+                      if (callback)
+                          callback(address, Bytes(response.body.begin(), response.body.end()), response.Failed());
+                  }});
 }
 
-void WebRequest::DownloadImage(HttpRequest request, ImageCallback callback) {
-    Queue({std::move(request), Request::RequestType::texture,
-           [callback](const std::string& address, const HttpResponse& response) {
-               const std::shared_ptr<Texture> picture = PullImageFromRequest(response);
-               if (callback) callback(address, picture, !picture);
-           }});
+HttpRequest WebRequest::DownloadImage(HttpRequest request, ImageCallback callback) {
+    return Queue({std::move(request), Request::RequestType::texture,
+                  [callback](const std::string& address, const HttpResponse& response) {
+                      const std::shared_ptr<Texture> picture = PullImageFromRequest(response);
+                      if (callback) callback(address, picture, !picture);
+                  }});
 }
 
-void WebRequest::DownloadData(const std::string& address, TextCallback callback) {
-    Instance()->DownloadData(HttpRequest::Get(address), std::move(callback));
+HttpRequest WebRequest::DownloadData(const std::string& address, TextCallback callback) {
+    return Instance()->DownloadData(HttpRequest::Get(address), std::move(callback));
 }
 
-void WebRequest::DownloadData(const std::string& address, ByteCallback callback) {
-    Instance()->DownloadData(HttpRequest::Get(address), std::move(callback));
+HttpRequest WebRequest::DownloadData(const std::string& address, ByteCallback callback) {
+    return Instance()->DownloadData(HttpRequest::Get(address), std::move(callback));
 }
 
-bool WebRequest::DownloadImage(const std::string& address, ImageCallback callback) {
+std::optional<HttpRequest> WebRequest::DownloadImage(const std::string& address, ImageCallback callback) {
     if (!ValidateURL(address)) {
         FileLogger::LogErrorToFile("Url not valid!");
-        return false;
+        return std::nullopt;
     }
-    Instance()->DownloadImage(HttpRequest::Get(address), std::move(callback));
-    return true;
+    return Instance()->DownloadImage(HttpRequest::Get(address), std::move(callback));
 }
 
-void WebRequest::UploadData(const std::string& address, const std::string& text, TextCallback callback) {
-    Instance()->DownloadData(HttpRequest::PostText(address, text), std::move(callback));
+HttpRequest WebRequest::UploadData(const std::string& address, const std::string& text, TextCallback callback) {
+    return Instance()->DownloadData(HttpRequest::PostText(address, text), std::move(callback));
 }
 
-void WebRequest::UploadData(const std::string& address, const FormFields& form, TextCallback callback) {
-    Instance()->DownloadData(HttpRequest::PostForm(address, form), std::move(callback));
+HttpRequest WebRequest::UploadData(const std::string& address, const FormFields& form, TextCallback callback) {
+    return Instance()->DownloadData(HttpRequest::PostForm(address, form), std::move(callback));
 }
 
-void WebRequest::UploadData(const std::string& address, const Bytes& bytes, TextCallback callback) {
-    Instance()->DownloadData(HttpRequest::Put(address, {bytes.begin(), bytes.end()}), std::move(callback));
+HttpRequest WebRequest::UploadData(const std::string& address, const Bytes& bytes, TextCallback callback) {
+    return Instance()->DownloadData(HttpRequest::Put(address, {bytes.begin(), bytes.end()}), std::move(callback));
 }
 
-void WebRequest::GetGeoData(TextCallback callback) {
+HttpRequest WebRequest::GetGeoData(TextCallback callback) {
     const std::string query = fmt::format("/{}{}", kKeyQuery, Url::EscapeComponent(Settings::Text("geoIp.key")));
     HttpRequest request = HttpRequest::Get(Settings::Address("geoIp.server", query));
     request.headers.emplace_back("Cookie", "");
-    Instance()->DownloadData(std::move(request), std::move(callback));
+    return Instance()->DownloadData(std::move(request), std::move(callback));
 }
 
 void WebRequest::DownloadDataAndSaveToLocation(const std::string& address, const std::filesystem::path& file) {
@@ -126,9 +126,11 @@ void WebRequest::Constructor() {
     Scene::MakePersistent(Object());
 }
 
-void WebRequest::Queue(Request request) {
+HttpRequest WebRequest::Queue(Request request) {
     requests.push_back(std::move(request));
+    HttpRequest queued = requests.back().request;
     if (IsIdle()) StartDownloader();
+    return queued;
 }
 
 Routine WebRequest::RunQueue() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,19 +39,20 @@ public:
         Currency currency;
     };
 
-    void DownloadData(HttpRequest request, TextCallback callback);
-    void DownloadData(HttpRequest request, ByteCallback callback);
-    void DownloadImage(HttpRequest request, ImageCallback callback);
+    // Each queues the request and gives it back.
+    HttpRequest DownloadData(HttpRequest request, TextCallback callback);
+    HttpRequest DownloadData(HttpRequest request, ByteCallback callback);
+    HttpRequest DownloadImage(HttpRequest request, ImageCallback callback);
 
-    static void DownloadData(const std::string& address, TextCallback callback);
-    static void DownloadData(const std::string& address, ByteCallback callback);
-    /// False, with nothing queued, when it is no web address.
-    static bool DownloadImage(const std::string& address, ImageCallback callback);
+    static HttpRequest DownloadData(const std::string& address, TextCallback callback);
+    static HttpRequest DownloadData(const std::string& address, ByteCallback callback);
+    /// None, with nothing queued, when it is no web address.
+    static std::optional<HttpRequest> DownloadImage(const std::string& address, ImageCallback callback);
     /// The first two post; the third puts.
-    static void UploadData(const std::string& address, const std::string& text, TextCallback callback);
-    static void UploadData(const std::string& address, const FormFields& form, TextCallback callback);
-    static void UploadData(const std::string& address, const Bytes& bytes, TextCallback callback);
-    static void GetGeoData(TextCallback callback);
+    static HttpRequest UploadData(const std::string& address, const std::string& text, TextCallback callback);
+    static HttpRequest UploadData(const std::string& address, const FormFields& form, TextCallback callback);
+    static HttpRequest UploadData(const std::string& address, const Bytes& bytes, TextCallback callback);
+    static HttpRequest GetGeoData(TextCallback callback);
 
     // These two leave the file alone unless something arrived. A picture is saved as PNG.
     static void DownloadDataAndSaveToLocation(const std::string& address, const std::filesystem::path& file);
@@ -79,7 +81,7 @@ private:
     };
 
     void Constructor() override;
-    void Queue(Request request);
+    HttpRequest Queue(Request request);
     static Routine RunQueue();
     static Routine Run(Request request);
     static Routine GetFileSize(std::string address);
