@@ -3,8 +3,8 @@
 #include "run/csNurlaRun.h"
 
 #include "core/GameData.h"
-#include "core/PoolingManager.h"
 #include "core/PlayerData.h"
+#include "core/PoolingManager.h"
 #include "platform/base/Log.h"
 #include "platform/render/Sky.h"
 #include "platform/text/Strings.h"
