@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/animation/Animation.h"
 #include "platform/base/EnumNames.h"
 #include "platform/physics/Collider.h"
@@ -157,6 +159,36 @@ TEST_F(ObstacleShapeTest, TopsInNeighbouringLanesLeaveNoCrackToFallInto) {
         for (float laneLine : {-0.75f, 0.75f}) {
             EXPECT_TRUE(Physics::Raycast({laneLine, 4, 0}, -Axis::Up)) << EnumName(kind);
         }
+    }
+}
+
+/// The tags that the runner's probes react to, and a kind that carries each. Packs share their colliders, so one
+/// pack stands for all; a renamed tag would otherwise leave the runner running straight through.
+TEST_F(ObstacleShapeTest, EveryTagThatTheRunnerReadsIsOnItsKind) {
+    const NurlaRunObstacles& pack = *Scene::LoadTemplate("World/Obstacles/Park")->Get<NurlaRunObstacles>();
+    using enum QNObstacleType;
+    const std::vector<std::pair<QNObstacleType, std::vector<std::string>>> kinds{
+        {AVOID11, {"Wall"}},
+        {SCAFFOLD_BLOCK_FRONT, {"Wall"}},
+        {SLIDE3, {"Pipe"}},
+        {JUMP8, {"RoadWorks"}},
+        {JUMP9, {"Water"}},
+        {RAMP1, {"Ramp"}},
+        {RAMP4, {"Ramp", "AutoJump"}},
+        {SCAFFOLD_RAMP, {"Ramp"}},
+        {SCAFFOLD_TRIGGER_START, {"ScaffoldStart"}},
+        {SCAFFOLD_TRIGGER_END, {"ScaffoldEnd"}},
+        {SPRING_PLATFORM, {"Spring"}},
+        {TUNNEL_BLOCKER, {"TunnelBlock", "TunnelBlockBoostStart"}},
+        {ENEMY, {"Chav"}},
+        {SLIDEY, {"Slide", "SlideStart"}},
+        {GRINDSTRAIGHT, {"Grind"}},
+    };
+    for (const auto& [kind, tags] : kinds) {
+        const SceneObject& obstacle = *pack.TemplateOf(kind);
+        std::set<std::string> found{obstacle.Tag()};
+        for (const SceneObject* child : obstacle.Children()) found.insert(child->Tag());
+        for (const std::string& tag : tags) EXPECT_TRUE(found.contains(tag)) << EnumName(kind) << " lacks " << tag;
     }
 }
 

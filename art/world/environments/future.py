@@ -117,7 +117,8 @@ def hologram(neon, words):
 
 
 def neon_arch(neon):
-    half = [(3.1, 0), (3.4, 3.3), (2.2, 6.1)]
+    # Tall enough that the camera of a glide, and of a runner coming down from one, passes beneath.
+    half = [(3.1, 0), (3.4, 5.2), (2.9, 8.9), (1.9, 10.5)]
     outline = half + [(-x, y) for x, y in reversed(half)]
 
     def grown(by):
