@@ -10,6 +10,7 @@ namespace {
 
 const ChestReward::SubReward& DrawAmount(const ChestReward& entry) {
     std::vector<float> weights;
+    weights.reserve(entry.SubRewards.size());
     for (const ChestReward::SubReward& amount : entry.SubRewards) weights.push_back(amount.SubRewardTypeChance);
     return entry.SubRewards.at(MVHelpers::Choose(weights));
 }

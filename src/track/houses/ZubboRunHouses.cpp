@@ -67,6 +67,7 @@ std::string Record(const std::vector<std::string>& pairs) {
 /// `pieces` tells which pieces the model shows; none for a house without a model.
 std::string UpgradeRecord(const HouseUpgrade& upgrade, const std::vector<bool>* pieces) {
     std::vector<std::string> costs;
+    costs.reserve(upgrade.upgradeCosts.size());
     for (const UpgradePaymentType& step : upgrade.upgradeCosts) {
         costs.push_back(
             Record({Pair("cost", step.cost), Pair("advert", step.advert), Pair("facebook", step.facebook)}));

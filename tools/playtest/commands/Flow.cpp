@@ -34,9 +34,10 @@ bool Holds(const Arguments& arguments) {
     if (comparison < 2) return Equals(found, wanted) == (comparison == 0);
     if (comparison < 4) return Has(found, wanted) == (comparison == 2);
 
-    if (!AsNumber(wanted)) throw ScriptError('"' + wanted + "\" is not a number");
-    const std::partial_ordering order = AsNumber(found.AsText()).value_or(NAN) <=> *AsNumber(wanted);
-    return std::array{order<0, order> 0, order <= 0, order >= 0}[comparison - 4];
+    const std::optional<double> number = AsNumber(wanted);
+    if (!number) throw ScriptError('"' + wanted + "\" is not a number");
+    const std::partial_ordering order = AsNumber(found.AsText()).value_or(NAN) <=> *number;
+    return std::array{std::is_lt(order), std::is_gt(order), std::is_lteq(order), std::is_gteq(order)}[comparison - 4];
 }
 
 [[noreturn]] void Fail(const Arguments& arguments) {
