@@ -72,12 +72,13 @@ void csNurlaRun::CreateCells(ZubboRunEnvironment* enviro, NurlaRunObstacles* obs
     KelvoEnvironmentManager::Instance().LoadEnvironment(theme);
     m_GamePlayer->tunnelHeight = kTunnelHeights[static_cast<int>(theme)];
     GameData::IsInTutorial = !PlayerData::CompletedTutorial();
-    StartChain(enCellType::Home);
+    StartChain(enCellType::Home, theme);
     Log::Info("CREATE TILES || CompletedTutorial = {}", Strings::FromBool(PlayerData::CompletedTutorial()));
 }
 
-void csNurlaRun::StartChain(enCellType firstCell) {
+void csNurlaRun::StartChain(enCellType firstCell, enCellTheme theme) {
     m_cells.push_back(std::make_shared<stCell>(Vec3(0), enCellDir::North, firstCell, nullptr));
+    m_cells.back()->CellTheme = theme;
     if (firstCell == enCellType::Resurect) GameData::TileSpawnList.push_back(DWTile::Resurect);
     CreateNewCellsIfNeeded(true);
 }
@@ -177,13 +178,13 @@ void csNurlaRun::RecreateCells() {
 void csNurlaRun::CreateResurrectionCells() {
     const enCellTheme themeOfDeath = GameData::PlayerCurrentCell->CellTheme;
     DestroyAllCells();
-    StartChain(enCellType::Resurect);
+    StartChain(enCellType::Resurect, themeOfDeath);
     GameData::PlayerCurrentCell = m_cells.front();
-    GameData::PlayerCurrentCell->CellTheme = themeOfDeath;
     m_GamePlayer->EnterNewTrack();
 }
 
 void csNurlaRun::CreateTransition(enCellTheme newTheme) {
+    RemoveNearbyObstacles();
     ZubboRunEnvironment* enviro = EnvironmentOf(newTheme);
     if (!enviro) return;
     DestroyAllCells();
@@ -192,7 +193,7 @@ void csNurlaRun::CreateTransition(enCellTheme newTheme) {
     SetEnvironment(*enviro);
     DWSegmentLoader::SetNewEnvironment(enviro);
     KelvoEnvironmentManager::Instance().LoadEnvironment(enviro->theme);
-    StartChain(enCellType::Resurect);
+    StartChain(enCellType::Resurect, enviro->theme);
 
     constexpr float kAtCellsEnd = 0.99f;
     GameData::PlayerCurrentCell = m_cells.front();
@@ -201,14 +202,15 @@ void csNurlaRun::CreateTransition(enCellTheme newTheme) {
 }
 
 void csNurlaRun::ResetBackToOrigin() {
-    if (m_GamePlayer->Position.z <= kFurthestFromOrigin) return;
+    if (m_GamePlayer->Position.z > kFurthestFromOrigin) updateNeeded = true;
     // The runner cannot stand on the near half of the cell at the origin, so the move waits for the next cell.
-    if (IsRunnersCell(m_cells.front())) return;
+    if (!updateNeeded || m_cells.empty() || IsRunnersCell(m_cells.front())) return;
     const Vec3 before = GameData::PlayerCurrentCell->CellPosition;
     Vec3 position(0);
     for (const auto& cell : m_cells) {
         cell->MoveTo(position);
         position = PositionAfter(*cell);
     }
+    updateNeeded = false;
     m_GamePlayer->ShiftWithTrack(GameData::PlayerCurrentCell->CellPosition - before);
 }

@@ -2,6 +2,8 @@
 
 #include "run/csNurlaRun.h"
 
+#include <ranges>
+
 #include "core/EditorTestRun.h"
 #include "core/GameData.h"
 #include "platform/base/Clock.h"
@@ -159,11 +161,11 @@ void csNurlaRun::PauseObstacleAudio(bool paused) {
 }
 
 void csNurlaRun::RemoveNearbyObstacles() {
-    for (const auto& cell : m_cells) cell->RemoveObstaclesIfNear();
+    for (const auto& cell : m_cells | std::views::reverse) cell->RemoveObstaclesIfNear();
 }
 
 void csNurlaRun::RemoveNearbyObstacles(int distance) {
-    for (const auto& cell : m_cells) cell->RemoveObstaclesIfNear(distance);
+    for (const auto& cell : m_cells | std::views::reverse) cell->RemoveObstaclesIfNear(distance);
 }
 
 SceneObject* csNurlaRun::CheckIfCollides(Vec3 point) const {

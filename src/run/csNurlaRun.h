@@ -183,6 +183,8 @@ public:
     float eventSpawnTimeMax = 10;
     float portalTransitionTime = 0;
     float portalTransitionTimeMax = 120;
+    /// The runner has gone far enough for the track to be moved back to the origin.
+    bool updateNeeded = false;
     /// One is on the track, so no other is placed.
     bool SpawnedDailyLetter = false;
     bool SpawnedChestCard = false;
@@ -218,7 +220,8 @@ private:
     void ClearGroundAheadOfGlider();
     Routine LateCameraMove(CutsceneCameraTransform pose);
 
-    void StartChain(enCellType firstCell);
+    /// The first cell takes the theme given; those after it take the current one.
+    void StartChain(enCellType firstCell, enCellTheme theme);
     void RequestTiles();
     bool CreateNextCell(std::shared_ptr<stCell> previous);
     void InitializeTile(stCell& cell);

@@ -125,8 +125,9 @@ Routine GamePlayer::StopJumping() {
 void GamePlayer::OnJumpLanded(const RayHit& ground) {
     if (IsHelicopterState(currentPlayerState)) return;
     canDoubleJump = true;
+    if (currentPlayerState != PlayerState::Dead) playerAnim->JumpLand();
+    // A runner that died within this frame's steps lands as a body: no spring, rail or second death.
     if (currentPlayerState != PlayerState::Dead && currentPlayerState != PlayerState::DeathRocket) {
-        playerAnim->JumpLand();
         if (ground.object->Tag() != "Water" && TakeBufferedJump()) return;
         LandOn(ground);
     }

@@ -153,15 +153,22 @@ void GamePlayer::UpdateTutorial() {
 }
 
 void GamePlayer::UpdateFullTutorialSpeed(std::string_view tile, float progress) {
-    const auto stopIn = [&](Window window) { tutorialMult = window.Holds(progress) ? 0 : 1; };
+    // Before `keepFrom` the runner keeps the pace it came in with.
+    const auto stopIn = [&](Window window, float keepFrom = 0) {
+        if (window.Holds(progress)) {
+            tutorialMult = 0;
+        } else if (progress >= keepFrom) {
+            tutorialMult = 1;
+        }
+    };
     if (!tile.starts_with("Tutorial") || Contains(tile, "Tutorial Grind")) {
         tutorialMult = 1;
     } else if (Contains(tile, "Tutorial Slow A Jumping")) {
-        stopIn({0.4f, 0.43f});
+        stopIn({0.4f, 0.43f}, 0.43f);
     } else if (Contains(tile, "Tutorial Slow B Sliding")) {
-        stopIn({0.4f, 0.45f});
+        stopIn({0.4f, 0.45f}, 0.4f);
     } else if (Contains(tile, "Tutorial Slow C Swipe Left")) {
-        stopIn({0.39f, 0.41f});
+        stopIn({0.39f, 0.41f}, 0.35f);
     } else if (Contains(tile, "Tutorial Slow D Swipe Right")) {
         tutorialMult = Window{0.21f, 0.34f}.Holds(progress) ? 0.5f : 1;
         if (Window{0.1f, 0.2f}.Holds(progress) || Window{0.35f, 0.37f}.Holds(progress)) tutorialMult = 0;

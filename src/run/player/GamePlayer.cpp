@@ -167,13 +167,15 @@ void GamePlayer::CountPlayTime(bool onGround) {
     }
 }
 
-/// The ground is sought a step back, clear of whatever the runner hit.
+/// The ground is sought a step back, clear of whatever the runner hit. A body that lies lower, as in water, stays.
 void GamePlayer::SettleOnGround() {
     constexpr float kSinkSpeed = 3;
     Vec3 place = PlayerTransform->Position();
     const Vec3 origin(place.x, place.y + kGroundProbeLift, Position.z - 1);
     const std::optional<RayHit> ground = Physics::Raycast(origin, -Axis::Up, kProbeLength, m_BreakableLayerMask);
-    place.y = std::max(place.y - kSinkSpeed * Clock::DeltaTime(), ground ? ground->point.y : 0);
+    const float floor = ground ? ground->point.y : 0;
+    if (place.y <= floor) return;
+    place.y = std::max(place.y - kSinkSpeed * Clock::DeltaTime(), floor);
     PlayerTransform->SetPosition(place);
 }
 
@@ -354,6 +356,7 @@ void GamePlayer::ResetGameValues() {
     ResetProbes();
     AudioManager::Manager->StopAll();
     boardHolder = nullptr;
+    boostMult = 1;
     canSpring = canDoubleJump = true;
     dead = inPipe = jumping = checkSides = canJumpLand = false;
     timeRunning = timeInAir = lerpCameraX = 0;
