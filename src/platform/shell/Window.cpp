@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/input/InputFeed.h"
 #include "platform/render/gl/Graphics.h"
