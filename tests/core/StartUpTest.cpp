@@ -52,6 +52,25 @@ TEST_F(StartUpTest, ANewPlayerHasTheBuiltInRecordAndIsNotAskedToRestoreIt) {
     EXPECT_EQ(HouseFile(), BuiltInFile()) << "the built-in file must be what the scene's defaults write";
 }
 
+TEST_F(StartUpTest, APlayerWhoseRecordWasLostIsOfferedTheHousesOfTheLastLaunch) {
+    std::string progress = Strings::Replace(BuiltInFile(), "\"CharacterSelected\":0", "\"CharacterSelected\":2");
+    progress = Strings::Replace(progress, R"("Sky Lab","houseID":1,"isUnlocked":"False")",
+                                R"("Sky Lab","houseID":1,"isUnlocked":"True")");
+    ASSERT_NE(progress, BuiltInFile());
+    Files::Write(SaveLoadJSON::filename, progress);
+
+    Launch();
+    ASSERT_TRUE(MessageBox::IsShowingDialog());
+    MessageBox::instance->YesOnClick();
+    EXPECT_TRUE(House(1).isUnlocked);
+    EXPECT_EQ(PlayerData::CharacterSelected(), 2);
+    EXPECT_EQ(HouseFile(), progress);
+
+    Restart();
+    Launch();
+    EXPECT_FALSE(MessageBox::IsShowingDialog()) << "the player has played here since";
+}
+
 TEST_F(StartUpTest, TheHouseFileHasItsExactFormAndReadsBack) {
     Launch();
     csNurlaRun& run = *csNurlaRun::Instance;

@@ -1,5 +1,6 @@
 #include "platform/gui/Gui.h"
 
+#include <fmt/format.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 

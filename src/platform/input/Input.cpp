@@ -4,6 +4,7 @@
 #include <deque>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/base/Clock.h"
 #include "platform/input/InputFeed.h"

@@ -1,5 +1,7 @@
 #include "platform/render/StaticBatch.h"
 
+#include <map>
+
 #include "platform/base/Clock.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Model.h"

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <map>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"

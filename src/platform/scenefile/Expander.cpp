@@ -1,5 +1,7 @@
 #include "platform/scenefile/Expander.h"
 
+#include <span>
+
 #include "platform/base/Log.h"
 #include "platform/scene/Schema.h"
 

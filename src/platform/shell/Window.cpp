@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include "platform/input/InputFeed.h"
 #include "platform/render/gl/Graphics.h"
 #include "platform/shell/Application.h"
@@ -38,11 +41,17 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
+/// Wayland can find no display without either variable, and says so on the terminal in a second line of its own.
+const char* RealDrivers() {
+    const bool mayHaveWayland = std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR");
+    return mayHaveWayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
 struct Video {
     explicit Video(bool offscreen) {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Left to itself, SDL would fall back to a driver that shows nothing.
-        if (!offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+        if (!offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, RealDrivers(), SDL_HINT_DEFAULT);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
