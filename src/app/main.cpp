@@ -25,7 +25,7 @@ void Play(const Options& options) {
     if (!Resources::Exists(sceneFile)) throw std::runtime_error(Resources::Path(sceneFile).string() + " is missing");
 
     const WindowSize size = options.size.value_or(options.editor ? kEditorSize : WindowSize());
-    Window window({Device::ProductName(), size.width, size.height, !options.size && !options.editor});
+    Window window({Device::ProductName(), size.width, size.height, !options.size});
     Engine engine({options.dataFolder, std::random_device()(), size.width, size.height, true});
     Device::SetOpensUrls(true);
     Scene::Load(scene);
