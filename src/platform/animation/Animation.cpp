@@ -20,7 +20,8 @@ std::pair<Component*, float*> FindField(const SceneObject& object, std::string_v
     const std::size_t dot = path.find('.');
     const ComponentRegistry::Entry* entry = ComponentRegistry::Find(path.substr(0, dot));
     for (const auto& component : object.Components()) {
-        if (!entry || typeid(*component) != *entry->type) continue;
+        const Component& candidate = *component;
+        if (!entry || typeid(candidate) != *entry->type) continue;
         const Schema schema = Schema::Of(*component);
         const Schema::FieldEntry* field = schema.Find(path.substr(dot + 1));
         if (field && field->type->type == typeid(float)) return {component.get(), static_cast<float*>(field->address)};

@@ -1,5 +1,7 @@
 #include "platform/math/Math.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr float kTinyLength = 1e-5f;
@@ -17,7 +19,7 @@ Vec3 AnyPerpendicular(Vec3 v) {
 }  // namespace
 
 std::uint32_t Color::Packed() const {
-    const auto byte = [](float value) { return static_cast<std::uint32_t>(Clamp01(value) * 255 + 0.5f); };
+    const auto byte = [](float value) { return static_cast<std::uint32_t>(std::lround(Clamp01(value) * 255)); };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }
 

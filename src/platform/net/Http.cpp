@@ -95,7 +95,7 @@ private:
     void ConfigureHeaders() {
         for (const auto& [name, value] : m_Request.headers) {
             // "Name;" is how libcurl is asked for a header without a value.
-            const std::string line = value.empty() ? name + ';' : name + ": " + value;
+            const std::string line = value.empty() ? name + ';' : fmt::format("{}: {}", name, value);
             if (line.find_first_of("\r\n") != line.npos) continue;
             m_Headers.reset(curl_slist_append(m_Headers.release(), line.c_str()));
         }

@@ -9,7 +9,7 @@ namespace {
 
 MeshPtr MakeQuad() {
     Mesh::Data data{.indices = {0, 1, 2, 0, 2, 3}};
-    for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         data.vertices.emplace_back(Vec3(corner - 0.5f, 0)).SetNormal(-Axis::Forward);
         data.uvs.emplace_back(corner.x, 1 - corner.y);
     }

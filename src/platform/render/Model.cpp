@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <cmath>
 #include <cstring>
 #include <future>
 
@@ -83,7 +84,7 @@ float ToDisplay(float linear) {
         }
         return table;
     }();
-    return linear > 0 ? kTable[static_cast<std::size_t>(Clamp01(linear) * (kTable.size() - 1) + 0.5f)] : 0;
+    return linear > 0 ? kTable[static_cast<std::size_t>(std::lround(Clamp01(linear) * (kTable.size() - 1)))] : 0;
 }
 
 Vec4 VectorOr(const std::vector<double>& numbers, Vec4 fallback) {

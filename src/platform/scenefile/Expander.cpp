@@ -1,5 +1,6 @@
 #include "platform/scenefile/Expander.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/base/Log.h"
@@ -116,6 +117,7 @@ void Expander::Repeat(const SceneNode& node, const SceneNode& source, Context co
     ParseValue(node.Get("count", "0"), count);
     ParseValue(node.Get("from", "0"), from);
     std::vector<std::string> values;
+    values.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) values.push_back(std::to_string(from + i));
     for (std::string_view value : SplitList(node.Get("each"), ',')) values.emplace_back(value);
 

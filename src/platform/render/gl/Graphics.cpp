@@ -193,7 +193,7 @@ void Graphics::DrawDome(const Viewpoint& view, const Sky& sky) {
 }
 
 void Graphics::AddLine(Vec3 from, Vec3 to, Color color) {
-    for (Vec3 end : {from, to}) m_LineEnds.push_back({.position = end, .color = color.Packed()});
+    for (const Vec3& end : {from, to}) m_LineEnds.push_back({.position = end, .color = color.Packed()});
 }
 
 void Graphics::DrawLines(const Viewpoint& view, const Sky& sky) {

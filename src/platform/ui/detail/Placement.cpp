@@ -120,7 +120,7 @@ Parts::Parts(const SceneObject& owner) : object(&owner) {
         if (!component->IsEnabled()) continue;
         if (auto* widget = dynamic_cast<Widget*>(component.get())) {
             widget->Introduce(*this);
-        } else if (typeid(*component.get()) == typeid(Stage)) {
+        } else if (const Component& plain = *component; typeid(plain) == typeid(Stage)) {
             stage = static_cast<const Stage*>(component.get());
         }
     }
