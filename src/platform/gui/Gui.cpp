@@ -362,6 +362,11 @@ bool Toggle(std::string_view text, bool isOn) {
 
 TextFieldState TextField(std::string_view name, std::string& text, float width) {
     constexpr ImGuiInputTextFlags kFlags = ImGuiInputTextFlags_CallbackResize | ImGuiInputTextFlags_AutoSelectAll;
+    Toolkit& toolkit = Toolkit::InPass();
+    if (std::exchange(toolkit.focusesNextField, false)) {
+        ImGui::SetKeyboardFocusHere();
+        toolkit.hasAskedForKeyboard = true;
+    }
     ImGui::SetNextItemWidth(Advance(width));
     const bool changed = ImGui::InputText(fmt::format("##{}", name).c_str(), text.data(), text.capacity() + 1, kFlags,
                                           ResizeText, &text);
@@ -370,8 +375,12 @@ TextFieldState TextField(std::string_view name, std::string& text, float width) 
         ImGui::GetWindowDrawList()->AddRect(Im(area.Min()), Im(area.Max()), Toolkit::skin.accent.Packed(),
                                             ImGui::GetStyle().FrameRounding);
     }
-    Toolkit::InPass().Record(name, text, area, true);
+    toolkit.Record(name, text, area, true);
     return {changed, ImGui::IsItemActive()};
+}
+
+void FocusNextTextField() {
+    Toolkit::InPass().focusesNextField = true;
 }
 
 Rectangle LastRectangle() {

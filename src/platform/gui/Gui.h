@@ -94,6 +94,10 @@ struct TextFieldState {
 };
 /// While it has the focus it shows what is being typed, whatever `text` is set to. The name is not shown.
 TextFieldState TextField(std::string_view name, std::string& text, float width = 0);
+/// Gives the keyboard to the next text field of this pass, with its text selected, so that what is typed replaces it.
+/// The field takes the keys from the next pass on; in between `HasKeyboard` already answers true, so that nothing
+/// typed at once reaches the scene's shortcuts.
+void FocusNextTextField();
 
 /// Of the last control or row, as the fixed controls take it.
 Rectangle LastRectangle();

@@ -180,12 +180,14 @@ void Toolkit::BeginPass() {
     FeedInput();
     items.clear();
     fixedControls.clear();
+    focusesNextField = hasAskedForKeyboard = false;
     isInPass = true;
     ImGui::NewFrame();
 }
 
 void Toolkit::EndPass() {
-    hasKeyboard = m_Context->ActiveId != 0 && m_Context->ActiveId == m_Context->InputTextState.ID;
+    const bool isTyping = m_Context->ActiveId != 0 && m_Context->ActiveId == m_Context->InputTextState.ID;
+    hasKeyboard = isTyping || hasAskedForKeyboard;
     isInPass = false;
     ImGui::Render();
 }
