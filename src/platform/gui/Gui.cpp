@@ -19,6 +19,7 @@ constexpr float kOverlayOpacity = 0.78f;
 /// An area narrower than this gives up most of its padding.
 constexpr float kNarrowArea = 100;
 constexpr float kLongestList = 12.5f;  // Lines; the half shows that there is more.
+const Vec2 kSunkenPadding(6, 4);
 
 constexpr ImGuiWindowFlags kBare = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoNav |
                                    ImGuiWindowFlags_NoScrollWithMouse;
@@ -135,7 +136,7 @@ void BeginScrolling(Vec2& position, Vec2 size, ImGuiWindowFlags flags) {
 /// For a child that is about to begin.
 Scope Sunken() {
     ImGui::PushStyleColor(ImGuiCol_ChildBg, Toolkit::skin.well.Packed());
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {6, 4});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, Im(kSunkenPadding));
     return Scope([] {
         ImGui::PopStyleVar();
         ImGui::PopStyleColor();
@@ -232,6 +233,11 @@ Scope ScrollBox(Vec2& position, float height) {
                        ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_AlwaysUseWindowPadding);
     }
     return Container("", ImGui::EndChild);
+}
+
+float ScrollBoxHeight(int lines) {
+    Toolkit::InPass();
+    return lines * ImGui::GetTextLineHeightWithSpacing() - ImGui::GetStyle().ItemSpacing.y + 2 * kSunkenPadding.y;
 }
 
 Scope Row(int shares) {

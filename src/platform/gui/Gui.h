@@ -60,6 +60,8 @@ Vec2 DragHandle(Rectangle area);
 Scope ScrollView(Vec2& position);
 /// Sunken, and of the given height.
 Scope ScrollBox(Vec2& position, float height);
+/// The height of a scroll box that shows that many labels, one a line, before it scrolls.
+float ScrollBoxHeight(int lines);
 /// Lays its controls out from left to right. With `shares`, a control without a width gets that part of the row.
 Scope Row(int shares = 0);
 /// Tells its controls from others of the same label in the container.
