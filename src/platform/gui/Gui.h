@@ -38,7 +38,8 @@ void SetSkin(const Skin& skin);
 /// Multiplies the colour of text and pictures for as long as it is open.
 Scope Tint(Color color);
 Vec2 MousePosition();
-/// A text field had the keyboard when the last pass ended. Unlike the rest, this may be asked at any time.
+/// A text field had the keyboard, or had asked for it, when the last pass ended. Unlike the rest, this may be asked at
+/// any time.
 bool HasKeyboard();
 /// A mouse button came up in this frame, and no control had captured it.
 bool MouseReleasedOnNothing();
