@@ -112,7 +112,8 @@ Toolkit::Toolkit() : m_Context(ImGui::CreateContext()) {
     io.IniFilename = nullptr;
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-    io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+    // The fonts' own hints: the light automatic ones close the gap over a bold "i", which then reads as "I".
+    io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_NoAutoHint;
     for (const auto& [theirs, ours] : kEditingKeys) io.KeyMap[theirs] = static_cast<int>(ours);
     SetMetrics(ImGui::GetStyle());
 }
