@@ -65,7 +65,7 @@ void RETileInstance::_OnPostRender() {
 void RETileInstance::DrawInspector() {
     DrawNameWidget();
     gui::Space(RESettings::Gap);
-    for (const auto& [part, triangles] : PolyCounts()) REUtility::Label(fmt::format("{}: {}", part, triangles));
+    DrawPolyCountsWidget();
     gui::Space(RESettings::Gap);
     data->SetType(m_TypeDropDown.Choose("Type:", data->Type()));
     gui::Space(RESettings::Gap);
@@ -77,6 +77,14 @@ void RETileInstance::DrawNameWidget() {
     const gui::Scope row = gui::Row();
     REUtility::Label(fmt::format("Polys: {}", _GetPolyCountIncludingChildren()));
     DrawRenameButton(data->Name, true);
+}
+
+void RETileInstance::DrawPolyCountsWidget() {
+    // Of one height whatever it lists, so that a line added by an element leaves the buttons below where they were,
+    // under the pointer of a quick second click. Every shipped tile's breakdown fits.
+    constexpr int kLinesInSight = 8;
+    const gui::Scope box = gui::ScrollBox(m_PolyCountsScrollVector, gui::ScrollBoxHeight(kLinesInSight));
+    for (const auto& [part, triangles] : PolyCounts()) REUtility::Label(fmt::format("{}: {}", part, triangles));
 }
 
 template <class Instance>

@@ -41,6 +41,7 @@ private:
     std::string_view InspectorName() const override { return "Tile Inspector"; }
     void DrawInspector() override;
     void DrawNameWidget();
+    void DrawPolyCountsWidget();
     void DrawButtonsWidget();
     template <class Instance>
     void DrawAddButton(std::string_view text, REChildList<Instance>& list);
@@ -48,4 +49,5 @@ private:
 
     RESubscription m_Subscription = data->SubscribedTiles.Add(*this);
     GUIPopup m_TypeDropDown;
+    Vec2 m_PolyCountsScrollVector;
 };

@@ -16,6 +16,7 @@ NameDialog::NameDialog(std::string title, std::string_view verb, bool isTile)
 
 void NameDialog::OpenWith(std::string name) {
     m_NewName = std::move(name);
+    m_FocusesName = true;
     BaseWindow::Open();
 }
 
@@ -27,6 +28,7 @@ void NameDialog::RunDuplicateCheck() {
 
 void NameDialog::_DrawWindow() {
     constexpr float kGap = 20;
+    if (std::exchange(m_FocusesName, false)) gui::FocusNextTextField();
     if (gui::TextField("Name", m_NewName).changed) RunDuplicateCheck();
     gui::Space(kGap);
     {

@@ -24,6 +24,9 @@ private:
 
     std::string_view m_Verb;
     std::string m_NewName;
+    /// Just opened: the name field takes the keyboard, so that typing at once names the item rather than reaching
+    /// the editor's shortcuts.
+    bool m_FocusesName = false;
     /// Why the name cannot be used; empty if it can.
     std::string_view m_Objection;
 };

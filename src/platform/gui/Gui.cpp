@@ -20,6 +20,7 @@ constexpr float kOverlayOpacity = 0.78f;
 /// An area narrower than this gives up most of its padding.
 constexpr float kNarrowArea = 100;
 constexpr float kLongestList = 12.5f;  // Lines; the half shows that there is more.
+const Vec2 kSunkenPadding(6, 4);
 
 constexpr ImGuiWindowFlags kBare = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoNav |
                                    ImGuiWindowFlags_NoScrollWithMouse;
@@ -136,7 +137,7 @@ void BeginScrolling(Vec2& position, Vec2 size, ImGuiWindowFlags flags) {
 /// For a child that is about to begin.
 Scope Sunken() {
     ImGui::PushStyleColor(ImGuiCol_ChildBg, Toolkit::skin.well.Packed());
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {6, 4});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, Im(kSunkenPadding));
     return Scope([] {
         ImGui::PopStyleVar();
         ImGui::PopStyleColor();
@@ -233,6 +234,11 @@ Scope ScrollBox(Vec2& position, float height) {
                        ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_AlwaysUseWindowPadding);
     }
     return Container("", ImGui::EndChild);
+}
+
+float ScrollBoxHeight(int lines) {
+    Toolkit::InPass();
+    return lines * ImGui::GetTextLineHeightWithSpacing() - ImGui::GetStyle().ItemSpacing.y + 2 * kSunkenPadding.y;
 }
 
 Scope Row(int shares) {
@@ -363,6 +369,11 @@ bool Toggle(std::string_view text, bool isOn) {
 
 TextFieldState TextField(std::string_view name, std::string& text, float width) {
     constexpr ImGuiInputTextFlags kFlags = ImGuiInputTextFlags_CallbackResize | ImGuiInputTextFlags_AutoSelectAll;
+    Toolkit& toolkit = Toolkit::InPass();
+    if (std::exchange(toolkit.focusesNextField, false)) {
+        ImGui::SetKeyboardFocusHere();
+        toolkit.hasAskedForKeyboard = true;
+    }
     ImGui::SetNextItemWidth(Advance(width));
     const bool changed = ImGui::InputText(fmt::format("##{}", name).c_str(), text.data(), text.capacity() + 1, kFlags,
                                           ResizeText, &text);
@@ -371,8 +382,12 @@ TextFieldState TextField(std::string_view name, std::string& text, float width) 
         ImGui::GetWindowDrawList()->AddRect(Im(area.Min()), Im(area.Max()), Toolkit::skin.accent.Packed(),
                                             ImGui::GetStyle().FrameRounding);
     }
-    Toolkit::InPass().Record(name, text, area, true);
+    toolkit.Record(name, text, area, true);
     return {changed, ImGui::IsItemActive()};
+}
+
+void FocusNextTextField() {
+    Toolkit::InPass().focusesNextField = true;
 }
 
 Rectangle LastRectangle() {

@@ -38,7 +38,8 @@ void SetSkin(const Skin& skin);
 /// Multiplies the colour of text and pictures for as long as it is open.
 Scope Tint(Color color);
 Vec2 MousePosition();
-/// A text field had the keyboard when the last pass ended. Unlike the rest, this may be asked at any time.
+/// A text field had the keyboard, or had asked for it, when the last pass ended. Unlike the rest, this may be asked at
+/// any time.
 bool HasKeyboard();
 /// A mouse button came up in this frame, and no control had captured it.
 bool MouseReleasedOnNothing();
@@ -60,6 +61,8 @@ Vec2 DragHandle(Rectangle area);
 Scope ScrollView(Vec2& position);
 /// Sunken, and of the given height.
 Scope ScrollBox(Vec2& position, float height);
+/// The height of a scroll box that shows that many labels, one a line, before it scrolls.
+float ScrollBoxHeight(int lines);
 /// Lays its controls out from left to right. With `shares`, a control without a width gets that part of the row.
 Scope Row(int shares = 0);
 /// Tells its controls from others of the same label in the container.
@@ -94,6 +97,10 @@ struct TextFieldState {
 };
 /// While it has the focus it shows what is being typed, whatever `text` is set to. The name is not shown.
 TextFieldState TextField(std::string_view name, std::string& text, float width = 0);
+/// Gives the keyboard to the next text field of this pass, with its text selected, so that what is typed replaces it.
+/// The field takes the keys from the next pass on; in between `HasKeyboard` already answers true, so that nothing
+/// typed at once reaches the scene's shortcuts.
+void FocusNextTextField();
 
 /// Of the last control or row, as the fixed controls take it.
 Rectangle LastRectangle();

@@ -112,7 +112,8 @@ Toolkit::Toolkit() : m_Context(ImGui::CreateContext()) {
     io.IniFilename = nullptr;
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-    io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+    // The fonts' own hints: the light automatic ones close the gap over a bold "i", which then reads as "I".
+    io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_NoAutoHint;
     for (const auto& [theirs, ours] : kEditingKeys) io.KeyMap[theirs] = static_cast<int>(ours);
     SetMetrics(ImGui::GetStyle());
 }
@@ -180,12 +181,14 @@ void Toolkit::BeginPass() {
     FeedInput();
     items.clear();
     fixedControls.clear();
+    focusesNextField = hasAskedForKeyboard = false;
     isInPass = true;
     ImGui::NewFrame();
 }
 
 void Toolkit::EndPass() {
-    hasKeyboard = m_Context->ActiveId != 0 && m_Context->ActiveId == m_Context->InputTextState.ID;
+    const bool isTyping = m_Context->ActiveId != 0 && m_Context->ActiveId == m_Context->InputTextState.ID;
+    hasKeyboard = isTyping || hasAskedForKeyboard;
     isInPass = false;
     ImGui::Render();
 }

@@ -54,6 +54,10 @@ public:
 
     bool isInPass = false;
     bool hasKeyboard = false;
+    /// The next text field is to take the keyboard.
+    bool focusesNextField = false;
+    /// A text field of this pass has asked for the keyboard, which it gets in the next.
+    bool hasAskedForKeyboard = false;
     bool releasedOnNothing = false;
     Color tint;
     std::map<const ImGuiWindow*, int> fixedControls;

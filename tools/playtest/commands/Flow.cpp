@@ -5,6 +5,7 @@
 #include "Command.h"
 #include "Player.h"
 #include "platform/device/DateTime.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -80,5 +81,11 @@ const Command kDump("dump [FIELD]", [](Player&, const Arguments& args) {
 const Command kStats("stats", [](Player& player, const Arguments&) { Print(player.TakeStats()); });
 
 const DumpMember kScene("scene", [] { return Scene::Name(); });
+
+const DumpMember kCamera("camera", [] {
+    const Camera* camera = Camera::Main();
+    if (!camera) return JsonNode();
+    return JsonNode::Object().Set("projection", camera->orthographicSize > 0 ? "orthographic" : "perspective");
+});
 
 }  // namespace
