@@ -15,6 +15,8 @@ from tutorials import full_tutorial, quick_tutorial
 THEMES = ["City", "Suburbs", "Park", "Subway", "Future", "WildWest", "Islands", "Arctic"]
 STRAIGHTS = ["RunA", "RunB", "RunC"]
 COOL_DOWN_SECONDS = 40
+# One in so many tiles with a power-up point holds a present instead; the game makes it a random power-up out of season.
+PRESENT_EVERY = 4
 # How many patterns of each difficulty a sub-theme gets. Every run starts in the inner one, so it has most easy ones.
 HANDS = {
     "InnerCity": {EASY: 8, ALWAYS: 7, BRISK: 4, HARD: 3},
@@ -28,11 +30,19 @@ class Levels:
     def __init__(self):
         self.tiles = {}
         self.segments = []
+        self.prize_tiles = 0
 
-    def add_tiles(self, track, names, last_kind=None):
+    def add_tiles(self, track, names, last_kind=None, presents=True):
         for index, name in enumerate(names):
+            if name in self.tiles:
+                continue
             kind = last_kind if last_kind and name == names[-1] else STRAIGHTS[(index + len(self.tiles) // 7) % 3]
-            self.tiles.setdefault(name, records.tile(track, index, name, kind))
+            record = records.tile(track, index, name, kind)
+            if record["Powerups"] and presents:
+                self.prize_tiles += 1
+                if self.prize_tiles % PRESENT_EVERY == 0:
+                    record = records.tile(track, index, name, kind, "ChristmasPresent")
+            self.tiles[name] = record
         return names
 
     def add_pattern(self, pattern, theme, location, mirrored, cool_down):
@@ -58,7 +68,8 @@ class Levels:
     def add_tutorials(self, theme):
         for location, (track, names), last_kind in (("Tutorial", full_tutorial(), "TutorialEnd"),
                                                     ("QuickTutorial", quick_tutorial(), None)):
-            tiles = self.add_tiles(track, names, last_kind)
+            # The lessons stay the same all year.
+            tiles = self.add_tiles(track, names, last_kind, presents=False)
             self.segments.append(records.segment(f"{theme}: {location}", theme, location, tiles))
 
 

@@ -50,8 +50,8 @@ def _pickup(kind, spot, origin):
     return {"type": kind, "chance": "100", "location": _vector(spot.place, origin), "UseGlobalChance": "True"}
 
 
-def tile(track, index, name, kind):
-    """The record of one tile's share of a track."""
+def tile(track, index, name, kind, prize="Random"):
+    """The record of one tile's share of a track; its power-up points are of the kind given."""
     origin = (index + 0.5) * TILE
 
     def own(things):
@@ -61,7 +61,7 @@ def tile(track, index, name, kind):
     return {
         "Name": name, "Type": kind,
         "Portals": [_pickup("City", spot, origin) for spot in own(track.portals)],
-        "Powerups": [_pickup("Random", spot, origin) for spot in own(track.prizes)],
+        "Powerups": [_pickup(prize, spot, origin) for spot in own(track.prizes)],
         "Obstacles": [_obstacle(obstacle, origin) for obstacle in own(track.obstacles)],
         "CoinLocations": [place for _, places in coin_sets for place in places],
         "CoinSetData": [record for record, _ in coin_sets],

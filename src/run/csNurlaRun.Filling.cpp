@@ -111,8 +111,10 @@ SceneObject* csNurlaRun::PlacePowerup(stCell& cell, PowerUpType type, Vec3 posit
 
 void csNurlaRun::CreatePowerups(stCell& cell) {
     for (const DWPowerupDefinition& point : cell.TileDefinition->Powerups) {
-        const std::optional<PowerUpType> type = ChoosePowerup(point);
+        std::optional<PowerUpType> type = ChoosePowerup(point);
         if (!type) continue;
+        // Out of season a present's point gives an ordinary power-up.
+        if (type == PowerUpType::ChristmasPresent && !GameData::ChristmasTime()) type = PowerUpType::Random;
         Log::Info("SPAWN POWERUP: {}", EnumName(*type));
         const Vec3 position = cell.CellPosition + point.Position;
         if (type == PowerUpType::DailyTaskLetter) {

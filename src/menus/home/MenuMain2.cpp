@@ -17,6 +17,7 @@
 #include "metagame/daily/RewardDay.h"
 #include "metagame/houses/UpgradeGO.h"
 #include "metagame/houses/UpgradeMenu.h"
+#include "metagame/sales/MenuSalePopup.h"
 #include "metagame/shop/HoverboardPopup.h"
 #include "metagame/shop/MenuBoost.h"
 #include "metagame/wheel/MenuWheelSpin.h"
@@ -234,10 +235,12 @@ void MenuMain2::UnlockNextHouseOnceBuilt() {
 }
 
 void MenuMain2::OnBackButtonPressed() {
+    // The sale popup hides this menu, so it is closed before the menu's own checks, and shows the menu again.
+    if (SalePopup->IsActive()) return SalePopup->Parent()->GetInParents<MenuSalePopup>()->ClosePopup();
     if (!IsPanelShowing()) return;
     const bool isGuided = Mask->IsActive() || ChestMask->IsActive();
     if (isGuided || Overlays::CloseHoverboardPopup() || Overlays::CloseDialog()) return;
-    if (CloseIfOpen(Manager().m_MenuBoosts->Panel) || CloseIfOpen(SalePopup)) return;
+    if (CloseIfOpen(Manager().m_MenuBoosts->Panel)) return;
     if (Overlays::CloseCalendar() || CloseIfOpen(HoverboardPanel)) return;
     if (SettingsObject->IsActive()) return Manager().HideSettingsMenu();
     AskToQuit();
