@@ -111,10 +111,8 @@ SceneObject* csNurlaRun::PlacePowerup(stCell& cell, PowerUpType type, Vec3 posit
 
 void csNurlaRun::CreatePowerups(stCell& cell) {
     for (const DWPowerupDefinition& point : cell.TileDefinition->Powerups) {
-        std::optional<PowerUpType> type = ChoosePowerup(point);
+        const std::optional<PowerUpType> type = ChoosePowerup(point);
         if (!type) continue;
-        // Out of season a present's point gives an ordinary power-up.
-        if (type == PowerUpType::ChristmasPresent && !GameData::ChristmasTime()) type = PowerUpType::Random;
         Log::Info("SPAWN POWERUP: {}", EnumName(*type));
         const Vec3 position = cell.CellPosition + point.Position;
         if (type == PowerUpType::DailyTaskLetter) {

@@ -1,6 +1,5 @@
 #include "core/PoolingManager.h"
 #include "platform/config/RemoteConfig.h"
-#include "platform/device/DateTime.h"
 #include "progression/DailyTaskManager.h"
 #include "support/RunTest.h"
 #include "track/pickups/PowerUpObject.h"
@@ -79,19 +78,8 @@ TEST_F(PickupsTest, EveryPickupOfACellIsCollected) {
     EXPECT_EQ(GameData::CoinsCollectedOnRun, 1);
 }
 
-// No shipped tile has either of these.
-TEST_F(PickupsTest, APresentsPointGivesAnOrdinaryPowerupOutOfSeason) {
-    for (const auto& [month, present] : {std::pair(11, false), std::pair(12, true), std::pair(1, false)}) {
-        DateTime::Substitute(DateTime{2026, month, 20, 12});
-        World().timeSincePowerupSpawned = kLongAgo;
-        const Types placed = PlacedOn(Lay(TileWith(ChristmasPresent)));
-        ASSERT_EQ(placed.size(), 1) << "month " << month;
-        EXPECT_EQ(placed[0] == ChristmasPresent, present) << "month " << month;
-    }
-}
-
+// No shipped tile has a boost point.
 TEST_F(PickupsTest, ABoostClearsTheWayAndTheLastPresentUnlocksSanta) {
-    DateTime::Substitute(DateTime{2026, 12, 20, 12});
     SantaToken::Instance().SetCurrentTokens(99);
     World().timeSincePowerupSpawned = kLongAgo;
     const std::shared_ptr<DWTile> tile = TileWith(ChristmasPresent, 100, -15);
