@@ -102,6 +102,18 @@ TEST_F(PickupsTest, ABoostClearsTheWayAndTheLastPresentUnlocksSanta) {
     EXPECT_LT(GameData::PlayerRunSpeed, 0.4f);
 }
 
+TEST_F(PickupsTest, DoubledCoinsAndScoreLastUntilTheMagnetHasRunOutToo) {
+    GameData::MagnetTimeRemaining = 2;
+    GameData::CoinMultiplierTimeRemaining = GameData::ScoreMultiplierTimeRemaining = 0.5f;
+    GameData::CoinMultiplier = GameData::PickupMultipier = 2;
+    Wait(1.5f);
+    EXPECT_EQ(GameData::CoinMultiplier, 2);
+    EXPECT_EQ(GameData::PickupMultipier, 2);
+    Wait(0.6f);
+    EXPECT_EQ(GameData::CoinMultiplier, 1);
+    EXPECT_EQ(GameData::PickupMultipier, 1);
+}
+
 TEST_F(PickupsTest, FlyingCoinsHoldALaneForFourLinesThenWeaveHalfALaneAtATime) {
     World().timeSincePowerupSpawned = kLongAgo;
     Lay(TileWith(Fly));
