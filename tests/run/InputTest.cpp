@@ -43,4 +43,13 @@ TEST_F(InputTest, ATouchIsOneSwipeOrATap) {
     EXPECT_EQ(Touch({}), "t");
 }
 
+TEST_F(InputTest, EachEndedTouchQueuesTheUntrackedFingerAsNothing) {
+    InputManager& input = *InputManager::Instance;
+    Touch({{200, 0}});
+    Touch({});
+    EXPECT_EQ(input.SwipeDataAvailable(), 2);
+    for (int entry = 0; entry < 3; ++entry) EXPECT_EQ(input.GetSwipeData(), Swipe::SwipeDirection::None);
+    EXPECT_EQ(input.SwipeDataAvailable(), 0);
+}
+
 }  // namespace

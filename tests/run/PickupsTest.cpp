@@ -1,7 +1,12 @@
+#include <array>
+#include <optional>
+#include <set>
+
 #include "core/PoolingManager.h"
 #include "platform/config/RemoteConfig.h"
 #include "progression/DailyTaskManager.h"
 #include "support/RunTest.h"
+#include "track/coins/Coin.h"
 #include "track/pickups/PowerUpObject.h"
 #include "track/pickups/Tokens.h"
 
@@ -95,6 +100,55 @@ TEST_F(PickupsTest, ABoostClearsTheWayAndTheLastPresentUnlocksSanta) {
     Wait(1.3f);
     EXPECT_EQ(Runner().currentPlayerState, PlayerState::Running);
     EXPECT_LT(GameData::PlayerRunSpeed, 0.4f);
+}
+
+TEST_F(PickupsTest, DoubledCoinsAndScoreLastUntilTheMagnetHasRunOutToo) {
+    GameData::MagnetTimeRemaining = 2;
+    GameData::CoinMultiplierTimeRemaining = GameData::ScoreMultiplierTimeRemaining = 0.5f;
+    GameData::CoinMultiplier = GameData::PickupMultipier = 2;
+    Wait(1.5f);
+    EXPECT_EQ(GameData::CoinMultiplier, 2);
+    EXPECT_EQ(GameData::PickupMultipier, 2);
+    Wait(0.6f);
+    EXPECT_EQ(GameData::CoinMultiplier, 1);
+    EXPECT_EQ(GameData::PickupMultipier, 1);
+}
+
+TEST_F(PickupsTest, FlyingCoinsHoldALaneForFourLinesThenWeaveHalfALaneAtATime) {
+    World().timeSincePowerupSpawned = kLongAgo;
+    Lay(TileWith(Fly));
+
+    // Each line is two coins laid at once; a pooled coin may come back at once in a new place.
+    std::set<std::pair<const Coin*, float>> seen;
+    std::vector<float> lanes;
+    constexpr int kEnoughSteps = 60 * 15;
+    for (int step = 0; step < kEnoughSteps && lanes.size() < 21; ++step) {
+        Step();
+        std::set<std::pair<const Coin*, float>> now;
+        std::optional<float> laid;
+        for (const auto& cell : World().m_cells) {
+            for (const Coin* coin : cell->m_FlyingCoins) {
+                const std::pair key(coin, coin->Position.z);
+                if (!seen.contains(key)) laid = coin->Position.x;
+                now.insert(key);
+            }
+        }
+        if (laid) lanes.push_back(*laid);
+        seen = std::move(now);
+    }
+    // Lines that find no track far enough ahead are left out, so the trail is matched wherever it begins.
+    constexpr std::array kAway{0.f, 0.f, 0.f, 0.f, 0.5f, 1.f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.f, 0.5f, 0.f};
+    ASSERT_EQ(lanes.size(), 21u);
+    const auto matchesFrom = [&](std::size_t start) {
+        for (std::size_t line = 0; line < lanes.size(); ++line) {
+            if (std::abs(lanes[line]) != kAway[(start + line) % kAway.size()]) return false;
+            if (line > 0 && std::abs(lanes[line] - lanes[line - 1]) > 0.5f) return false;
+        }
+        return true;
+    };
+    std::size_t start = 0;
+    while (start < kAway.size() && !matchesFrom(start)) ++start;
+    EXPECT_LT(start, kAway.size()) << ::testing::PrintToString(lanes);
 }
 
 }  // namespace

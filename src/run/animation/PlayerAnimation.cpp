@@ -139,7 +139,7 @@ void PlayerAnimation::Recover(bool onGround) {
         SwitchIfSet(model->Toolbox, false);
     }
     if (m_playerAnimationState == State::HELICOPTER || m_playerAnimationState == State::HELICOPTER_START) {
-        PlayPlayerAnimation(kRunOnFoot, Blend::Cut);
+        if (!AnyPlaying({kRunOnFoot})) PlayPlayerAnimation(kRunOnFoot, Blend::Cut);
     } else if (m_playerAnimationState == State::PORTAL) {
         if (!AnyPlaying({GRIND()})) PlayPlayerAnimation(GRIND(), Blend::Cut);
     } else if (ClipHasRunOut(onGround)) {
@@ -287,7 +287,8 @@ void PlayerAnimation::StopGlide() {
 }
 
 void PlayerAnimation::StartHelicopter() {
-    Enter(State::HELICOPTER_START, kRunOnFoot, Blend::Cut);
+    m_playerAnimationState = State::HELICOPTER_START;
+    if (!AnyPlaying({kRunOnFoot})) PlayPlayerAnimation(kRunOnFoot, Blend::Cut);
 }
 
 void PlayerAnimation::StartDeathRocket() {

@@ -1,5 +1,7 @@
 #include "run/input/InputManager.h"
 
+#include <span>
+
 #include "core/helpers/DrawingSettings.h"
 #include "platform/scene/Schema.h"
 #include "platform/shell/Screen.h"
@@ -19,11 +21,15 @@ void InputManager::BeforeFirstFrame() {
 }
 
 void InputManager::EveryFrame() {
-    if (Input::Touches().empty()) return;
-    const Touch first = Input::Touches().front();
-    if (first.phase == TouchPhase::Ended || first.phase == TouchPhase::Canceled) {
-        OnTouchEnded(first);
-        m_SwipeQueue.push_back(DetectSwipe(std::exchange(m_PositionTrack, Vec2(0))));
+    const std::span<const Touch> touches = Input::Touches();
+    if (!touches.empty()) m_FirstTouchIndex = touches.front().fingerId;
+    for (const Touch& touch : touches) {
+        if (touch.fingerId != m_FirstTouchIndex) continue;
+        if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled) continue;
+        OnTouchEnded(touch);
+        if (m_Tracking) m_SwipeQueue.push_back(DetectSwipe(m_PositionTrack));
+        m_Tracking = true;
+        m_PositionTrack = Vec2(0);
     }
     const Direction direction = swipeController.HandleControls(*this);
     if (direction != Direction::None) OnTouchSwipe(direction);

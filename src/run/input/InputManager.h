@@ -60,8 +60,12 @@ private:
     void EveryFrame() override;
 
     SwipeController swipeController;
+    /// The finger of the first touch of the latest frame that had one.
+    int m_FirstTouchIndex = 0;
     std::deque<Swipe::SwipeDirection> m_SwipeQueue;
+    /// The finger's summed travel while its track is open.
     Vec2 m_PositionTrack;
+    bool m_Tracking = true;
     float MinXSwipeDelta = 20;
     float MinYSwipeDelta = 20;
 };

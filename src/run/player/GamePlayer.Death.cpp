@@ -2,6 +2,8 @@
 
 #include "run/player/GamePlayer.h"
 
+#include <fmt/format.h>
+
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
@@ -36,7 +38,8 @@ constexpr float kExperiencePerLevel = 100;
 
 void LogDeath(const SceneObject* hitObject) {
     if (!hitObject || hitObject->Name() == "pause_quit") return;
-    std::string place = fmt::format("{}_{}", GameData::PlayerCurrentCell->TileName(), hitObject->Name());
+    const stCell* cell = GameData::PlayerCurrentCell.get();
+    std::string place = fmt::format("{}_{}", cell ? cell->TileName() : std::string_view(), hitObject->Name());
     std::ranges::replace_if(
         place, [](char c) { return std::string_view(" :-.$#[]/").find(c) != std::string_view::npos; }, '_');
     Analytics::LogEvent("Died", "deathtile", place);

@@ -2,6 +2,8 @@
 
 #include "run/player/GamePlayer.h"
 
+#include <fmt/format.h>
+
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"

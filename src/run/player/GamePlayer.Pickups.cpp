@@ -118,7 +118,8 @@ void GamePlayer::UpdateCoinRings(Vec3 point) {
         if (!cell) continue;
         for (const auto& ring : cell->m_CoinCircles) {
             // By size alone, so a ring is also reached from the opposite lane.
-            if (!ring->active || !WithinReach(glm::abs(point), glm::abs(ring->GetRingPos()), kRingReach)) continue;
+            if (!ring || !ring->active || !WithinReach(glm::abs(point), glm::abs(ring->GetRingPos()), kRingReach))
+                continue;
             ring->CollectAllCoins(*CoinManager);
             RestartIfSet(CoinParticles);
         }
@@ -210,7 +211,7 @@ void GamePlayer::CreateCoinRings(bool fromDeathRocket) {
     if (firstCoins && timeSinceLastCoin <= kSecondsPerCoinLine) return;
     timeSinceLastCoin = 0;
     const std::shared_ptr<stCell>& cell = GameData::PlayerCurrentCell;
-    if (!cell->TileDefinition) return;
+    if (!cell || !cell->TileDefinition) return;
 
     Vec3 offset = fromDeathRocket ? Vec3(0, 0.5f, 50) : Vec3(0, 0.4f, 40);
     if (std::exchange(firstCoins, true)) {
@@ -221,7 +222,8 @@ void GamePlayer::CreateCoinRings(bool fromDeathRocket) {
         xPos = static_cast<float>(Random::Range(-1, 2)) * C::TiltRange;
     }
     const Vec3 position(xPos, GameData::PlayerPosition.y + offset.y, GameData::PlayerPosition.z + offset.z);
-    const std::shared_ptr<stCell> from = GameData::PlayerTimer > 0.5f ? cell->GetNextCell() : cell;
+    // The lines are counted from the straight track ahead, two cells on.
+    const std::shared_ptr<stCell> from = GameData::PlayerTimer > 0.5f ? cell->NeighbourN.lock() : cell;
     if (from) CoinCurveGenerator::GenerateCurve(position, *from, *CoinManager, kCoinsPerLine);
 }
 

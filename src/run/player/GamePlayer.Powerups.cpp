@@ -181,9 +181,11 @@ Routine GamePlayer::StopFlyingNow() {
 void GamePlayer::EndFlight(float seconds) {
     CancelFlight();
     Mission::AddProgressToMissions(MissionType::SecondsInClouds, seconds);
-    currentPlayerState = PlayerState::Running;
-    playerAnim->StopGlide();
-    playerMovement->m_TargetTilt = 0;
+    if (currentPlayerState != PlayerState::Dead) {
+        currentPlayerState = PlayerState::Running;
+        playerAnim->StopGlide();
+        playerMovement->m_TargetTilt = 0;
+    }
 
     NMenuManager& menus = *NMenuManager::Manager;
     menus.HideGliderMeter();

@@ -1,5 +1,7 @@
 #include "run/props/BoostHelicopter.h"
 
+#include "platform/animation/Animation.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
 #include "run/OptionalObject.h"
@@ -15,11 +17,18 @@ void BoostHelicopter::Describe(Schema& schema) {
 }
 
 void BoostHelicopter::WhenCreated() {
+    stopHelicopter = stopped = false;
+    HelicopterOffset = Vec3(0);
     if (!HelicopterPrefab) return;
     Helicopter = &Scene::Instantiate(*HelicopterPrefab, kParked);
+    HelicopterTransform = Helicopter;
+    helicopterAnim = Helicopter->GetInChildren<Animation>();
+    heliSound = Helicopter->Get<AudioSource>();
     Helicopter->SetActive(false);  // out of sight it need not turn its rotor
 }
 
 void BoostHelicopter::OnStart() {
+    startHelicopter = started = helicopterArrived = flying = stopHelicopter = stopped = false;
+    HelicopterOffset = Vec3(0);
     PlaceIfSet(Helicopter, kParked);
 }

@@ -33,14 +33,17 @@ void KelvoCharaceBikeManager::Describe(Schema& schema) {
 
 void KelvoCharaceBikeManager::WhenCreated() {
     Instance = this;
+    if (m_CharacterAssetData) return;
+    m_CharacterAssetData = characters;
+    m_HoverboardAssetData = hoverboards;
 }
 
 KelvoCharacterAssetData* KelvoCharaceBikeManager::GetCharacter(int id) const {
-    return RecordAt(characters, id);
+    return RecordAt(m_CharacterAssetData ? *m_CharacterAssetData : characters, id);
 }
 
 KelvoCharacterAssetData* KelvoCharaceBikeManager::GetHoverboard(int id) const {
-    return RecordAt(hoverboards, id);
+    return RecordAt(m_HoverboardAssetData ? *m_HoverboardAssetData : hoverboards, id);
 }
 
 CharacterData* KelvoCharaceBikeManager::GetCharacterData(int id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -34,4 +35,7 @@ public:
 
 private:
     void WhenCreated() override;
+
+    /// Made from the lists above when the registry is created; the ids index these.
+    std::optional<std::vector<Ref<KelvoCharacterAssetData>>> m_CharacterAssetData, m_HoverboardAssetData;
 };

@@ -1,5 +1,7 @@
 #include "track/pickups/Tokens.h"
 
+#include <optional>
+
 #include "core/PlayerData.h"
 #include "platform/base/Log.h"
 #include "progression/Achievements.h"
