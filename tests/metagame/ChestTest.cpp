@@ -3,6 +3,7 @@
 #include "MetagameTest.h"
 #include "metagame/chests/ChestManager.h"
 #include "metagame/chests/MenuChests.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -103,6 +104,22 @@ TEST_F(ChestTest, SlotsKeepTheirOrderAndRefuseAFifthChest) {
     Launch();
     const Chest* standard = Chests().StandardChest;
     EXPECT_THAT(Chests().curChests, ElementsAre(standard, standard, Chests().TutorialChest.Get(), standard));
+}
+
+TEST_F(ChestTest, AWaitingChestCallsThePlayerOnlyOnItsScreen) {
+    const auto calls = [] { return std::ranges::count(AudioDevice::Current().StartedClips(), "PowerupPickup"); };
+    Hold(Goods::Coins, 30000);
+    const auto before = calls();
+    Window().OpenChestsWindow();
+    Window().BuyStandardChest(0);
+    EXPECT_EQ(calls(), before + 1);
+    Window().ButtonOpenChest();
+    Window().BuyStandardChest(0);
+    EXPECT_EQ(calls(), before + 1);
+    Window().BackButtonPressed(false);
+    Chests().RemoveChest(*Chests().curChests.front());
+    Chests().AddChest(ChestManager::kStandard);
+    EXPECT_EQ(calls(), before + 1);
 }
 
 TEST_F(ChestTest, BadRemoteAndStoredValuesFallBack) {

@@ -32,6 +32,9 @@ TEST_F(SalesTest, AnOfferIsRenewedWhenItEndsAndAnEmptyListHasNone) {
     EXPECT_EQ(sales.CurrencySaleTimeLeftInspector(), "00:59:59");
     DateTime::Advance(TimeSpan::FromHours(2));
     Step();
+    EXPECT_FALSE(sales.CurrentSaleCurrency);
+    Step();
+    EXPECT_TRUE(sales.CurrentSaleCurrency);
     EXPECT_EQ(sales.CurrencyEndTime.ToString(), "12/03/2026 05:00:00");
 }
 

@@ -173,6 +173,7 @@ void MenuCharacterSelect::Show() {
     JumpTo(*CharacterScroll, PositionOfCharacter(prevCharSelected));
     JumpTo(*BikeScroll, prevBikeSelected);
     SwitchIfSet(Celebration, false);
+    for (ui::Button* control : {ScrollRight, ScrollLeft, EquipButton, BackButton}) control->interactable = true;
 
     IMenu::Show();
     CharactersOnClick();
@@ -231,6 +232,8 @@ void MenuCharacterSelect::AwardsOnClick() {
     GameAudioController::PlayMenuForward();
     NMenuManager::Manager->DisplayMissionsMenu();
     Analytics::ScreenView("Awards", "MenuMissions");
+    Characters->interactable = Bikes->interactable = true;
+    Awards->interactable = false;
 }
 
 void MenuCharacterSelect::ToggleStats() {
@@ -258,11 +261,11 @@ void MenuCharacterSelect::HideInbetweenRunLower() {
 void MenuCharacterSelect::RunFromCharSelect() {
     NMenuManager& menus = *NMenuManager::Manager;
     Analytics::LogEvent("run_started");
+    AudioManager::Manager->PlaySound(GameAudioController::Instance->MenuBongoTry);
     // Each change of tab pushed a screen; one left behind would come up again after the run.
     while (menus.TopMenu() == this || menus.TopMenu() == menus.m_MenuMissions.Get()) menus.PopMenu(false);
     DestroyModel();
     menus.RestartGame();
-    AudioManager::Manager->PlaySound(GameAudioController::Instance->MenuBongoTry);
     menus.DisplayPlayMenu();
     HideInbetweenRunLower();
     menus.m_MenuMissions->HideInbetweenRunLower();

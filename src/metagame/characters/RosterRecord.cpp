@@ -5,6 +5,7 @@
 #include "core/PlayerData.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Image.h"
 #include "progression/ZRMissionManager.h"
 #include "run/OptionalObject.h"
 
@@ -36,6 +37,7 @@ void RosterRecord::Describe(Schema& schema) {
     FIELD(ResourcePathIdle);
     FIELD(CollectableCutoffDate);
     FIELD(BasePositionOffset);
+    FIELD(UnlockedSprite);
 }
 
 void RosterRecord::Unlock() {

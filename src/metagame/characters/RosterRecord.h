@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/MenuFwd.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 
@@ -44,6 +45,7 @@ public:
     bool UseWingRotationOverride = false, UsingV2AnimationNames = false;
     std::string PrefabName, ResourcePath, ResourcePathIdle, CollectableCutoffDate;
     Vec3 BasePositionOffset;
+    Ref<ui::Image> UnlockedSprite;
 
 protected:
     /// The first record of the list whose field has that value.

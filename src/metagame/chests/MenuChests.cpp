@@ -183,9 +183,6 @@ void MenuChests::OpenChestsWindow() {
     }
     GameAudioController::PlayMenuForward();
     Open();
-    if (chests.CurrentUnlockingChest && !chests.isOpening && !chests.readyToOpen) {
-        GameAudioController::PlayPowerupPickup();
-    }
 }
 
 void MenuChests::Open() {
@@ -217,6 +214,9 @@ void MenuChests::AssignChestInfo() {
     if (opensAtOnce) {
         chests.CurrentOpeningChest = first;
         chests.readyToOpen = true;
+    } else if (!chests.isOpening && Panel->IsActiveInScene()) {
+        // Calls the player to start the timer of the chest that waits; a run's chest cards stay quiet.
+        GameAudioController::PlayPowerupPickup();
     }
 }
 
@@ -257,7 +257,8 @@ void MenuChests::BuyStandardChest(int /*cost*/) {
 }
 
 void MenuChests::WatchVideoForChest() {
-    Menus::WatchVideo(RewardType::BasicChest, "free_chest");
+    Analytics::LogEvent("RewardedVideo", "slot_name", "free_chest");
+    Menus::WatchVideo(RewardType::BasicChest);
 }
 
 Routine MenuChests::GiveFreeChest() {

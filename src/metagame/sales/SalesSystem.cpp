@@ -16,10 +16,13 @@ Offer* Draw(const std::vector<Ref<Offer>>& offers, DateTime& endTime) {
     return &offer;
 }
 
-bool IsStillOn(const SaleItem* offer, DateTime endTime, TimeSpan& timeLeft) {
+/// Keeps a running offer's time left and ends it once that has passed; the next one is drawn a frame later.
+template <class Offer>
+bool KeepOrEnd(Ref<Offer>& offer, DateTime endTime, TimeSpan& timeLeft) {
     if (!offer) return false;
     timeLeft = endTime - DateTime::Now();
-    return timeLeft >= TimeSpan();
+    if (endTime < DateTime::Now()) offer = nullptr;
+    return true;
 }
 
 }  // namespace
@@ -35,12 +38,12 @@ void SalesSystem::EveryFrame() {
 }
 
 void SalesSystem::SaleCharacterControl() {
-    if (IsStillOn(CurrentSaleCharacter, CharacterEndTime, CharacterSaleTimeLeft)) return;
+    if (KeepOrEnd(CurrentSaleCharacter, CharacterEndTime, CharacterSaleTimeLeft)) return;
     CurrentSaleCharacter = SelectNewSaleCharacter();
 }
 
 void SalesSystem::SaleCurrencyControl() {
-    if (IsStillOn(CurrentSaleCurrency, CurrencyEndTime, CurrencySaleTimeLeft)) return;
+    if (KeepOrEnd(CurrentSaleCurrency, CurrencyEndTime, CurrencySaleTimeLeft)) return;
     CurrentSaleCurrency = SelectNewSaleCurrency();
 }
 
