@@ -46,6 +46,8 @@ void MenuOptions::Describe(Schema& schema) {
     FIELD(PrivacyPolicyUI);
     FIELD(TosUI);
     FIELD(ConsentUI);
+    FIELD(ContactUI);
+    FIELD(Documents);
     FIELD(NotificationsToggle);
     FIELD(VersionNumberText);
     FIELD(MusicDescription);
@@ -80,6 +82,7 @@ void MenuOptions::BeforeFirstFrame() {
 void MenuOptions::Show() {
     IMenu::Show();
     ShowSwitches();
+    ShowLinks();
     SetShown(ConsentUI, csNurlaRun::Instance->PlayersAge > kOldestChildAge && DWConsentForm::downloadedEEALocation &&
                             DWConsentForm::isInEEAOrUnknown);
     const std::string version = Device::Version();
@@ -100,6 +103,16 @@ void MenuOptions::ShowSwitches() {
     sound->sprite = AudioManager::SFXMuted ? soundMuted : soundNonMuted;
     FPSDescription->text = OnOrOff(FPS->IsActive());
     fps->sprite = FPS->IsActive() ? fpsMuted : fpsNonMuted;
+}
+
+/// A link that the settings leave empty would open nothing, so its button is not offered.
+void MenuOptions::ShowLinks() {
+    const bool privacy = !Settings::Text("links.privacy").empty();
+    const bool terms = !Settings::Text("links.terms").empty();
+    SetShown(PrivacyPolicyUI, privacy);
+    SetShown(TosUI, terms);
+    SetShown(Documents, privacy || terms);
+    SetShown(ContactUI, !Settings::Text("links.supportMail").empty());
 }
 
 void MenuOptions::StartCameraTransition() {

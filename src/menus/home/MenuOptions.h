@@ -29,6 +29,9 @@ public:
     static std::string MyEscapeURL(const std::string& text);
 
     Ref<ui::Button> CloseButton, MusicToggle, SoundToggle, FPSToggle, PrivacyPolicyUI, TosUI, ConsentUI;
+    /// The support mail's button, and the row that holds the privacy and terms buttons; both may be absent.
+    Ref<ui::Button> ContactUI;
+    Ref<SceneObject> Documents;
     /// Its state in the scene is the one that each launch starts with.
     Ref<ui::Toggle> NotificationsToggle;
     Ref<ui::Text> VersionNumberText, MusicDescription, SoundDescription, FPSDescription;
@@ -44,5 +47,6 @@ private:
     void BeforeFirstFrame() override;
 
     void ShowSwitches();
+    void ShowLinks();
     Routine AnimatedShow();
 };

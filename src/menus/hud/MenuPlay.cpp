@@ -37,6 +37,8 @@ namespace {
 
 /// Coins. The player must have more than this.
 constexpr int kBoostPrice = 500;
+/// A price that the player cannot pay, so that a press that does nothing is no surprise.
+constexpr Color kUnaffordablePrice = Color::Hex(0xff8080);
 /// Metres within which the boosts are on offer.
 constexpr int kBoostOfferDistance = 20;
 constexpr int kScoreBoostBonus = 10;
@@ -59,8 +61,12 @@ bool IsOnTutorialTile() {
     return cell && cell->TileDefinition && Strings::Contains(cell->TileDefinition->Name, "Tutorial");
 }
 
+bool CanBuyBoost() {
+    return PlayerData::Coins() > kBoostPrice;
+}
+
 bool BuyBoost(const char* item) {
-    if (PlayerData::Coins() <= kBoostPrice) return false;
+    if (!CanBuyBoost()) return false;
     Analytics::Spend("Coins", item, kBoostPrice);
     PlayerData::SetCoins(PlayerData::Coins() - kBoostPrice);
     GameData::SetCoinsToSpend(PlayerData::Coins());
@@ -69,6 +75,7 @@ bool BuyBoost(const char* item) {
 
 void ShowBoostCaption(ui::Text& caption, const ui::Image* coin, int stock) {
     caption.text = stock > 0 ? "USE" : std::to_string(kBoostPrice);
+    caption.color = stock > 0 || CanBuyBoost() ? Colors::White : kUnaffordablePrice;
     SetShown(coin, stock <= 0);
 }
 
@@ -192,9 +199,13 @@ void MenuPlay::SlowDownAfterEarlyDeaths() {
     }
 }
 
-void MenuPlay::ShowBoostsOrPause() {
+void MenuPlay::ShowBoostCaptions() {
     ShowBoostCaption(*SuperBoostBttnText, SuperBoostBttnImage, GameData::SuperBoostQuantity());
     ShowBoostCaption(*ScoreBoostBttnText, ScoreBoostBttnImage, GameData::ScoreBoostQuantity());
+}
+
+void MenuPlay::ShowBoostsOrPause() {
+    ShowBoostCaptions();
     if (GameData::DistanceThisRun >= kBoostOfferDistance) {
         ShowPause();
     } else if (PlayerData::CompletedTutorial()) {
@@ -317,6 +328,7 @@ void MenuPlay::SuperBoostButtonOnClick() {
     }
     GameData::IsSuperBoosting = true;
     Powerup1.PowerupButtonObject->SetActive(false);
+    ShowBoostCaptions();
 }
 
 void MenuPlay::ScoreBoostButtonOnClick() {
@@ -334,6 +346,7 @@ void MenuPlay::ScoreBoostButtonOnClick() {
     UpdateMultiplier();
     if (ScoreBoostAmount) ScoreBoostAmount->text = std::to_string(GameData::ScoreBoostQuantity());
     Powerup2.PowerupButtonObject->SetActive(false);
+    ShowBoostCaptions();
 }
 
 void MenuPlay::ActivateHoverboard() {

@@ -168,6 +168,8 @@ private:
     bool IsRunnerOnScreen() const;
     void SlowDownAfterEarlyDeaths();
     void ShowBoostsOrPause();
+    /// The boost buttons' captions: "USE" for one in stock, else the price, marked when it cannot be paid.
+    void ShowBoostCaptions();
     void UpdateRewardTimer();
     Routine ShowBanner();
     Routine HidePowerupButtons();

@@ -31,12 +31,14 @@ void WeeklySummary::Row::Describe(Schema& schema) {
 void WeeklySummary::Describe(Schema& schema) {
     FIELD(rows);
     FIELD(placeholder);
+    FIELD(offline);
 }
 
 void WeeklySummary::EveryFrame() {
     const Morvanix::Leaderboards& boards = *Morvanix::Leaderboards::Instance();
     const std::size_t count = boards.GotWeeklyScores ? boards.OverallWeeklyScore.size() : 0;
-    placeholder->SetActive(count == 0);
+    placeholder->SetActive(count == 0 && boards.HasService());
+    if (offline) offline->SetActive(!boards.HasService());
     for (std::size_t place = 0; place < rows.size(); ++place) {
         rows[place].row->SetActive(place < count);
         if (place >= count) continue;

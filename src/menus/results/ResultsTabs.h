@@ -30,6 +30,8 @@ public:
     std::vector<Row> rows;
     /// Shown while there are no scores.
     Ref<SceneObject> placeholder;
+    /// Shown in its place when the game has no leaderboard service to ask, since then no score will ever come.
+    Ref<SceneObject> offline;
 
 private:
     void EveryFrame() override;
