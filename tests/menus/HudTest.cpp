@@ -1,4 +1,5 @@
 #include "MenusTest.h"
+#include "menus/hud/MenuPause.h"
 #include "platform/base/Clock.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Rect.h"
@@ -142,6 +143,10 @@ TEST_F(HudTest, TheTutorialPromptFollowsTileAndProgress) {
     GameData::PlayerCurrentCell->TileDefinition = nullptr;
     Hud().OnUpdate();
     EXPECT_FALSE(Hud().tutorial->IsActive());
+    // Nor is a cell without a tile a lesson that the back key must leave alone.
+    GameData::GameState = GameState::Playing;
+    Hud().OnBackButtonPressed();
+    EXPECT_TRUE(Manager().m_MenuPause->IsPanelShowing());
 }
 
 }  // namespace
