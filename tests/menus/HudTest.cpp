@@ -1,5 +1,8 @@
 #include "MenusTest.h"
+#include "core/AudioManager.h"
+#include "core/GameAudioController.h"
 #include "menus/hud/MenuPause.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Clock.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Rect.h"
@@ -97,6 +100,17 @@ TEST_F(HudTest, ABoostNeedsMoreThanItsPriceAndIsChargedToBothBalances) {
     Hud().ScoreBoostButtonOnClick();
     Hud().ScoreBoostButtonOnClick();
     EXPECT_EQ(PlayerData::ScoreBoost(), 1);
+}
+
+TEST_F(HudTest, GivingUpFromThePauseMenuLeavesNoSoundWaitingToResume) {
+    Launch();
+    StartRun();
+    AudioManager& audio = *AudioManager::Manager;
+    audio.PlaySoundLooping(GameAudioController::Instance->MenuBongoTry);
+    Manager().DisplayPauseMenu();
+    Manager().m_MenuPause->MainMenuButtonOnClick();
+    audio.ResumeAll();
+    EXPECT_TRUE(std::ranges::none_of(audio.Object().GetAllInChildren<AudioSource>(true), &AudioSource::IsPlaying));
 }
 
 TEST_F(HudTest, EarlyDeathsSlowTheGameDownToALimit) {
