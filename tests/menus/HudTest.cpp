@@ -1,4 +1,8 @@
 #include "MenusTest.h"
+#include "core/AudioManager.h"
+#include "core/GameAudioController.h"
+#include "menus/hud/MenuPause.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Clock.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Rect.h"
@@ -98,6 +102,17 @@ TEST_F(HudTest, ABoostNeedsMoreThanItsPriceAndIsChargedToBothBalances) {
     EXPECT_EQ(PlayerData::ScoreBoost(), 1);
 }
 
+TEST_F(HudTest, GivingUpFromThePauseMenuLeavesNoSoundWaitingToResume) {
+    Launch();
+    StartRun();
+    AudioManager& audio = *AudioManager::Manager;
+    audio.PlaySoundLooping(GameAudioController::Instance->MenuBongoTry);
+    Manager().DisplayPauseMenu();
+    Manager().m_MenuPause->MainMenuButtonOnClick();
+    audio.ResumeAll();
+    EXPECT_TRUE(std::ranges::none_of(audio.Object().GetAllInChildren<AudioSource>(true), &AudioSource::IsPlaying));
+}
+
 TEST_F(HudTest, EarlyDeathsSlowTheGameDownToALimit) {
     Launch();
     StandStill();
@@ -142,6 +157,10 @@ TEST_F(HudTest, TheTutorialPromptFollowsTileAndProgress) {
     GameData::PlayerCurrentCell->TileDefinition = nullptr;
     Hud().OnUpdate();
     EXPECT_FALSE(Hud().tutorial->IsActive());
+    // Nor is a cell without a tile a lesson that the back key must leave alone.
+    GameData::GameState = GameState::Playing;
+    Hud().OnBackButtonPressed();
+    EXPECT_TRUE(Manager().m_MenuPause->IsPanelShowing());
 }
 
 }  // namespace

@@ -171,6 +171,8 @@ void MenuMain2::Show() {
     PrepareEvent();
     IMenu::Show();
     StartCameraTransition();
+    // The settings panel rises back into place, whatever moved it since.
+    SettingsObject->SetLocalPosition(origSettingePos + UpOffset);
     if (world.upgradeObjectClone) world.upgradeObjectClone->RebuildHouse();
 
     ApplyOnboarding();
