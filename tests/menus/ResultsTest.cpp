@@ -5,6 +5,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/config/RemoteConfig.h"
 #include "run/props/KelvoCharaceBikeManager.h"
+#include "run/props/KelvoCharacterAssetData.h"
 
 namespace {
 
@@ -73,6 +74,20 @@ TEST_F(ResultsTest, ThePromptWaitsOutADialogAndThenEndsTheRun) {
     Wait(10);
     EXPECT_EQ(Manager().TopMenu(), &Results());
     EXPECT_EQ(Manager().MenuStack.size(), 2u);
+}
+
+TEST_F(ResultsTest, ThePreviewLoadsTheRunnersEitherSideOfIt) {
+    Launch();
+    KelvoCharaceBikeManager& registry = *Results().CharacterBikeManager;
+    const int last = static_cast<int>(registry.characters.size()) - 1;
+    ASSERT_GE(last, 3);
+    for (const auto& [id, before, after] : {std::tuple{0, last, 1}, {last, last - 1, 0}, {2, 1, 3}}) {
+        registry.ClearCharacters();
+        Results().MakeCharacter(id);
+        EXPECT_TRUE(registry.GetCharacter(before)->IsLoaded()) << id;
+        EXPECT_TRUE(registry.GetCharacter(after)->IsLoaded()) << id;
+        EXPECT_EQ(std::ranges::count_if(registry.characters, &KelvoCharacterAssetData::IsLoaded), 3) << id;
+    }
 }
 
 TEST_F(ResultsTest, EveryFiftiethEnemyEarnsAChest) {
