@@ -51,6 +51,19 @@ TEST_F(ResultsTest, APowerupAtItsTopLevelIsUnaffordable) {
     EXPECT_TRUE(Results().DeathCoinsPanel->IsActive());
 }
 
+TEST_F(ResultsTest, EachRunOffersTheHintThatSuitsIt) {
+    Launch();
+    auto& magnet = KelvoCharaceBikeManager::Instance->SelectedCharacterData().powerups.front();
+    magnet.currentLevel = 0;
+    for (const bool canBuild : {true, false, true}) {
+        GameData::MagnetTokensToSpend = canBuild ? magnet.Prices.front() : 0;
+        FinishRun(1, 1);
+        EXPECT_EQ(Results().HousePanel->IsActive(), canBuild);
+        EXPECT_EQ(Results().DeathCoinsPanel->IsActive(), !canBuild);
+        Tap("Home");
+    }
+}
+
 TEST_F(ResultsTest, ThePromotionGivesOneChestADay) {
     RemoteConfig::Override("free_chest_promo", "3");
     Launch();

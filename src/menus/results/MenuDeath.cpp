@@ -233,6 +233,9 @@ void MenuDeath::UltimateChestPromo() {
 void MenuDeath::ChooseHint() {
     const ZubboRunHouses& house = *csNurlaRun::Instance->houses.at(csNurlaRun::Instance->houseID);
     if (house.upgradesComplete + 1 >= std::ssize(house.upgrades)) return;
+    // The hint is this run's: what an earlier run's hid comes back first.
+    HousePanel->SetActive(true);
+    DeathCoinsPanel->SetActive(true);
     if (!CanAffordAPowerup(CharacterBikeManager->SelectedCharacterData())) {
         HousePanel->SetActive(false);
     } else if (PlayerData::TimesDied() > ChestTutorialDeath()) {
