@@ -5,6 +5,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/config/RemoteConfig.h"
 #include "run/props/KelvoCharaceBikeManager.h"
+#include "run/props/KelvoCharacterAssetData.h"
 
 namespace {
 
@@ -50,6 +51,19 @@ TEST_F(ResultsTest, APowerupAtItsTopLevelIsUnaffordable) {
     EXPECT_TRUE(Results().DeathCoinsPanel->IsActive());
 }
 
+TEST_F(ResultsTest, EachRunOffersTheHintThatSuitsIt) {
+    Launch();
+    auto& magnet = KelvoCharaceBikeManager::Instance->SelectedCharacterData().powerups.front();
+    magnet.currentLevel = 0;
+    for (const bool canBuild : {true, false, true}) {
+        GameData::MagnetTokensToSpend = canBuild ? magnet.Prices.front() : 0;
+        FinishRun(1, 1);
+        EXPECT_EQ(Results().HousePanel->IsActive(), canBuild);
+        EXPECT_EQ(Results().DeathCoinsPanel->IsActive(), !canBuild);
+        Tap("Home");
+    }
+}
+
 TEST_F(ResultsTest, ThePromotionGivesOneChestADay) {
     RemoteConfig::Override("free_chest_promo", "3");
     Launch();
@@ -73,6 +87,20 @@ TEST_F(ResultsTest, ThePromptWaitsOutADialogAndThenEndsTheRun) {
     Wait(10);
     EXPECT_EQ(Manager().TopMenu(), &Results());
     EXPECT_EQ(Manager().MenuStack.size(), 2u);
+}
+
+TEST_F(ResultsTest, ThePreviewLoadsTheRunnersEitherSideOfIt) {
+    Launch();
+    KelvoCharaceBikeManager& registry = *Results().CharacterBikeManager;
+    const int last = static_cast<int>(registry.characters.size()) - 1;
+    ASSERT_GE(last, 3);
+    for (const auto& [id, before, after] : {std::tuple{0, last, 1}, {last, last - 1, 0}, {2, 1, 3}}) {
+        registry.ClearCharacters();
+        Results().MakeCharacter(id);
+        EXPECT_TRUE(registry.GetCharacter(before)->IsLoaded()) << id;
+        EXPECT_TRUE(registry.GetCharacter(after)->IsLoaded()) << id;
+        EXPECT_EQ(std::ranges::count_if(registry.characters, &KelvoCharacterAssetData::IsLoaded), 3) << id;
+    }
 }
 
 TEST_F(ResultsTest, EveryFiftiethEnemyEarnsAChest) {

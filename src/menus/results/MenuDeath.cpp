@@ -8,6 +8,7 @@
 #include "menus/MessageBox.h"
 #include "menus/NMenuManager.h"
 #include "menus/TopBarManager.h"
+#include "metagame/MenuTime.h"
 #include "metagame/characters/CharacterData.h"
 #include "metagame/chests/Chest.h"
 #include "metagame/chests/ChestManager.h"
@@ -232,6 +233,9 @@ void MenuDeath::UltimateChestPromo() {
 void MenuDeath::ChooseHint() {
     const ZubboRunHouses& house = *csNurlaRun::Instance->houses.at(csNurlaRun::Instance->houseID);
     if (house.upgradesComplete + 1 >= std::ssize(house.upgrades)) return;
+    // The hint is this run's: what an earlier run's hid comes back first.
+    HousePanel->SetActive(true);
+    DeathCoinsPanel->SetActive(true);
     if (!CanAffordAPowerup(CharacterBikeManager->SelectedCharacterData())) {
         HousePanel->SetActive(false);
     } else if (PlayerData::TimesDied() > ChestTutorialDeath()) {
@@ -245,6 +249,12 @@ void MenuDeath::MakeCharacter(int id) {
     bikeOrCharacter->SetLocalScale(Vec3(1));
     if (auto* animation = bikeOrCharacter->Get<Animation>()) {
         animation->Play(fmt::format("Idle_Inter{}", Random::Range(1, 5)));
+    }
+    // The runners either side are the likeliest to be asked for next.
+    const int count = static_cast<int>(CharacterBikeManager->characters.size());
+    for (const int neighbour : {id > 0 ? id - 1 : count - 1, id + 1 < count ? id + 1 : 0}) {
+        KelvoCharacterAssetData* record = CharacterBikeManager->GetCharacter(neighbour);
+        if (record && !record->IsLoaded()) record->Load();
     }
     for (MeshRenderer* mesh : bikeOrCharacter->GetAllInChildren<MeshRenderer>()) {
         if (!mesh->joints.empty()) mesh->Object().SetLayer(kPreviewLayer);
@@ -290,7 +300,9 @@ Routine MenuDeath::TallyScores() {
     if (GameData::HitHighscore) {
         SetShown(NewBest, true);
         GameAudioController::PlayHighScore();
-        co_await WaitSeconds(kHighScorePauseSeconds);
+        for (float waited = 0; waited < kHighScorePauseSeconds; waited += UnpausedDelta()) {
+            co_await GameData::waitForEndOfFrame;
+        }
     } else {
         GameAudioController::PlayScoreTallyEnd();
     }
@@ -316,7 +328,11 @@ Routine MenuDeath::CountUp(int total, Ref<ui::Text> label, int snapWithin) {
 
 void MenuDeath::OnUpdate() {
     IMenu::OnUpdate();
-    if (IsPanelShowing()) LiftAboveBanner();
+    if (IsPanelShowing()) {
+        LiftAboveBanner();
+    } else if (!IsBannerShowing()) {
+        CharacterBikeHolder->SetLocalPosition({0, 0, kPreviewDepth});
+    }
 }
 
 void MenuDeath::LiftAboveBanner() {

@@ -48,7 +48,8 @@ void MenuHighScore::Show() {
     MoveToLayer(*m_PlayerObject, kModelLayer);
     m_PlayerObject->SetLocalEulerAngles({0, kModelYawDegrees, 0});
     m_PlayerObject->SetLocalScale(Vec3(kStartScale));
-    m_PlayerObject->SetLocalPosition(-Axis::Right);
+    InitialPlayerPos = m_PlayerObject->LocalPosition();
+    m_PlayerObject->SetLocalPosition(InitialPlayerPos - Axis::Right);
 
     StartRoutine(ScaleForward());
     GameAudioController::PlayHighScoreSting();

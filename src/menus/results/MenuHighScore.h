@@ -18,6 +18,8 @@ public:
     Ref<ui::Text> ScoreValue;
     /// The character on show, and the board under it.
     Ref<SceneObject> m_PlayerObject, m_PlayerBikeObject;
+    /// Where the character stood when it was placed, before it stepped aside to slide in.
+    Vec3 InitialPlayerPos;
 
 private:
     Routine ScaleForward();
