@@ -95,4 +95,19 @@ TEST_F(ScreensTest, AFreeHouseStepIsSavedWhenAcceptedAndCostsItsPriceWhenRefused
     EXPECT_EQ(PlayerData::Coins(), 200);
 }
 
+TEST_F(ScreensTest, AHouseStepIsLoggedByItsPlaceInTheWholeHouse) {
+    csNurlaRun::Instance->currentHouse->upgrades[1].upgradeStep = 2;
+    Hold(Goods::Coins, 250);
+    Menus().DisplayUpgrades();
+    Menus().m_UpgradeMenu->upgradeUI->upgradesList[1]->PurchaseOnClick();
+    EXPECT_EQ(PlayerData::Coins(), 0);
+    ASSERT_EQ(EventCount("spend_virtual_currency"), 1);
+    const Analytics::Event& spend =
+        *std::ranges::find(Analytics::History(), "spend_virtual_currency", &Analytics::Event::name);
+    ASSERT_EQ(spend.parameters.size(), 3u);
+    EXPECT_EQ(spend.parameters[0].value.AsText(), "Coins");
+    EXPECT_EQ(spend.parameters[1].value.AsText(), "House1Upgrade8");
+    EXPECT_EQ(spend.parameters[2].value.AsText(), "250");
+}
+
 }  // namespace

@@ -101,7 +101,7 @@ void MenuMissions::DrawRow(ZRMissionLabel& row, ZubboRunMission& award) const {
     SceneObject& reward = *row.MissionReward->Object().Parent();
     reward.SetActive(tier);
     if (!tier) return;
-    row.MissionReward->text = Numbers::Grouped(tier->RewardAmount);
+    row.MissionReward->text = std::to_string(tier->RewardAmount);
     const std::array currencies{CoinsReward, GemsReward, KeysReward};
     reward.GetInChildren<ui::Image>()->sprite = currencies[static_cast<int>(tier->MissionReward)];
 }

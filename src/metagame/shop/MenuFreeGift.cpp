@@ -63,6 +63,7 @@ void MenuFreeGift::Show() {
     NMenuManager::Manager->m_MenuMain2->Panel->SetActive(false);
     Panel->SetActive(true);
     CurrencyBars().UpdateTopBar(TopBarPosition::FreeRewards);
+    for (ui::Button* offer : {LargeAd1, LargeAd2, SmallAd1, SmallAd2, SmallAd3}) offer->Object().SetActive(true);
     GemsToEarn->text = OfferText("FreeGemsVideoAmount", "gem");
     CoinsToEarn->text = OfferText("FreeCoinsVideoAmount", "coin");
 }
