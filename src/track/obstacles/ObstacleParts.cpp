@@ -56,10 +56,13 @@ bool NoJumpZone::IsVectorInZone(Vec3 position) const {
 
 void QNBreakableObject::Describe(Schema& schema) {
     OPERATION(ResetPosition);
+    // "vx vy vz", or "vx vy vz, sx sy sz" to send it spinning too.
     schema.Operation("BreakWithVelocity", [this](std::string_view text) {
-        Vec3 velocity;
-        ParseValue(text, velocity);
-        BreakWithVelocity(velocity);
+        const std::size_t comma = text.find(',');
+        Vec3 velocity, spin;
+        ParseValue(text.substr(0, comma), velocity);
+        if (comma != std::string_view::npos) ParseValue(text.substr(comma + 1), spin);
+        BreakWithVelocity(velocity, spin);
     });
 }
 
