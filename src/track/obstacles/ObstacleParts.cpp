@@ -104,6 +104,14 @@ void QNTrashDumperManager::Describe(Schema& schema) {
 
 void QNTrashDumperManager::Release() {
     if (!m_Instance) return;
-    PoolingManager::Recycle(std::exchange(m_Instance->m_Truck, nullptr));
-    for (const auto& trash : std::exchange(m_Instance->m_ObstacleObjects, {})) PoolingManager::Recycle(trash);
+    QNTrashDumperManager& dumper = *m_Instance;
+    PoolingManager::Recycle(std::exchange(dumper.m_Truck, nullptr));
+    for (const auto& trash : std::exchange(dumper.m_ObstacleObjects, {})) PoolingManager::Recycle(trash);
+    dumper.m_AnimationPosition = dumper.m_AnimationRotation = Vec3(0);
+    dumper.PositionNodes.clear();
+    dumper.RotationNodes.clear();
+    dumper.m_StartCell.reset();
+    dumper.m_HasHitPlayerCell = false;
+    dumper.m_CanSpawnObstacle = true;
+    dumper.m_CurrentNode = 1;
 }
