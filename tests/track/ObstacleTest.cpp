@@ -1,7 +1,9 @@
 #include "core/PoolingManager.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Action.h"
 #include "support/RunTest.h"
 #include "track/obstacles/ObstacleOverride.h"
+#include "track/obstacles/QNBreakableObject.h"
 #include "track/obstacles/QNObstacle.h"
 #include "track/obstacles/SmashObstacle.h"
 
@@ -94,6 +96,22 @@ TEST_F(ObstacleTest, ComesBackFromItsPoolAsGoodAsNew) {
     ASSERT_EQ(&Place({.PositionNodes = {Vec3(0)}}), &first);
     EXPECT_TRUE(obstacle->CheckIfCollides(Vec3(0)));
     EXPECT_EQ(first.Get<ObstacleOverride>()->hitSoundToPlay, ObstacleHitSound::HIT_BUS);
+}
+
+TEST_F(ObstacleTest, ABrokenPropFliesUntilItsModelIsUsedAgain) {
+    SceneObject& prop = Spawn(R"(<object><object name="Bin" position="1 0 2"><QNBreakableObject/></object></object>)");
+    cell.SetCellModel(PoolingManager::Create(&prop));
+    SceneObject& bin = *cell.CellModel()->gameObject()->Find("Bin");
+    ASSERT_TRUE(Action::Send(bin, "BreakWithVelocity", "0 10 4, 90 0 0"));
+    for (int frame = 0; frame < 30; ++frame) Step();
+    EXPECT_NEAR(bin.Position().z, 4, 0.1f);
+    EXPECT_GT(bin.Position().y, 1);
+    EXPECT_NEAR(std::abs(bin.EulerAngles().x), 45, 1);
+
+    cell.SetCellModel(cell.CellModel());
+    Step();
+    EXPECT_EQ(bin.LocalPosition(), Vec3(1, 0, 2));
+    EXPECT_NEAR(bin.EulerAngles().x, 0, 0.01f);
 }
 
 }  // namespace

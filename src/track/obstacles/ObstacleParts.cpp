@@ -56,10 +56,13 @@ bool NoJumpZone::IsVectorInZone(Vec3 position) const {
 
 void QNBreakableObject::Describe(Schema& schema) {
     OPERATION(ResetPosition);
+    // "vx vy vz", or "vx vy vz, sx sy sz" to send it spinning too.
     schema.Operation("BreakWithVelocity", [this](std::string_view text) {
-        Vec3 velocity;
-        ParseValue(text, velocity);
-        BreakWithVelocity(velocity);
+        const std::size_t comma = text.find(',');
+        Vec3 velocity, spin;
+        ParseValue(text.substr(0, comma), velocity);
+        if (comma != std::string_view::npos) ParseValue(text.substr(comma + 1), spin);
+        BreakWithVelocity(velocity, spin);
     });
 }
 
@@ -101,6 +104,14 @@ void QNTrashDumperManager::Describe(Schema& schema) {
 
 void QNTrashDumperManager::Release() {
     if (!m_Instance) return;
-    PoolingManager::Recycle(std::exchange(m_Instance->m_Truck, nullptr));
-    for (const auto& trash : std::exchange(m_Instance->m_ObstacleObjects, {})) PoolingManager::Recycle(trash);
+    QNTrashDumperManager& dumper = *m_Instance;
+    PoolingManager::Recycle(std::exchange(dumper.m_Truck, nullptr));
+    for (const auto& trash : std::exchange(dumper.m_ObstacleObjects, {})) PoolingManager::Recycle(trash);
+    dumper.m_AnimationPosition = dumper.m_AnimationRotation = Vec3(0);
+    dumper.PositionNodes.clear();
+    dumper.RotationNodes.clear();
+    dumper.m_StartCell.reset();
+    dumper.m_HasHitPlayerCell = false;
+    dumper.m_CanSpawnObstacle = true;
+    dumper.m_CurrentNode = 1;
 }
