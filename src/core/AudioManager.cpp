@@ -85,10 +85,12 @@ AudioManager::Channel* AudioManager::FreeChannel() {
 void AudioManager::PlaySound(const Clip& clip) {
     if (!clip) return;
     if (Channel* channel = FreeChannel()) channel->Start(clip, false);
+    m_AudioSource->pitch = 1;
 }
 
 void AudioManager::PlaySoundLooping(const Clip& clip) {
     if (!clip) return;
+    m_AudioSource->pitch = 1;
     for (Channel& channel : m_AudioSourcePool) {
         if (channel.source->clip == clip) return channel.Start(clip, true);
     }
@@ -127,7 +129,9 @@ void AudioManager::ResumeAll() {
 }
 
 void AudioManager::PlaySoundOneShot(const Clip& clip) {
-    if (clip) m_AudioSource->PlayOneShot(clip, GameData::OptionSoundVolume);
+    if (!clip) return;
+    m_AudioSource->pitch = 1;
+    m_AudioSource->PlayOneShot(clip, GameData::OptionSoundVolume);
 }
 
 void AudioManager::PlaySoundWithIncreasingPitch(const Clip& clip) {

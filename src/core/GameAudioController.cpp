@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Clock.h"
 #include "platform/math/RandomChoice.h"
 #include "platform/scene/Schema.h"
 #include "run/player/PlayerState.h"
@@ -123,6 +124,7 @@ void GameAudioController::PlayCoin(bool raisePitch) {
     } else {
         AudioManager::Manager->PlaySound(coin);
     }
+    Instance->timeSinceLastCoinIncrease = Clock::GameTime();
 }
 
 void GameAudioController::PlayLand(float timeInAir) {

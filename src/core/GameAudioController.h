@@ -124,6 +124,9 @@ public:
 
     Clip CurrentGrind;
     RideState m_CurrentRideState = RideState::NONE;
+    /// Game time of the last coin sound. The rising pitch keeps its own time, with its own reset.
+    float timeSinceLastCoinIncrease = 0;
+    static constexpr float TIME_BEFORE_COIN_RESET = 0.8f;
 
 private:
     void WhenCreated() override { Instance = this; }

@@ -57,8 +57,9 @@ void GameData::LoadSavedData() {
 }
 
 void GameData::ResetData() {
+    InCutscene = false;
     LoadSavedData();
-    InCutscene = HitHighscore = HasSeenDeathScreenThisRun = UnlockedSanta = RunCoinsBanked = false;
+    HitHighscore = HasSeenDeathScreenThisRun = UnlockedSanta = RunCoinsBanked = false;
     SpawnFlightTiles = SpawnFlightTiles2 = SpawnBoostTiles = false;
     CoinsCollectedOnRun = CoinsCollectedFlying = CoinsMissed = 0;
     ChavsHit = ChavsSpawned = ChavsAboutToSpawn = 0;

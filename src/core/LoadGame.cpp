@@ -62,8 +62,14 @@ void LoadGame::FetchDataAsync() {
 }
 
 void LoadGame::FetchComplete(const RemoteConfig::FetchInfo& fetch) {
-    if (fetch.status == RemoteConfig::FetchStatus::Success) {
+    // First how the fetch ended, then what the service made of it.
+    if (fetch.status == RemoteConfig::FetchStatus::Failure) {
+        Log::Info("Fetch encountered an error.");
+    } else {
+        Log::Info("Fetch completed successfully!");
         GameData::hasDownloadedRemoteConfig = true;
+    }
+    if (fetch.status == RemoteConfig::FetchStatus::Success) {
         RemoteConfig::Activate();
         Log::Info("Remote data loaded and ready (last fetch time {}).", fetch.fetchTime.ToString());
     } else if (fetch.status == RemoteConfig::FetchStatus::Pending) {

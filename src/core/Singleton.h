@@ -2,8 +2,10 @@
 
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
+#include "core/logging/EditorDebug.h"
 #include "platform/scene/Scene.h"
 
 namespace detail {
@@ -48,19 +50,28 @@ protected:
     /// An override must call this one.
     void WhenQuitting() override { quitting = true; }
 
+    /// Runs the construction hook, once for each instance.
+    void Create() {
+        if (std::exchange(created, true)) return;
+        EditorDebug::Log("Created Singleton: {0}", Object().Name());
+        Constructor();
+    }
+
+    /// The construction hook has run, or never will: this is a duplicate.
+    bool created = false;
     /// This is a duplicate that has removed itself.
     bool destroyed = false;
 
 private:
     void WhenCreated() final {
         if (instance && instance != this) {
-            destroyed = true;
+            created = destroyed = true;
             SetEnabled(false);
             return Scene::Destroy(&Object());
         }
         instance = static_cast<T*>(this);
         Object().SetName(detail::ShortTypeName(typeid(T)));
-        Constructor();
+        Create();
     }
 
     static inline Ref<T> instance;

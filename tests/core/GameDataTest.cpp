@@ -31,6 +31,35 @@ TEST_F(GameDataTest, CoinsAreMultipliedBeforeTheyAreCounted) {
     EXPECT_EQ(withMagnet.Progress(), 8);
 }
 
+TEST_F(GameDataTest, ANewRunResetsItsCountersAndLeavesThePowerUpsToTheirOwners) {
+    GameData::GameState = GameState::Playing;
+    GameData::InCutscene = GameData::HitHighscore = GameData::UnlockedSanta = GameData::SpawnBoostTiles = true;
+    GameData::ScoreThisRun = 50;
+    GameData::CoinsCollectedOnRun = GameData::DistanceThisRun = GameData::PowerupsCollected = 7;
+    GameData::PlayerRunSpeed = GameData::PlayerSpawnSpeed = 0.6f;
+    GameData::CoinHUDString = "7";
+    GameData::MagnetTimeRemaining = 3;
+    GameData::PickupMultipier = 2;
+    GameData::BoughtResurrectionsThisRun = 1;
+    PlayerData::SetBestScore(1234.9f);
+
+    GameData::ResetData();
+    EXPECT_FALSE(GameData::InCutscene || GameData::HitHighscore || GameData::UnlockedSanta ||
+                 GameData::SpawnBoostTiles);
+    EXPECT_EQ(GameData::ScoreThisRun, 0);
+    EXPECT_EQ(GameData::CoinsCollectedOnRun + GameData::DistanceThisRun + GameData::PowerupsCollected, 0);
+    EXPECT_EQ(GameData::PlayerRunSpeed, 0.375f);
+    EXPECT_EQ(GameData::PlayerSpawnSpeed, 0.375f);
+    EXPECT_EQ(GameData::CoinHUDString, "0");
+    EXPECT_EQ(GameData::ResurrectionCooldownLeft, 4);
+    EXPECT_EQ(GameData::BestScore, 1234);
+
+    EXPECT_EQ(GameData::GameState, GameState::Playing);
+    EXPECT_EQ(GameData::MagnetTimeRemaining, 3);
+    EXPECT_EQ(GameData::PickupMultipier, 2);
+    EXPECT_EQ(GameData::BoughtResurrectionsThisRun, 1);
+}
+
 TEST_F(GameDataTest, TheScoreMultiplierCombinesRankBoostAndPowerUp) {
     Mission::CurrentMultiplier = 3;
     GameData::PickupMultipier = 2;

@@ -13,6 +13,7 @@
 #include "core/logging/FileLogger.h"
 #include "platform/base/Clock.h"
 #include "platform/input/InputFeed.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
@@ -114,6 +115,12 @@ TEST_F(LibraryTest, TheFacadesPassOnlyWhatMatters) {
     EXPECT_FALSE(Logged("dropped"));
     EXPECT_TRUE(TookError("first of 2"));
     EXPECT_TRUE(Logged("[Network]down"));
+    EXPECT_FALSE(Files::FolderExists("Logs")) << "no log file is written";
+
+    // The log file would be named after the app's start.
+    DateTime::Substitute(DateTime(2026, 12, 3, 14, 5, 9).AddSeconds(Clock::PreciseRealTime()));
+    EXPECT_EQ(FileLogger::LogPath(), Files::Resolve("Logs") / "Log 2026-Dec-03 14-05-09.txt");
+    DateTime::Substitute(std::nullopt);
 
     for (int line = 1; line <= 51; ++line) DWDebug::Instance()->AddLog(std::to_string(line));
     EXPECT_THAT(DWDebug::Instance()->m_TextComponent->text, testing::StartsWith("2\n3\n"));

@@ -30,6 +30,24 @@ TEST_F(PlayerDataTest, EveryFormOfValueSurvivesARestart) {
     EXPECT_FALSE(Preferences::HasKey("Char34Runs"));
 }
 
+TEST_F(PlayerDataTest, AFreshRecordStartsWithTheGamesDefaults) {
+    EXPECT_EQ(PlayerData::Coins(), 200);
+    EXPECT_EQ(PlayerData::Helmet(), 6);
+    EXPECT_EQ(PlayerData::Sensitivity(), 0.5f);
+    EXPECT_EQ(PlayerData::Music(), 1);
+    EXPECT_EQ(PlayerData::Sound(), 1);
+    EXPECT_TRUE(PlayerData::ShowingNewMissionTag());
+    EXPECT_TRUE(PlayerData::ShowingNewDailyMissionTag());
+    EXPECT_TRUE(PlayerData::ShouldShowBannerAds());
+    EXPECT_FALSE(PlayerData::CompletedTutorial());
+    EXPECT_EQ(PlayerData::ShownMonthlyPopup(), 1) << "while the game's version is unknown";
+    EXPECT_EQ(PlayerData::CharacterSelected(), 0);
+    EXPECT_FALSE(Preferences::HasKey("CharacterSelected")) << "a read stores nothing";
+
+    PlayerData::SetTotalScore(-5.5f);
+    EXPECT_EQ(PlayerData::TotalScore(), -5) << "the whole part is kept, toward zero";
+}
+
 TEST_F(PlayerDataTest, ATamperedValueReadsAsItsDefault) {
     EXPECT_EQ(PlayerData::GetIntSecure("Stars", 5), 5);
     PlayerData::SetIntSecure("Stars", 0);

@@ -133,4 +133,19 @@ TEST_F(StartUpTest, ADamagedHouseFileIsKeptAndAnOddOneCannotReshapeTheHouses) {
     EXPECT_EQ(gems.currentlyActive.size(), 5u);
 }
 
+TEST_F(StartUpTest, OnlyAFetchThatEndsWellMarksTheRemoteValuesAsDownloaded) {
+    LoadGame::InstallRemoteDefaults();
+    EXPECT_EQ(RemoteConfig::GetInt("GameplayTimeBetweenInterstitials_Seconds"), 60);
+    EXPECT_THAT(Strings::Split(RemoteConfig::GetText("WordHuntDayRewards"), ','),
+                testing::AllOf(testing::SizeIs(30), testing::Contains("Zudur the Dino")));
+
+    GameData::hasDownloadedRemoteConfig = false;
+    LoadGame::FetchComplete(
+        {.status = RemoteConfig::FetchStatus::Failure, .failureReason = RemoteConfig::FailureReason::Throttled});
+    EXPECT_FALSE(GameData::hasDownloadedRemoteConfig);
+    LoadGame::FetchComplete({.status = RemoteConfig::FetchStatus::Success});
+    EXPECT_TRUE(GameData::hasDownloadedRemoteConfig);
+    EXPECT_EQ(RemoteConfig::GetInt("GameplayTimeBetweenInterstitials_Seconds"), 60) << "nothing was fetched";
+}
+
 }  // namespace
