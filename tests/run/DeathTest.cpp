@@ -1,3 +1,4 @@
+#include "menus/hud/MenuPlay.h"
 #include "platform/analytics/Analytics.h"
 #include "support/RunTest.h"
 
@@ -51,6 +52,24 @@ TEST_F(DeathTest, OnlyAHigherScoreIsANewBest) {
     }
     EXPECT_EQ(Count("new_highscore"), 1);
     EXPECT_EQ(GameData::BestScore, 1000);
+}
+
+TEST_F(DeathTest, AShieldThatTakesAHitIsSpentAndCoolsDownOnce) {
+    StartRun();
+    GameData::SetHelmetQuantity(1);
+    for (int frame = 0; frame < 600 && NMenuManager::Manager->m_MenuPlay->PowerupsActive(); ++frame) Step();
+    Runner().ActivateHoverboard();
+    ASSERT_TRUE(Runner().ShieldIsOn());
+    RunThrough(*Lay({.Obstacles = {{QNObstacleType::AVOID1, {{0, 0, 5}}}}}));
+    ASSERT_EQ(Runner().currentPlayerState, PlayerState::Running);
+    EXPECT_FALSE(Runner().ShieldIsOn());
+    EXPECT_TRUE(Runner().cooldownActive);
+
+    // The shield's own time ended with the hit, so it cannot run out later and start a second cool-down.
+    Wait(11);
+    EXPECT_FALSE(Runner().cooldownActive);
+    Wait(16);
+    EXPECT_FALSE(Runner().cooldownActive);
 }
 
 }  // namespace
