@@ -20,7 +20,8 @@ namespace {
 constexpr const char* kDefaultResource = "JSON/DefaultHouseData.json";
 constexpr const char* kCharacterKey = "CharacterSelected";
 
-bool createdInThisLaunch = false;
+/// The file that CreateIfMissing() made in this launch, in the data folder that was open then.
+std::filesystem::path createdInThisLaunch;
 
 /// A test run of the editor plays with the player's houses and leaves their file as it is.
 bool IsReadOnly() {
@@ -143,10 +144,10 @@ void SaveLoadJSON::WriteDefault() {
 
 void SaveLoadJSON::CreateIfMissing() {
     if (IsReadOnly() || Files::Exists(filename)) return;
-    createdInThisLaunch = true;
+    createdInThisLaunch = Files::Resolve(filename);
     WriteDefault();
 }
 
 bool SaveLoadJSON::ExistedBeforeLaunch() {
-    return !createdInThisLaunch && Files::Exists(filename);
+    return Files::Exists(filename) && Files::Resolve(filename) != createdInThisLaunch;
 }
