@@ -110,6 +110,11 @@ void PlayerData::SaveAll() {
     Preferences::Flush();
 }
 
+void PlayerData::ForgetCachedReads() {
+    selections.clear();
+    completedTutorial.reset();
+}
+
 int PlayerData::GetIntSecure(const std::string& key, int defaultValue) {
     const int value = Preferences::GetInt(Scrambled(key));
     return Preferences::GetString(key) == CheckCopy(value) ? value : defaultValue;

@@ -72,6 +72,8 @@ public:
 
     /// Flushes the preference store to the disk.
     static void SaveAll();
+    /// Drops the values that are read from the store only once, so that the next reads go to the store again.
+    static void ForgetCachedReads();
 
     // Tamper-checked values live under a scrambled key. An integer also has a scrambled copy under the plain key, and
     // reads as the default when the two disagree.

@@ -5,8 +5,10 @@
 
 #include "platform/base/Log.h"
 
+/// The faults of the content that this launch has reported.
+inline std::set<std::string> reportedContentFaults;
+
 /// For faults of the content, which would otherwise be reported each time that their tile comes round.
 inline void LogErrorOnce(const std::string& message) {
-    static std::set<std::string> reported;
-    if (reported.insert(message).second) Log::Error(message);
+    if (reportedContentFaults.insert(message).second) Log::Error(message);
 }

@@ -67,7 +67,14 @@ private:
 };
 REGISTER_COMPONENT(Lighthouse);
 
-using SingletonTest = EngineTest;
+/// The lighthouse is new to each test, as it would be to each launch.
+class SingletonTest : public EngineTest {
+protected:
+    SingletonTest() {
+        Lighthouse::SetQuitting(false);
+        Lighthouse::constructed = 0;
+    }
+};
 
 TEST_F(SingletonTest, IsMadeOnceAndOutlivesItsDuplicates) {
     EXPECT_FALSE(Lighthouse::InstanceExists());
