@@ -7,9 +7,11 @@
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/library/storage/Prefs.h"
+#include "menus/library/MenuMain.h"
 #include "menus/library/ScreenOrientationHandler.h"
 #include "progression/Mission.h"
 #include "services/NotificationsManager.h"
+#include "services/consent/DWConsentForm.h"
 #include "services/library/web/InternetConnectionHandler.h"
 #include "services/library/web/WebRequest.h"
 #include "services/rewards/VideoRewardHelper.h"
@@ -48,6 +50,8 @@ void ForgetTheLastRun() {
     GameData::ScoreMultiplierTimeRemaining = -10000;
     GameData::DoubleJumpTimeRemaining = -1000;
     GameData::BoostingTimeRemaining = -100;
+    GameData::CoinsCollectedOnRun = 0;
+    GameData::RunCoinsBanked = false;
 }
 
 /// The missions' slots and the player's rank, as the program starts with them.
@@ -65,6 +69,9 @@ class FreshLaunch : public testing::EmptyTestEventListener {
         ForgetTheMissions();
         PlayerData::ForgetCachedReads();
         Prefs::m_KeysSaved = 0;
+        MenuMain::ShownMenuBefore = MenuMain::loading = false;
+        DWConsentForm::isInEEAOrUnknown = DWConsentForm::downloadedEEALocation = false;
+        DWConsentForm::downloadingJSON = DWConsentForm::showing = false;
         reportedContentFaults.clear();
     }
 };
