@@ -6,6 +6,7 @@
 #include "editor/model/RETileData.h"
 #include "editor/scene/RESegmentInstance.h"
 #include "editor/scene/RETileInstance.h"
+#include "platform/input/InputFeed.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -217,3 +218,42 @@ TEST_F(EditorTest, ChangesOnATileOrAnObstacleMarkTheirOwner) {
 }
 
 }  // namespace
+
+// Without Shift the keys move an obstacle's start, and an end that stands on it along; with Shift the end alone.
+TEST_F(EditorTest, TheKeysMoveAnObstaclesStartOrItsEnd) {
+    REMain& editor = Editor();
+    RESegmentInstance& segment = editor.CreateNewSegmentInWorkspace("Keys");
+    RETileInstance& tile = editor.CreateNewTileInSegment(segment, "Keyed");
+    REObstacleData& obstacle = tile.data->Obstacles.Create();
+    Step();
+    editor.SetSelectedHeirarchyObject(tile.EditorObstacles.At(0));
+    Step();
+    const auto hold = [&](std::initializer_list<Key> keys, float seconds) {
+        for (const Key key : keys) InputFeed::KeyChanged(key, true);
+        seconds > 0 ? Wait(seconds) : Step();
+        for (const Key key : keys) InputFeed::KeyChanged(key, false);
+        Step();
+    };
+    constexpr float kFrameError = 0.15f;
+
+    hold({Key::W}, 1);
+    EXPECT_NEAR(obstacle.StartPosition().z, 8, kFrameError);
+    EXPECT_EQ(obstacle.EndPosition(), obstacle.StartPosition());
+    hold({Key::LeftShift, Key::W}, 1);
+    EXPECT_NEAR(obstacle.StartPosition().z, 8, kFrameError);
+    EXPECT_NEAR(obstacle.EndPosition().z, 16, 2 * kFrameError);
+    const float end = obstacle.EndPosition().z;
+    hold({Key::S}, 0.5f);
+    EXPECT_NEAR(obstacle.StartPosition().z, 4, 2 * kFrameError);
+    EXPECT_EQ(obstacle.EndPosition().z, end);
+    EXPECT_TRUE(tile.EditorObstacles.At(0).ObstacleEndMesh);
+
+    obstacle.SetStartRotation({0, 300, 0});
+    hold({Key::Comma}, 0);
+    EXPECT_EQ(obstacle.StartRotation().y, 390);
+    obstacle.SetStartPosition({-1.5f, 0, 4});
+    for (const float lane : {0.f, 1.5f, 1.5f}) {
+        hold({Key::RightBracket}, 0);
+        EXPECT_EQ(obstacle.StartPosition().x, lane);
+    }
+}
