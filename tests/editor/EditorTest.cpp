@@ -94,6 +94,40 @@ TEST_F(EditorTest, NamesAreWrittenSoThatTheyReadBackAsTheyWere) {
     EXPECT_EQ(saved["Tiles"][0].AsText(), name);
 }
 
+// The records that the game's readers parse, key for key; a test run writes only the segments marked for it.
+TEST_F(EditorTest, NewItemsAreWrittenInTheLevelFilesForm) {
+    REMain& editor = Editor();
+    RESegmentInstance& unmarked = editor.CreateNewSegment("Unmarked");
+    RESegmentInstance& marked = editor.CreateNewSegment("Marked");
+    const RETileDataPtr first = editor.CreateNewTile("T1")->data;
+    first->SetType(enCellType::RunA);
+    REMain::AddNewTileWithDataToSegment(first, marked);
+    REMain::AddNewTileWithDataToSegment(editor.CreateNewTile("T2")->data, marked);
+    REMain::AddNewTileWithDataToSegment(first, unmarked);
+    marked.SetShouldTest(true);
+
+    EXPECT_EQ(first->ConstructJSONString(),
+              "\n{\"Name\":\"T1\",\"Type\":\"RunA\",\"Portals\":[],\"Powerups\":[],\"Obstacles\":[],"
+              "\"CoinLocations\":[],\"CoinSetData\":[],\"CoinCurveData\":[],\"CameraEffect\":\"\"}");
+    const std::string markedRecord =
+        "\n{\"Name\":\"Marked\",\"ShouldTest\":\"True\",\"EditorDev\":\"False\",\"MaxPolyCount\":0,"
+        "\"location\":\"Anywhere\",\"theme\":\"City\",\"Tiles\":[\"T1\",\"T2\"],\"MinSpawnDistance\":\"0\","
+        "\"MaxSpawnDistance\":\"0\",\"TimeUntilNextAllowed\":\"0\"}";
+    EXPECT_EQ(marked.ConstructJSONString(), markedRecord);
+
+    REMain::IsInTestingMode = true;
+    const bool saved = editor.Save(REMain::TempFileName);
+    REMain::IsInTestingMode = false;
+    ASSERT_TRUE(saved);
+    const std::string segments = DWFile::ReadAllText("tempeditorfile_segments.json");
+    EXPECT_THAT(segments, testing::StartsWith("{\"Version\":1,\"Level\":\"default\",\"Segments\":["));
+    EXPECT_THAT(segments, testing::EndsWith(markedRecord + "]}"));
+    EXPECT_THAT(segments, testing::Not(testing::HasSubstr("Unmarked")));
+    const std::string tiles = DWFile::ReadAllText("tempeditorfile_tiles.json");
+    EXPECT_THAT(tiles, testing::StartsWith("{\"Version\":1,\"Tiles\":["));
+    EXPECT_THAT(tiles, testing::HasSubstr(first->ConstructJSONString() + ",\n{\"Name\":\"T2\",\"Type\":\"StartTile\""));
+}
+
 // A coin set of no coins adds nothing to the obstacle's coins; a bad obstacle is passed over, and its neighbours are
 // kept.
 TEST_F(EditorTest, ABadOrEmptyElementCostsNothingElse) {
