@@ -54,6 +54,7 @@ public:
     std::string ConstructJSONString() const;
 
     REElementList<RECoinSetData> CoinSetData{[this] { OnEdited(); }};
+    RECoinSetData& DuplicateCoinSet(const RECoinSetData& src) { return CoinSetData.Create(src); }
 
 private:
     struct Values {
