@@ -276,6 +276,35 @@ TEST_F(EditorTest, ACopiedPowerupKeepsItsChance) {
     }
 }
 
+// A tile's removal tells every placement once; asked again, it tells nobody but still marks the tile, unlike an
+// obstacle, which has nothing to mark.
+TEST_F(EditorTest, RemovingFromATileMarksItEvenWhenNothingIsLeftToRemove) {
+    REMain& editor = Editor();
+    RESegmentInstance& segment = editor.CreateNewSegmentInWorkspace("Both");
+    RETileInstance& inSegment = editor.CreateNewTileInSegment(segment, "Shared");
+    RETileInstance& loose = editor.AddToWorkspace(inSegment.data);
+    RETileData& tile = *inSegment.data;
+    tile.CreateNewCoinSet();
+    const std::shared_ptr<RECoinSetData> set = *tile.CoinSetData.begin();
+    tile.DuplicateCoinSet(*set);
+    tile.CreateNewObstacle();
+    Step();
+    ASSERT_EQ(loose.EditorCoinSets.Count(), 2);
+
+    for (int time = 0; time < 2; ++time) {
+        tile.SetIsDirty(false);
+        tile.RemoveCoinSet(*set);
+        Step();
+        EXPECT_TRUE(tile.IsDirty()) << time;
+        EXPECT_EQ(tile.CoinSetData.Count(), 1) << time;
+        EXPECT_EQ(loose.EditorCoinSets.Count(), 1) << time;
+        EXPECT_EQ(inSegment.EditorCoinSets.Count(), 1) << time;
+    }
+    tile.SetIsDirty(false);
+    tile.Obstacles[0].RemoveCoinSet(*set);
+    EXPECT_FALSE(tile.IsDirty());
+}
+
 // Whatever the game reads of a tile counts as a change of it, so that the next upload takes it along.
 TEST_F(EditorTest, ChangesOnATileOrAnObstacleMarkTheirOwner) {
     REMain& editor = Editor();
