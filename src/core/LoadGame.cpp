@@ -45,6 +45,7 @@ void LoadGame::BeforeFirstFrame() {
 
 Routine LoadGame::Load() {
     co_await GameData::waitForHalfSeconds;
+    Scene::SetBackgroundLoadingPriority(Scene::LoadPriority::High);
     op = Scene::LoadInBackground("main");
     op->allowActivation = false;
     while (op->progress < SceneLoad::kReadyProgress) {
