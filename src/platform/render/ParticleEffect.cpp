@@ -87,6 +87,11 @@ void ParticleEffect::Restart() {
     }
 }
 
+void ParticleEffect::BurstAt(Vec3 position) {
+    Object().SetPosition(position);
+    for (int made = 0; made < burst && m_Particles.size() < kMaxParticles; ++made) m_Particles.push_back(NewParticle());
+}
+
 ParticleEffect::Particle ParticleEffect::NewParticle() const {
     const Vec3 heading = FromToRotation(Axis::Forward, direction) * RandomDirection(spread);
     const Vec3 within{chance.Range(-0.5f, 0.5f), chance.Range(-0.5f, 0.5f), chance.Range(-0.5f, 0.5f)};

@@ -81,6 +81,8 @@ void GamePlayer::Describe(Schema& schema) {
     FIELD(DeathParticles);
     FIELD(SmokeParticles);
     FIELD(MultiplierParticles);
+    FIELD(ClearingSmoke);
+    FIELD(GlideCloud);
     FIELD(SplashParticles);
     FIELD(MagnetPowerupGlowColor);
     FIELD(CoinPowerupGlowColor);
