@@ -20,6 +20,8 @@ public:
     /// Moves the effect there and emits one burst at once, on this effect alone. With `worldSpace` the particles stay
     /// where they were made, so that one effect, drawn at one go, can puff in many places in a frame.
     void BurstAt(Vec3 position);
+    /// Moves the particles made in world space along with a world that has moved under them.
+    void ShiftParticles(Vec3 shift);
     /// Emitting, or with particles left.
     bool IsPlaying() const { return m_Emitting || !m_Particles.empty(); }
 

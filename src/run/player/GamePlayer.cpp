@@ -339,6 +339,7 @@ void GamePlayer::ShiftWithTrack(Vec3 shift) {
     move(m_PlayerShadow);
     move(gameCamera->cameraTran);
     for (SceneObject* card : TutorialCards) move(card);
+    if (ClearingSmoke) ClearingSmoke->ShiftParticles(shift);
     if (previousPlayerPos) *previousPlayerPos += shift;
     if (m_PreviousPositionForCoinCalc) *m_PreviousPositionForCoinCalc += shift;
     GameData::PlayerPosition = PlayerTransform->Position();
