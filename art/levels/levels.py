@@ -15,7 +15,7 @@ from tutorials import full_tutorial, quick_tutorial
 THEMES = ["City", "Suburbs", "Park", "Subway", "Future", "WildWest", "Islands", "Arctic"]
 STRAIGHTS = ["RunA", "RunB", "RunC"]
 COOL_DOWN_SECONDS = 40
-# One in so many tiles with a power-up point holds a present instead; the game makes it a random power-up out of season.
+# One in so many tiles with a power-up point holds a present instead, all year round.
 PRESENT_EVERY = 4
 # How many patterns of each difficulty a sub-theme gets. Every run starts in the inner one, so it has most easy ones.
 HANDS = {

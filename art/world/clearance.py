@@ -31,5 +31,17 @@ def intruders(tile):
     rooms = [_room(_RUNNER_WIDTH, 0.2, 2.4), _room(_CAMERA_WIDTH, 2.4, SPAN_LOW)]
     if not tile.far.covered:
         rooms.append(_room(_CAMERA_WIDTH, SPAN_HIGH, GLIDE_CEILING))
-    near_track = (put for put in tile.puts if put.footprint()[0] < 3 and put.footprint()[1] > -3)
-    return {put.piece.name for put in near_track if any(_intrudes(put.mesh(), room) for room in rooms)}
+    return {put.piece.name for put in _near_track(tile) if any(_intrudes(put.mesh(), room) for room in rooms)}
+
+
+def spans(tile):
+    """The footprints, as (least x, most x, least z, most z), of the still pieces that cross over the track outdoors
+    between SPAN_LOW and SPAN_HIGH. The game's camera keeps out of that room when it comes down from a glide."""
+    if tile.far.covered:
+        return []
+    band = _room(_CAMERA_WIDTH, SPAN_LOW, SPAN_HIGH)
+    return [put.footprint() for put in _near_track(tile) if not put.moves and _intrudes(put.mesh(), band)]
+
+
+def _near_track(tile):
+    return (put for put in tile.puts if put.footprint()[0] < 3 and put.footprint()[1] > -3)

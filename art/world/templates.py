@@ -146,6 +146,19 @@ def _roof(tile):
     )
 
 
+def _span(footprint):
+    """Marks the room that a piece over the track takes up; the track runs along z, squeezed to the cell's length."""
+    left, right, near, far = footprint
+    squeeze = CELL_LENGTH / TILE_LENGTH
+    low, high = clearance.SPAN_LOW, clearance.SPAN_HIGH
+    return Element(
+        "object",
+        Element("OverheadSpan", size=(right - left, high - low, (far - near) * squeeze)),
+        name="Span",
+        position=((left + right) / 2, (low + high) / 2, (near + far) / 2 * squeeze),
+    )
+
+
 def _faults(tile, kit):
     yield from (f"{name} is in the way" for name in sorted(clearance.intruders(tile)))
     triangles = Counter()
@@ -176,6 +189,7 @@ def _write_tiles(environment, folder):
             "object",
             Element("include", file="World/TileColliders.xml"),
             _roof(tile),
+            map(_span, clearance.spans(tile)),
             scenery,
             (_moving(kit, put) for put in tile.puts if put.moves),
             name=f"{environment.name}{tile.name}",

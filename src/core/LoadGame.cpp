@@ -45,6 +45,7 @@ void LoadGame::BeforeFirstFrame() {
 
 Routine LoadGame::Load() {
     co_await GameData::waitForHalfSeconds;
+    Scene::SetBackgroundLoadingPriority(Scene::LoadPriority::High);
     op = Scene::LoadInBackground("main");
     op->allowActivation = false;
     while (op->progress < SceneLoad::kReadyProgress) {
@@ -63,7 +64,9 @@ void LoadGame::FetchDataAsync() {
 
 void LoadGame::FetchComplete(const RemoteConfig::FetchInfo& fetch) {
     // First how the fetch ended, then what the service made of it.
-    if (fetch.status == RemoteConfig::FetchStatus::Failure) {
+    if (fetch.cancelled) {
+        Log::Info("Fetch canceled.");
+    } else if (fetch.status == RemoteConfig::FetchStatus::Failure) {
         Log::Info("Fetch encountered an error.");
     } else {
         Log::Info("Fetch completed successfully!");

@@ -163,8 +163,10 @@ void REMain::ShowNotice(RELog notice) {
 
 void REMain::DrawNotice() const {
     if (Clock::RealTime() >= m_NoticeEnd) return;
-    const gui::Scope overlay =
-        gui::Overlay("Notice", {Screen::Size().x / 2, Screen::Size().y - RESettings::Gap}, {0.5f, 1});
+    // In the middle of the view that the toolbox and an inspector leave, which would cover it.
+    const float middle =
+        (RESettings::ToolboxWidth + Screen::Size().x - RESettings::HierarchyWidth - RESettings::InspectorWidth) / 2;
+    const gui::Scope overlay = gui::Overlay("Notice", {middle, Screen::Size().y - RESettings::Gap}, {0.5f, 1});
     const gui::Scope tint = gui::Tint(m_Notice.Tint());
     REUtility::Label(m_Notice.Message);
 }

@@ -111,12 +111,16 @@ public:
     void ParseTile(const JsonNode& tileNode);
     /// With an empty name, the record's own.
     void ParseSegment(const JsonNode& segmentNode, const std::string& name = {});
+    /// Leaves both as they are: a tile read again keeps the one already known.
+    void OverwriteTileData(const TileData& /*source*/, const TileData& /*dest*/) {}
     void SetTestTheme(enCellTheme theme);
     /// Leaves for the game, which plays the segments that are marked for testing. The work is kept for the return.
     void StartTest();
 
     /// Takes in one line of the log. An error opens the log window, and a warning shows as a notice.
     void DebugLogCallback(Log::Level level, std::string_view text);
+    /// The log is taken in from the start of the scene, so there is nothing to set up.
+    void InitDebugLogging() {}
 
     /// Run in the next frame step, the last one first.
     std::vector<std::function<void()>> PendingGUIOperations;

@@ -57,6 +57,11 @@ const gui::Style& RESettings::ButtonRedStyle() {
     return style;
 }
 
+const Material& RESettings::LineMaterial() {
+    static const Material material{.blend = Material::Blend::Alpha, .lit = false, .fog = false};
+    return material;
+}
+
 std::string RESettings::ResourceData::Path(std::string_view name) {
     const auto found = ObstaclePaths().find(name);
     return found == ObstaclePaths().end() ? "" : found->second;

@@ -7,6 +7,7 @@
 #include "editor/model/RESubscribers.h"
 #include "platform/gui/Skin.h"
 #include "platform/input/Key.h"
+#include "platform/render/Material.h"
 
 class RECoinSettingsListener {
 public:
@@ -79,6 +80,9 @@ public:
 
     static const gui::Style& LabelSelectedStyle();
     static const gui::Style& ButtonRedStyle();
+    /// How the grid and the obstacles' lines look: in their own colour, untouched by light and fog. The platform draws
+    /// every line with a material like it.
+    static const Material& LineMaterial();
 
     /// The paths of the obstacle models, from resources/Editor/ObstaclePaths.xml.
     class ResourceData {

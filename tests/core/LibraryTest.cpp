@@ -116,6 +116,10 @@ TEST_F(LibraryTest, TheFacadesPassOnlyWhatMatters) {
     EXPECT_TRUE(TookError("first of 2"));
     EXPECT_TRUE(Logged("[Network]down"));
     EXPECT_FALSE(Files::FolderExists("Logs")) << "no log file is written";
+    // A dropped message is filled in all the same, so a format that disagrees with its arguments is caught.
+    constexpr auto kLog = FileLogger::FileLoggerClassification::LOG;
+    EXPECT_THROW(FileLogger::LogToFile(kLog, "Logs/log.txt", "{1}", 0), fmt::format_error);
+    EXPECT_THROW(EditorDebug::Log("{1}", 0), fmt::format_error);
 
     // The log file would be named after the app's start.
     DateTime::Substitute(DateTime(2026, 12, 3, 14, 5, 9).AddSeconds(Clock::PreciseRealTime()));

@@ -143,6 +143,9 @@ TEST_F(StartUpTest, OnlyAFetchThatEndsWellMarksTheRemoteValuesAsDownloaded) {
     LoadGame::FetchComplete(
         {.status = RemoteConfig::FetchStatus::Failure, .failureReason = RemoteConfig::FailureReason::Throttled});
     EXPECT_FALSE(GameData::hasDownloadedRemoteConfig);
+    LoadGame::FetchComplete({.cancelled = true});
+    EXPECT_TRUE(Logged("Fetch canceled."));
+    EXPECT_FALSE(GameData::hasDownloadedRemoteConfig);
     LoadGame::FetchComplete({.status = RemoteConfig::FetchStatus::Success});
     EXPECT_TRUE(GameData::hasDownloadedRemoteConfig);
     EXPECT_EQ(RemoteConfig::GetInt("GameplayTimeBetweenInterstitials_Seconds"), 60) << "nothing was fetched";

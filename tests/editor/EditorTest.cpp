@@ -4,8 +4,12 @@
 #include "editor/REMain.h"
 #include "editor/model/RERecord.h"
 #include "editor/model/RETileData.h"
+#include "editor/scene/REModels.h"
 #include "editor/scene/RESegmentInstance.h"
 #include "editor/scene/RETileInstance.h"
+#include "editor/storage/RELevelFiles.h"
+#include "platform/input/InputFeed.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -35,6 +39,14 @@ protected:
     }
 
     static RETileDataPtr TileFrom(std::string_view record) { return RETileData::CreateFromJSONNode(Parsed(record)); }
+
+    /// Holds the keys for that long, or for one frame, and lets them go.
+    void Hold(std::initializer_list<Key> keys, float seconds) {
+        for (const Key key : keys) InputFeed::KeyChanged(key, true);
+        seconds > 0 ? Wait(seconds) : Step();
+        for (const Key key : keys) InputFeed::KeyChanged(key, false);
+        Step();
+    }
 };
 
 TEST_F(EditorTest, ADeletedTileLeavesNoSegmentNamingIt) {
@@ -91,6 +103,77 @@ TEST_F(EditorTest, NamesAreWrittenSoThatTheyReadBackAsTheyWere) {
     const JsonNode& saved = segments["Segments"][segments["Segments"].Count() - 1];
     EXPECT_EQ(saved["Name"].AsText(), name);
     EXPECT_EQ(saved["Tiles"][0].AsText(), name);
+}
+
+// The records that the game's readers parse, key for key; a test run writes only the segments marked for it.
+TEST_F(EditorTest, NewItemsAreWrittenInTheLevelFilesForm) {
+    REMain& editor = Editor();
+    RESegmentInstance& unmarked = editor.CreateNewSegment("Unmarked");
+    RESegmentInstance& marked = editor.CreateNewSegment("Marked");
+    const RETileDataPtr first = editor.CreateNewTile("T1")->data;
+    first->SetType(enCellType::RunA);
+    REMain::AddNewTileWithDataToSegment(first, marked);
+    REMain::AddNewTileWithDataToSegment(editor.CreateNewTile("T2")->data, marked);
+    REMain::AddNewTileWithDataToSegment(first, unmarked);
+    marked.SetShouldTest(true);
+
+    EXPECT_EQ(first->ConstructJSONString(),
+              "\n{\"Name\":\"T1\",\"Type\":\"RunA\",\"Portals\":[],\"Powerups\":[],\"Obstacles\":[],"
+              "\"CoinLocations\":[],\"CoinSetData\":[],\"CoinCurveData\":[],\"CameraEffect\":\"\"}");
+    const std::string markedRecord =
+        "\n{\"Name\":\"Marked\",\"ShouldTest\":\"True\",\"EditorDev\":\"False\",\"MaxPolyCount\":0,"
+        "\"location\":\"Anywhere\",\"theme\":\"City\",\"Tiles\":[\"T1\",\"T2\"],\"MinSpawnDistance\":\"0\","
+        "\"MaxSpawnDistance\":\"0\",\"TimeUntilNextAllowed\":\"0\"}";
+    EXPECT_EQ(marked.ConstructJSONString(), markedRecord);
+
+    REMain::IsInTestingMode = true;
+    const bool saved = editor.Save(REMain::TempFileName);
+    REMain::IsInTestingMode = false;
+    ASSERT_TRUE(saved);
+    const std::string segments = DWFile::ReadAllText("tempeditorfile_segments.json");
+    EXPECT_THAT(segments, testing::StartsWith("{\"Version\":1,\"Level\":\"default\",\"Segments\":["));
+    EXPECT_THAT(segments, testing::EndsWith(markedRecord + "]}"));
+    EXPECT_THAT(segments, testing::Not(testing::HasSubstr("Unmarked")));
+    const std::string tiles = DWFile::ReadAllText("tempeditorfile_tiles.json");
+    EXPECT_THAT(tiles, testing::StartsWith("{\"Version\":1,\"Tiles\":["));
+    EXPECT_THAT(tiles, testing::HasSubstr(first->ConstructJSONString() + ",\n{\"Name\":\"T2\",\"Type\":\"StartTile\""));
+}
+
+// Level files that are there but cannot be read are kept under another name when the level is next saved.
+TEST_F(EditorTest, ALevelThatCannotBeReadIsSetAsideRatherThanOverwritten) {
+    const std::filesystem::path tiles = RELevelFiles::Folder() / "ServerData_Tiles.json";
+    ASSERT_TRUE(Files::Write(tiles, "{\"Tiles\":[ damaged"));
+    ASSERT_TRUE(Files::Write(RELevelFiles::Folder() / "ServerData_Segments.json", R"({"Segments":[]})"));
+    REMain& editor = Editor();
+    EXPECT_TRUE(TookError("Error Loading"));
+
+    ASSERT_TRUE(editor.Save(REMain::LevelDataFileName));
+    EXPECT_EQ(Files::Read(tiles.string() + ".damaged"), "{\"Tiles\":[ damaged");
+    EXPECT_TRUE(Parsed(Files::Read(tiles).value_or(""))["Tiles"].IsArray());
+}
+
+// A placement takes the model of its segment's theme and place from the start; one whose segment is not in the scene
+// stays out of it when its tile changes type.
+TEST_F(EditorTest, APlacementShowsItsSegmentsModelAndOnlyInTheScene) {
+    REMain& editor = Editor();
+    RESegmentInstance& shown = editor.CreateNewSegmentInWorkspace("Shown");
+    shown.SetCellTheme(enCellTheme::Islands);
+    shown.SetSegmentLocation(SegmentSpawnLoc::Tunnel);
+    RESegmentInstance& stored = editor.CreateNewSegment("Stored");
+    const RETileDataPtr tile = editor.CreateNewTileInSegment(stored, "Both").data;
+    RETileInstance& placed = REMain::AddNewTileWithDataToSegment(tile, shown);
+    Step();
+
+    const SceneObject* model =
+        REModels::Find(REModels::TilePath(tile->Type(), {{enCellTheme::Islands, SegmentSpawnLoc::Tunnel}}));
+    const SceneObject* alone = REModels::Find(REModels::TilePath(tile->Type(), std::nullopt));
+    ASSERT_TRUE(model && alone && placed.IsInScene());
+    ASSERT_NE(model->Name(), alone->Name());
+    EXPECT_EQ(placed.GetCurrentTransform()->Name(), model->Name());
+    tile->SetType(enCellType::RunB);
+    Step();
+    EXPECT_TRUE(placed.IsInScene());
+    EXPECT_FALSE(stored.Tiles()[0]->IsInScene());
 }
 
 // A coin set of no coins adds nothing to the obstacle's coins; a bad obstacle is passed over, and its neighbours are
@@ -193,6 +276,35 @@ TEST_F(EditorTest, ACopiedPowerupKeepsItsChance) {
     }
 }
 
+// A tile's removal tells every placement once; asked again, it tells nobody but still marks the tile, unlike an
+// obstacle, which has nothing to mark.
+TEST_F(EditorTest, RemovingFromATileMarksItEvenWhenNothingIsLeftToRemove) {
+    REMain& editor = Editor();
+    RESegmentInstance& segment = editor.CreateNewSegmentInWorkspace("Both");
+    RETileInstance& inSegment = editor.CreateNewTileInSegment(segment, "Shared");
+    RETileInstance& loose = editor.AddToWorkspace(inSegment.data);
+    RETileData& tile = *inSegment.data;
+    tile.CreateNewCoinSet();
+    const std::shared_ptr<RECoinSetData> set = *tile.CoinSetData.begin();
+    tile.DuplicateCoinSet(*set);
+    tile.CreateNewObstacle();
+    Step();
+    ASSERT_EQ(loose.EditorCoinSets.Count(), 2);
+
+    for (int time = 0; time < 2; ++time) {
+        tile.SetIsDirty(false);
+        tile.RemoveCoinSet(*set);
+        Step();
+        EXPECT_TRUE(tile.IsDirty()) << time;
+        EXPECT_EQ(tile.CoinSetData.Count(), 1) << time;
+        EXPECT_EQ(loose.EditorCoinSets.Count(), 1) << time;
+        EXPECT_EQ(inSegment.EditorCoinSets.Count(), 1) << time;
+    }
+    tile.SetIsDirty(false);
+    tile.Obstacles[0].RemoveCoinSet(*set);
+    EXPECT_FALSE(tile.IsDirty());
+}
+
 // Whatever the game reads of a tile counts as a change of it, so that the next upload takes it along.
 TEST_F(EditorTest, ChangesOnATileOrAnObstacleMarkTheirOwner) {
     REMain& editor = Editor();
@@ -214,6 +326,52 @@ TEST_F(EditorTest, ChangesOnATileOrAnObstacleMarkTheirOwner) {
     EXPECT_EQ(marks([&] { obstacle.CoinSetData.Create(); }), std::pair(true, false));
     EXPECT_EQ(marks([&] { segment.MoveTileDownList(*segment.Tiles()[0]); }), std::pair(false, true));
     EXPECT_EQ(marks([] {}), std::pair(false, false));
+}
+
+// Without Shift the keys move an obstacle's start, and an end that stands on it along; with Shift the end alone.
+TEST_F(EditorTest, TheKeysMoveAnObstaclesStartOrItsEnd) {
+    REMain& editor = Editor();
+    RESegmentInstance& segment = editor.CreateNewSegmentInWorkspace("Keys");
+    RETileInstance& tile = editor.CreateNewTileInSegment(segment, "Keyed");
+    REObstacleData& obstacle = tile.data->Obstacles.Create();
+    Step();
+    editor.SetSelectedHeirarchyObject(tile.EditorObstacles.At(0));
+    Step();
+    constexpr float kFrameError = 0.15f;
+
+    Hold({Key::W}, 1);
+    EXPECT_NEAR(obstacle.StartPosition().z, 8, kFrameError);
+    EXPECT_EQ(obstacle.EndPosition(), obstacle.StartPosition());
+    Hold({Key::LeftShift, Key::W}, 1);
+    EXPECT_NEAR(obstacle.StartPosition().z, 8, kFrameError);
+    EXPECT_NEAR(obstacle.EndPosition().z, 16, 2 * kFrameError);
+    const float end = obstacle.EndPosition().z;
+    Hold({Key::S}, 0.5f);
+    EXPECT_NEAR(obstacle.StartPosition().z, 4, 2 * kFrameError);
+    EXPECT_EQ(obstacle.EndPosition().z, end);
+    EXPECT_TRUE(tile.EditorObstacles.At(0).ObstacleEndMesh);
+
+    obstacle.SetStartRotation({0, 300, 0});
+    Hold({Key::Comma}, 0);
+    EXPECT_EQ(obstacle.StartRotation().y, 390);
+    obstacle.SetStartPosition({-1.5f, 0, 4});
+    for (const float lane : {0.f, 1.5f, 1.5f}) {
+        Hold({Key::RightBracket}, 0);
+        EXPECT_EQ(obstacle.StartPosition().x, lane);
+    }
+}
+
+// The test speed stays within its limits however long its keys are held; Backspace brings the grid step back.
+TEST_F(EditorTest, TheSpeedKeysStopAtTheirLimits) {
+    Editor();
+    Hold({Key::Comma}, 1);
+    EXPECT_EQ(REMain::TestingSpeed, EditorTestRun::MinSpeed);
+    Hold({Key::Period}, 3);
+    EXPECT_EQ(REMain::TestingSpeed, EditorTestRun::MaxSpeed);
+    Hold({Key::Equals}, 1);
+    EXPECT_GT(RESettings::Gridstep, EditorTestRun::GridStepDefault);
+    Hold({Key::Backspace}, 0);
+    EXPECT_EQ(RESettings::Gridstep, EditorTestRun::GridStepDefault);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "metagame/characters/HoverboardData.h"
 #include "metagame/characters/MenuCardCharacterUnlock.h"
 #include "metagame/characters/MenuCharacterSelect.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Text.h"
 #include "progression/Mission.h"
 #include "run/csNurlaRun.h"
 #include "run/props/KelvoCharaceBikeManager.h"
@@ -122,6 +124,17 @@ TEST_F(RosterTest, TheHintJudgesEachCharacterByItsOwnCurrency) {
     Hold(Goods::Keys, 20);
     Select().CanAffordAnyCharacter();
     EXPECT_TRUE(Select().isCharacterAffordable);
+}
+
+TEST_F(RosterTest, TheTickOfTheEquippedCharacterCoversThePriceLastShown) {
+    Preview(2);
+    const std::string price = Numbers::Grouped(Character(2).Cost());
+    EXPECT_EQ(Select().PriceOrEquipped->text, price);
+    Preview(0);
+    EXPECT_EQ(Select().EquipText->text, "Equipped");
+    EXPECT_TRUE(Select().EquippedTick->IsActive());
+    EXPECT_EQ(Select().PriceOrEquipped->text, price);
+    EXPECT_EQ(Select().PriceOrEquipped2->text, price);
 }
 
 TEST_F(RosterTest, SwitchingTabsBuysNoBoardAndTheScreenOpensOnTheSelection) {

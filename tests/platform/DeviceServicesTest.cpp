@@ -110,6 +110,15 @@ TEST_F(Remote, AFailedFetchChangesNothingAndAThrottledOneIsNotRepeated) {
     EXPECT_FALSE(RemoteConfig::Activate());
 }
 
+TEST_F(Remote, AFetchStillUnderWayWhenTheServiceClosesIsCancelled) {
+    std::optional<RemoteConfig::FetchInfo> result;
+    RemoteConfig::Fetch({}, [&](const RemoteConfig::FetchInfo& info) { result = info; });
+    RemoteConfig::Close();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->cancelled);
+    EXPECT_EQ(result->status, RemoteConfig::FetchStatus::Pending);
+}
+
 class Video : public EngineTest {
 protected:
     Video() {

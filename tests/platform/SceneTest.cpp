@@ -142,6 +142,19 @@ TEST_F(SceneTest, ALoadKeepsPersistentObjectsAndCanBeHeld) {
     EXPECT_TRUE(kept && !gone && Scene::FindObject("new"));
 }
 
+TEST_F(SceneTest, ALowPriorityLoadTakesTwiceTheFrames) {
+    WriteResource("Scenes/next.xml", "<scene/>");
+    for (const auto& [priority, frames] : {std::pair{Scene::LoadPriority::High, 9}, {Scene::LoadPriority::Low, 18}}) {
+        Scene::SetBackgroundLoadingPriority(priority);
+        const auto load = Scene::LoadInBackground("next");
+        load->allowActivation = false;
+        Step(frames - 1);
+        EXPECT_LT(load->progress, SceneLoad::kReadyProgress);
+        Step();
+        EXPECT_EQ(load->progress, SceneLoad::kReadyProgress);
+    }
+}
+
 TEST_F(SceneTest, ARoutineRunsAtOnceAndAwaitsAnotherInGameTime) {
     Clock::SetTimeScale(0.5f);
     Scene::Create().Add<Component>().StartRoutine(Outer());

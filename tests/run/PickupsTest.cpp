@@ -4,6 +4,7 @@
 
 #include "core/PoolingManager.h"
 #include "platform/config/RemoteConfig.h"
+#include "platform/render/ParticleEffect.h"
 #include "progression/DailyTaskManager.h"
 #include "support/RunTest.h"
 #include "track/coins/Coin.h"
@@ -112,6 +113,27 @@ TEST_F(PickupsTest, DoubledCoinsAndScoreLastUntilTheMagnetHasRunOutToo) {
     Wait(0.6f);
     EXPECT_EQ(GameData::CoinMultiplier, 1);
     EXPECT_EQ(GameData::PickupMultipier, 1);
+}
+
+TEST_F(PickupsTest, AGlideClearsTheTrackBehindDustAndACloud) {
+    World().timeSincePowerupSpawned = kLongAgo;
+    const std::shared_ptr<DWTile> tile = TileWith(Fly);
+    tile->Obstacles = {{QNObstacleType::AVOID1, {{1.5f, 0, 10}}}};
+    const std::shared_ptr<stCell> cell = Lay(tile);
+    const ParticleEffect& dust = *Runner().ClearingSmoke;
+    while (Runner().currentPlayerState != PlayerState::Flying &&
+           GameData::PlayerPosition.z < cell->CellPosition.z + 1) {
+        EXPECT_FALSE(dust.IsPlaying());
+        Step();
+    }
+    EXPECT_TRUE(cell->m_ObstacleList.empty());
+    EXPECT_TRUE(dust.IsPlaying());
+
+    // The track is rebuilt as the flight ends, behind a cloud.
+    constexpr int kLongerThanAFlight = 60 * 12;
+    for (int step = 0; step < kLongerThanAFlight && Runner().currentPlayerState == PlayerState::Flying; ++step) Step();
+    EXPECT_EQ(Runner().currentPlayerState, PlayerState::Running);
+    EXPECT_TRUE(Runner().GlideCloud->IsPlaying());
 }
 
 TEST_F(PickupsTest, FlyingCoinsHoldALaneForFourLinesThenWeaveHalfALaneAtATime) {

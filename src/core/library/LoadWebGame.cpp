@@ -64,6 +64,7 @@ Routine LoadWebGame::Load() {
     co_await GameData::waitForPoint75Seconds;
     co_await FillLoadingBar(kBarSeconds);
     ShowActivity(true);
+    Scene::SetBackgroundLoadingPriority(Scene::LoadPriority::Low);
     const std::shared_ptr<SceneLoad> load = Scene::LoadInBackground("Demo");
     while (load->progress < 1) co_await GameData::waitForEndOfFrame;
 }

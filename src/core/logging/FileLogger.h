@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <string>
 
@@ -20,7 +21,18 @@ public:
         EditorDebug::LogWarning(message...);
         return true;
     }
-    static bool LogToFile(const auto&...) { return true; }
+    /// Filled in and dropped.
+    template <class Message, class... Arguments>
+    requires(!std::same_as<Message, FileLoggerClassification>) static bool LogToFile(const Message& message,
+                                                                                     const Arguments&... arguments) {
+        EditorDebug::Log(message, arguments...);
+        return true;
+    }
+    /// The same; the classification and the path are not used.
+    static bool LogToFile(FileLoggerClassification, const std::filesystem::path&, const auto&... message) {
+        EditorDebug::Log(message...);
+        return true;
+    }
 
     /// Local time.
     static DateTime ApplicationStartTime();

@@ -21,6 +21,9 @@ public:
         return static_cast<Enum>(List(label, MemberNames<Enum>()));
     }
 
+    int GetSelectedItemIndex() const { return selectedItemIndex; }
+    void SetSelectedItemIndex(int val) { selectedItemIndex = val; }
+
     /// One outside the list shows an empty label.
     int selectedItemIndex = 0;
     bool isVisible = false;

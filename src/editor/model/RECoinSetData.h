@@ -28,6 +28,9 @@ public:
     /// Added to the global number of coins. One that would leave no coin is taken as 0.
     int CoinNumOffset() const { return m_CoinNumOffset; }
     void SetCoinNumOffset(int offset);
+    /// Moves the meshes of every placement to the coins' places as they stand, and marks the owner changed. The setter
+    /// lays the coins out again instead.
+    void OnCoinNumOffsetChanged() { REElementData::Announce(REChange::CoinLayout); }
 
     void UpdateCoinPositions() override;
     /// The set's own values, which only the editor reads.

@@ -54,6 +54,10 @@ public:
     std::string ConstructJSONString() const;
 
     REElementList<RECoinSetData> CoinSetData{[this] { OnEdited(); }};
+    void CreateNewCoinSet() { CoinSetData.Create(); }
+    RECoinSetData& DuplicateCoinSet(const RECoinSetData& src) { return CoinSetData.Create(src); }
+    /// A set that the obstacle does not hold changes nothing.
+    void RemoveCoinSet(const RECoinSetData& coin) { CoinSetData.Remove(coin); }
 
 private:
     struct Values {

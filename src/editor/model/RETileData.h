@@ -36,6 +36,27 @@ public:
     /// Its record in the tiles file, after a line feed.
     std::string ConstructJSONString() const;
 
+    // Each kind of element by name. Every placement hears of the change, and the tile is marked changed, even when
+    // there was nothing to remove.
+    void CreateNewCoin() { CoinData.Create(); }
+    void DuplicateCoin(const RECoinData& source) { CoinData.Create(source); }
+    void RemoveCoin(const RECoinData& coin) { Remove(CoinData, coin); }
+    void CreateNewCoinSet() { CoinSetData.Create(); }
+    void DuplicateCoinSet(const RECoinSetData& source) { CoinSetData.Create(source); }
+    void RemoveCoinSet(const RECoinSetData& set) { Remove(CoinSetData, set); }
+    void CreateNewCoinCurve() { CoinCurveData.Create(); }
+    void DuplicateCoinCurve(const RECoinCurveData& source) { CoinCurveData.Create(source); }
+    void RemoveCoinCurve(const RECoinCurveData& curve) { Remove(CoinCurveData, curve); }
+    void CreateNewObstacle() { Obstacles.Create(); }
+    void DuplicateObstacle(const REObstacleData& source) { Obstacles.Create(source); }
+    void RemoveObstacle(const REObstacleData& obstacle) { Remove(Obstacles, obstacle); }
+    void CreateNewPowerup() { Powerups.Create(); }
+    void DuplicatePowerup(const REPowerupData& source) { Powerups.Create(source); }
+    void RemovePowerup(const REPowerupData& powerup) { Remove(Powerups, powerup); }
+    void CreateNewPortal() { Portals.Create(); }
+    void DuplicatePortal(const REPortalData& source) { Portals.Create(source); }
+    void RemovePortal(const REPortalData& portal) { Remove(Portals, portal); }
+
     /// Segments name their tiles by it.
     std::string Name;
     /// Carried from file to file; nothing uses it.
@@ -49,6 +70,12 @@ public:
     RESubscribers<RETileListener> SubscribedTiles;
 
 private:
+    template <class Data>
+    void Remove(REElementList<Data>& list, const Data& element) {
+        list.Remove(element);
+        m_IsDirty = true;
+    }
+
     std::function<void()> MarkDirty() {
         return [this] { m_IsDirty = true; };
     }

@@ -93,11 +93,13 @@ void MenuPause::MainMenuButtonOnClick() {
 }
 
 void MenuPause::SettingsButtonOnClick() {
+    if (m_Animating) return;
     Manager().DisplaySettingsMenu();
     GameAudioController::PlayMenuForward();
 }
 
 void MenuPause::ShopButtonOnClick() {
+    if (m_Animating) return;
     Manager().CloseResurrectionWhiteBack();
     Manager().DisplayShopMenu(NMenuManager::neither, "Pause");
     GameAudioController::PlayMenuForward();

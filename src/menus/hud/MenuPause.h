@@ -33,5 +33,8 @@ public:
     Ref<GamePlayer> m_PlayerObject;
 
 private:
+    /// No step of this screen animates, so it stays false; the settings and shop buttons wait while it is true.
+    bool m_Animating = false;
+
     void BeforeFirstFrame() override;
 };

@@ -61,6 +61,10 @@ void ShowMarks(const std::vector<Ref<SceneObject>>& ticks, const std::vector<Ref
     }
 }
 
+void Write(std::initializer_list<ui::Text*> labels, const std::string& text) {
+    for (ui::Text* label : labels) label->text = text;
+}
+
 /// Beside the video button, the equip button gives up half of its row.
 void PlaceEquipButton(SceneObject& button, bool besideVideo) {
     ui::Rect& rect = ui::Rect::Of(button);
@@ -131,6 +135,7 @@ void MenuCharacterSelect::SetEquipText(int id, bool FromCharacter) {
         SetBoardText(*HoverboardData::GetDataForType(id));
         ShowMarks<HoverboardData>(HoverboardTicks, HoverboardLocks);
     }
+    PriceOrEquipped2->text = PriceOrEquipped->text;
 }
 
 void MenuCharacterSelect::SetCharacterText(CharacterData& character) {
@@ -146,14 +151,19 @@ void MenuCharacterSelect::SetCharacterText(CharacterData& character) {
     const bool hasBonus = !owned && character.MultiplierBonus >= 1;
     MultiplierText->text = hasBonus ? fmt::format("+{} MULTIPLIER", character.MultiplierBonus) : "";
 
-    if (owned) {
-        PriceOrEquipped->text = character.IsEquipped() ? "Equipped" : "Equip";
+    const std::string price = Numbers::Grouped(character.Cost());
+    if (character.IsEquipped()) {
+        Write({EquipText, EquipTextHoverboard}, "Equipped");
+    } else if (owned) {
+        Write({PriceOrEquipped, EquipText, EquipText2, EquipTextHoverboard}, "Equip");
     } else if (!forSale) {
-        PriceOrEquipped->text = "Finish Building Houses To Unlock";
+        Write({PriceOrEquipped, PriceOrEquipped2, EquipText, EquipText2}, "Finish Building Houses To Unlock");
+    } else if (currency == Goods::Keys) {
+        Write({PriceOrEquipped, EquipText, EquipText2, EquipTextHoverboard}, price);
     } else if (currency == Goods::CharacterTokens) {
-        PriceOrEquipped->text = fmt::format("{} / {}", GameData::CharacterTokens, Numbers::Grouped(character.Cost()));
+        PriceOrEquipped->text = fmt::format("{} / {}", GameData::CharacterTokens, price);
     } else {
-        PriceOrEquipped->text = Numbers::Grouped(character.Cost());
+        PriceOrEquipped->text = price;
     }
 
     const bool byVideo = forSale && currency != Goods::Keys && OfferVideo(character);
@@ -180,7 +190,10 @@ void MenuCharacterSelect::SetBoardText(HoverboardData& board) {
     HoverboardEquippedTick->SetActive(board.IsEquipped());
     HBCoinIcon->SetActive(!owned && !board.isPremiumCurrency);
     HBPremiumCurrencyIcon->SetActive(!owned && board.isPremiumCurrency);
-    PriceOrEquippedHoverboard->text = board.IsEquipped() ? "Equipped"
-                                      : owned            ? "Equip"
-                                                         : Numbers::Grouped(board.Cost());
+    if (owned) {
+        Write({EquipTextHoverboard, EquipText, EquipText2}, board.IsEquipped() ? "Equipped" : "Equip");
+    } else {
+        const std::string price = Numbers::Grouped(board.Cost());
+        Write({PriceOrEquipped, EquipText, EquipText2, EquipTextHoverboard, PriceOrEquippedHoverboard}, price);
+    }
 }

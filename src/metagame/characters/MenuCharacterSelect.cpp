@@ -106,6 +106,10 @@ void MenuCharacterSelect::Describe(Schema& schema) {
     FIELD(SelectedName);
     FIELD(SelectedDescription);
     FIELD(PriceOrEquipped);
+    FIELD(PriceOrEquipped2);
+    FIELD(EquipText);
+    FIELD(EquipText2);
+    FIELD(EquipTextHoverboard);
     FIELD(MultiplierText);
     FIELD(watchVideoCharacterText);
     FIELD(HoverboardName);
@@ -281,7 +285,16 @@ void MenuCharacterSelect::OnBackButtonPressed() {
 
 void MenuCharacterSelect::BackButtonOnClick() {
     CharacterBikeManager->DestroyAll();
+    if (m_Animating) return;
     GameAudioController::PlayMenuBack();
-    DestroyModel();
-    NMenuManager::Manager->DisplayMainMenu();
+    StartRoutine(AnimatedHide([this] {
+        DestroyModel();
+        NMenuManager::Manager->DisplayMainMenu();
+    }));
+}
+
+Routine MenuCharacterSelect::AnimatedHide(std::function<void()> finishAction) {
+    m_Animating = false;
+    finishAction();
+    co_return;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "menus/IMenu.h"
@@ -81,6 +82,7 @@ public:
     bool statsShowing = false;
     bool isCharacterAffordable = false;
     int characterRewardID = 0;  ///< The shown character's place among those that videos unlock.
+    bool m_Animating = false;   ///< Never set: leaving the screen has no animation to wait for.
     Ref<SceneObject> bikeOrCharacter;
 
     Ref<KelvoCharaceBikeManager> CharacterBikeManager;
@@ -93,8 +95,12 @@ public:
     Ref<ui::Button> ScrollLeft, ScrollRight, ScrollLeftHoverboard, ScrollRightHoverboard;
     Ref<ui::Button> BackButton, Characters, Characters2, Bikes, Bikes2, Awards, showStats;
     Ref<ui::Button> EquipButton, EquipButtonHoverboard, WatchVideoEquipButton;
-    Ref<ui::Text> SelectedName, SelectedDescription, PriceOrEquipped, MultiplierText, watchVideoCharacterText;
-    Ref<ui::Text> HoverboardName, HoverboardDescription, PriceOrEquippedHoverboard;
+    Ref<ui::Text> SelectedName, SelectedDescription, MultiplierText, watchVideoCharacterText;
+    Ref<ui::Text> HoverboardName, HoverboardDescription;
+    /// The price or state of the shown entry. A label keeps its text where a state does not concern it; the
+    /// second of a pair follows the first.
+    Ref<ui::Text> PriceOrEquipped, PriceOrEquipped2, EquipText, EquipText2, EquipTextHoverboard;
+    Ref<ui::Text> PriceOrEquippedHoverboard;  ///< The price of the last locked board shown.
     Ref<ui::Text> CurMultiplier, HighScoreText;
     Ref<SceneObject> CoinIcon, PremiumCurrencyIcon, IAPCurrencyIcon;  ///< Coins, character tokens, keys.
     Ref<SceneObject> HBCoinIcon, HBPremiumCurrencyIcon;               ///< Coins, keys.
@@ -112,6 +118,8 @@ private:
     void BeforeFirstFrame() override;
     void EveryFrame() override;
 
+    /// Runs `finishAction` at once.
+    Routine AnimatedHide(std::function<void()> finishAction);
     void SelectTab(bool boards);
     void FollowCharacterList();
     void FollowBoardList();

@@ -162,5 +162,10 @@ void RemoteConfig::Poll() {
 }
 
 void RemoteConfig::Close() {
+    // The exchange in flight is abandoned with the rest.
+    FetchInfo info = state.info;
+    info.cancelled = true;
+    const auto waiting = std::exchange(state.waiting, {});
     state = {};
+    for (const auto& completed : waiting) completed(info);
 }

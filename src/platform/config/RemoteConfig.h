@@ -20,13 +20,15 @@ public:
     struct FetchInfo {
         FetchStatus status = FetchStatus::Pending;
         FailureReason failureReason = FailureReason::None;
-        DateTime fetchTime;     ///< of the last success
-        DateTime throttledEnd;  ///< the service refuses fetches until then
+        DateTime fetchTime;      ///< of the last success
+        DateTime throttledEnd;   ///< the service refuses fetches until then
+        bool cancelled = false;  ///< the service closed before this fetch ended; the rest is as it then stood
     };
     static constexpr TimeSpan kDefaultCacheAge{12, 0, 0};
 
     static void SetDefaults(const std::vector<std::pair<std::string, Default>>& defaults);
-    /// Asks the service, unless the last answer is younger than `cacheAge`. `completed` runs in a later frame.
+    /// Asks the service, unless the last answer is younger than `cacheAge`. `completed` runs in a later frame, or,
+    /// cancelled, when the service closes first.
     static void Fetch(TimeSpan cacheAge = kDefaultCacheAge, std::function<void(const FetchInfo&)> completed = {});
     /// Makes the fetched values the ones that are read. False when there were none waiting.
     static bool Activate();

@@ -87,6 +87,16 @@ void ParticleEffect::Restart() {
     }
 }
 
+void ParticleEffect::BurstAt(Vec3 position) {
+    Object().SetPosition(position);
+    for (int made = 0; made < burst && m_Particles.size() < kMaxParticles; ++made) m_Particles.push_back(NewParticle());
+}
+
+void ParticleEffect::ShiftParticles(Vec3 shift) {
+    if (!worldSpace) return;
+    for (Particle& particle : m_Particles) particle.position += shift;
+}
+
 ParticleEffect::Particle ParticleEffect::NewParticle() const {
     const Vec3 heading = FromToRotation(Axis::Forward, direction) * RandomDirection(spread);
     const Vec3 within{chance.Range(-0.5f, 0.5f), chance.Range(-0.5f, 0.5f), chance.Range(-0.5f, 0.5f)};

@@ -17,6 +17,11 @@ public:
     void Stop();
     /// Removes the particles and plays from time 0.
     void Restart();
+    /// Moves the effect there and emits one burst at once, on this effect alone. With `worldSpace` the particles stay
+    /// where they were made, so that one effect, drawn at one go, can puff in many places in a frame.
+    void BurstAt(Vec3 position);
+    /// Moves the particles made in world space along with a world that has moved under them.
+    void ShiftParticles(Vec3 shift);
     /// Emitting, or with particles left.
     bool IsPlaying() const { return m_Emitting || !m_Particles.empty(); }
 

@@ -25,6 +25,10 @@ std::shared_ptr<SceneLoad> LoadInBackground(std::string name) {
     return World::Current().RequestScene(std::move(name), true);
 }
 
+void SetBackgroundLoadingPriority(LoadPriority priority) {
+    World::Current().SetLoadPriority(priority);
+}
+
 SceneObject& Create(std::string name) {
     return Woken(World::Current().NewObject(std::move(name)));
 }

@@ -25,6 +25,10 @@ const std::string& Name();
 /// Replaces the scene by Scenes/NAME.xml after this frame.
 void Load(std::string name);
 std::shared_ptr<SceneLoad> LoadInBackground(std::string name);
+/// How much of each frame a background load may take: a low one reads its scene in twice as many frames. It holds for
+/// the load under way and the ones after it; a new world starts with high.
+enum class LoadPriority { Low, High };
+void SetBackgroundLoadingPriority(LoadPriority priority);
 
 SceneObject& Create(std::string name = "Object");
 

@@ -12,7 +12,8 @@
 namespace {
 
 /// A background load takes this many frames, whatever the machine, so that scripted play repeats exactly.
-constexpr int kLoadSlices = 9;
+constexpr int kHighPriorityLoadSlices = 9;
+constexpr int kLowPriorityLoadSlices = 18;
 
 }  // namespace
 
@@ -48,7 +49,9 @@ void World::AdvanceSceneLoad() {
     constexpr float kReady = SceneLoad::kReadyProgress;
     float& progress = scene.load->progress;
     if (progress < kReady) {
-        progress = scene.inBackground ? progress + kReady / kLoadSlices : kReady;
+        const bool isLow = m_LoadPriority == Scene::LoadPriority::Low;
+        const int slices = isLow ? kLowPriorityLoadSlices : kHighPriorityLoadSlices;
+        progress = scene.inBackground ? progress + kReady / slices : kReady;
         if (progress > kReady - 0.001f) progress = kReady;
         scene.builder->ReadFields(progress / kReady);
     }

@@ -69,6 +69,7 @@ public:
 
     const std::string& SceneName() const { return m_SceneName; }
     std::shared_ptr<SceneLoad> RequestScene(std::string name, bool inBackground);
+    void SetLoadPriority(Scene::LoadPriority priority) { m_LoadPriority = priority; }
     SceneObject* Template(std::string_view path);
 
 private:
@@ -112,5 +113,6 @@ private:
     std::vector<Ref<Component>> m_DoomedComponents;
     std::string m_SceneName;
     std::unique_ptr<PendingScene> m_PendingScene;
+    Scene::LoadPriority m_LoadPriority = Scene::LoadPriority::High;
     std::uint64_t m_NextSerial = 0;
 };

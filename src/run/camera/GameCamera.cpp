@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "run/GameConstants.h"
+#include "run/camera/OverheadSpan.h"
 #include "run/camera/csSmoothFollow.h"
 #include "run/csNurlaRun.h"
 #include "run/player/GamePlayer.h"
@@ -32,6 +33,30 @@ const Vec3 SCAFFOLD_CAM_HEIGHT(0, -1.2f, 0);
 const Vec3 kPulledBackScaffoldOffset(0, -3.2f, 2);
 const Vec3 ROOF_CAM_HEIGHT(0, -1, 0);
 constexpr float kDuckingRate = 5;
+
+// Climbing into a glide and coming down from it, the camera waits on its side of a span over the track until it has
+// passed it, rather than go through it.
+/// Between the camera and a span. The camera of a runner on a scaffold stays this far under one, and is not held.
+constexpr float kSpanClearance = 0.4f;
+/// Ahead of the camera; it passes through the spans' height in less than this.
+constexpr float kSpanLookAhead = 8;
+/// Behind the camera, where nothing is seen.
+constexpr float kSpanPassed = 0.5f;
+/// Metres a second squared by which the camera's speed up or down changes as it eases into a wait and out of it.
+constexpr float kSpanEase = 150;
+/// The same, for a camera that has to turn back, having seen a span only once it was nearer than the wait.
+constexpr float kSpanTurnBack = 4 * kSpanEase;
+/// Forward in a step, below which the camera's slope is not worked out.
+constexpr float kLeastStride = 0.001f;
+
+/// Where the camera, at `from` and rising at `speed`, may be after a step towards a `limit` above it, if it is to slow
+/// down in time to stop there. Past the limit, it turns back, harder, and comes down to it.
+float Approach(float from, float limit, float speed, float step) {
+    if (from <= limit) return from + std::min(std::sqrt(2 * kSpanEase * (limit - from)) * step, limit - from);
+    const float wanted = -std::sqrt(2 * kSpanTurnBack * (from - limit));
+    const float turned = speed + std::clamp(wanted - speed, -kSpanTurnBack * step, kSpanTurnBack * step);
+    return std::max(from + turned * step, limit);
+}
 
 }  // namespace
 
@@ -64,7 +89,52 @@ void GameCamera::UpdatePosition(Vec3 position, Quat rotation, float step, GamePl
     Translate(BoostMod + lookPoint + csNurlaRun::Instance->CameraPosOffset);
 
     UpdateFieldOfView(player, step);
-    follow.height = currentGrindCamHeight + SMOOTH_START_HEIGHT;
+    const float height = currentGrindCamHeight + SMOOTH_START_HEIGHT;
+    follow.height = height + SpanLift(follow, cameraTran->Position().y + height, step);
+}
+
+/// How far the camera is moved up or down from `height`, where it would be, to keep clear of spans ahead.
+float GameCamera::SpanLift(const csSmoothFollow& follow, float height, float step) {
+    const auto [floor, ceiling] = SpanLimits(follow, height);
+    if (step <= 0) return m_SpanLift;
+    const float last = m_SpanHeight + m_SpanLift;
+    float place = height + EaseOff(height, step);
+    if (ceiling < INFINITY) place = std::min(place, Approach(last, ceiling, m_SpanSpeed, step));
+    if (floor > -INFINITY) place = std::max(place, -Approach(-last, -floor, -m_SpanSpeed, step));
+    m_SpanSpeed = (place - last) / step;
+    m_SpanHeight = height;
+    return m_SpanLift = place - height;
+}
+
+/// The least and the most height of the camera while it passes the spans ahead, or infinities. One that is coming
+/// down steeply enough to arrive under a span is left to do so.
+std::pair<float, float> GameCamera::SpanLimits(const csSmoothFollow& follow, float height) {
+    const Vec3 eye = follow.Object().Position();
+    const Vec2 path(cameraTran->Position().z, height + m_SpanLift);
+    const Vec2 moved = path - std::exchange(m_SpanPath, path);
+    const float slope = moved.x > kLeastStride ? std::min(moved.y / moved.x, 0.f) : 0;
+    std::pair limits(-INFINITY, INFINITY);
+    for (const OverheadSpan* span : OverheadSpan::Live()) {
+        const Bounds room = span->Room();
+        const bool ahead = room.max.z > eye.z - kSpanPassed && room.min.z < eye.z + kSpanLookAhead;
+        if (!ahead || eye.x < room.min.x || eye.x > room.max.x) continue;
+        const float arrival = path.y + slope * std::max(room.min.z - eye.z, 0.f);
+        if (eye.y > room.max.y && arrival > room.min.y - kSpanClearance)
+            limits.first = std::max(limits.first, room.max.y + kSpanClearance);
+        if (eye.y < room.min.y) limits.second = std::min(limits.second, room.min.y - kSpanClearance);
+    }
+    return limits;
+}
+
+/// The lift, eased back towards nothing from what it was in the last step, without a jolt: the camera keeps its speed
+/// but for `kSpanEase`, and slows down in time to arrive where it would be at that one's speed.
+float GameCamera::EaseOff(float height, float step) {
+    if (m_SpanLift == 0) return 0;
+    const float closing = m_SpanSpeed - (height - m_SpanHeight) / step;
+    const float wanted = -std::copysign(std::sqrt(2 * kSpanEase * std::abs(m_SpanLift)), m_SpanLift);
+    const float lift =
+        m_SpanLift + (closing + std::clamp(wanted - closing, -kSpanEase * step, kSpanEase * step)) * step;
+    return lift * m_SpanLift > 0 ? lift : 0;
 }
 
 /// Climbs smoothly, but drops at once, so that the runner never falls out of the picture.

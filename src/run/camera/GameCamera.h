@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/math/Math.h"
 #include "platform/scene/Ref.h"
 #include "run/player/PlayerState.h"
@@ -44,6 +46,9 @@ private:
     void AdjustForScaffold(bool onScaffold, float step);
     void Ease(Adjustment& current, const Adjustment& aim, float step);
     void UpdateFieldOfView(const GamePlayer& player, float step);
+    float SpanLift(const csSmoothFollow& follow, float height, float step);
+    std::pair<float, float> SpanLimits(const csSmoothFollow& follow, float height);
+    float EaseOff(float height, float step);
 
     /// The height of the ground that the runner is thought to be on.
     float playerHeight = 0;
@@ -53,5 +58,13 @@ private:
     float currentFOV = runningFOV;
     Vec3 currentGrindCameraRotation;
     float currentGrindCamHeight = 0;
+    /// Keeps the camera on its side of a span over the track that it would otherwise pass through.
+    float m_SpanLift = 0;
+    /// Of the camera, up, in metres a second.
+    float m_SpanSpeed = 0;
+    /// Where the camera was heading in the last step, along the track and up.
+    Vec2 m_SpanPath;
+    /// Where the camera would have been in the last step, without the lift.
+    float m_SpanHeight = 0;
     Adjustment m_Scaffold, m_Roof;
 };

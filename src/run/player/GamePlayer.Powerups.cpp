@@ -8,6 +8,8 @@
 #include "menus/NMenuManager.h"
 #include "menus/hud/MenuPlay.h"
 #include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "progression/Mission.h"
@@ -117,8 +119,8 @@ void GamePlayer::StartFlight() {
     m_GliderOpening = StartRoutine(OpenGlider());
 
     TunnelBoost = false;
-    GameData::PlayerCurrentCell->RemoveObstacles();
-    if (const auto next = GameData::PlayerCurrentCell->GetNextCell()) next->RemoveObstacles();
+    ClearCell(*GameData::PlayerCurrentCell);
+    if (const auto next = GameData::PlayerCurrentCell->GetNextCell()) ClearCell(*next);
 }
 
 Routine GamePlayer::OpenGlider() {
@@ -152,8 +154,29 @@ Routine GamePlayer::StopFlying() {
     }
     const std::shared_ptr<stCell> next = GameData::PlayerCurrentCell->GetNextCell();
     const bool beforeTransition = next && next->CellType == enCellType::AreaTransition;
-    if (!beforeTransition && currentPlayerState == PlayerState::Flying) ClearTrackAhead();
+    if (!beforeTransition && currentPlayerState == PlayerState::Flying) {
+        ClearTrackAhead();
+        if (PlayerData::CompletedTutorial()) StartRoutine(DropThroughCloud());
+    }
     EndFlight(seconds);
+}
+
+Routine GamePlayer::DropThroughCloud() {
+    const auto holdBeforeCamera = [this] {
+        constexpr float kAhead = 3;  // near enough to fill the view
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        GlideCloud->Object().SetPosition(camera->Object().Position() + camera->Object().Forward() * kAhead);
+        GlideCloud->Object().SetRotation(camera->Object().Rotation());
+    };
+    if (!GlideCloud) co_return;
+    holdBeforeCamera();
+    PlayAt(*GlideCloud, GlideCloud->Object().Position());
+    while (true) {
+        co_await GameData::waitForEndOfFrame;
+        if (!RunIsOn() || !GlideCloud || !GlideCloud->IsPlaying()) co_return;
+        holdBeforeCamera();
+    }
 }
 
 void GamePlayer::EndFlightBeforeTunnel() {

@@ -21,6 +21,7 @@
 #include "run/player/PlayerMovement.h"
 #include "track/obstacles/Chav.h"
 #include "track/obstacles/ObstacleOverride.h"
+#include "track/obstacles/QNObstacle.h"
 #include "track/obstacles/SmashObstacle.h"
 #include "track/stCell.h"
 
@@ -180,9 +181,20 @@ void GamePlayer::SmashTunnelBlock() {
 
 /// Gives the runner a breather. The tutorial's track is left standing beyond the runner's cell.
 void GamePlayer::ClearTrackAhead() {
-    GameData::PlayerCurrentCell->RemoveObstacles();
+    ClearCell(*GameData::PlayerCurrentCell);
     if (PlayerData::CompletedTutorial()) nurlaRunClass->DestroyAndCreate();
     TunnelBoost = false;  // any block that it was charging at has gone
+}
+
+void GamePlayer::ClearCell(stCell& cell) {
+    // About the middle of a car or a barrier.
+    const Vec3 kObstacleMiddle(0, 0.8f, 0);
+    for (const auto& obstacle : cell.m_ObstacleList) {
+        const SceneObject* object = obstacle->m_CachedTransform;
+        const bool inSight = object && object->IsActiveInScene();
+        if (inSight && ClearingSmoke) ClearingSmoke->BurstAt(object->Position() + kObstacleMiddle);
+    }
+    cell.RemoveObstacles();
 }
 
 void GamePlayer::PuffSmoke() {

@@ -81,6 +81,8 @@ void GamePlayer::Describe(Schema& schema) {
     FIELD(DeathParticles);
     FIELD(SmokeParticles);
     FIELD(MultiplierParticles);
+    FIELD(ClearingSmoke);
+    FIELD(GlideCloud);
     FIELD(SplashParticles);
     FIELD(MagnetPowerupGlowColor);
     FIELD(CoinPowerupGlowColor);
@@ -337,6 +339,7 @@ void GamePlayer::ShiftWithTrack(Vec3 shift) {
     move(m_PlayerShadow);
     move(gameCamera->cameraTran);
     for (SceneObject* card : TutorialCards) move(card);
+    if (ClearingSmoke) ClearingSmoke->ShiftParticles(shift);
     if (previousPlayerPos) *previousPlayerPos += shift;
     if (m_PreviousPositionForCoinCalc) *m_PreviousPositionForCoinCalc += shift;
     GameData::PlayerPosition = PlayerTransform->Position();

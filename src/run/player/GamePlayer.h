@@ -154,6 +154,10 @@ public:
     Ref<SceneObject> PowerupParticles, PunchThroughLightning, StarExplosion, SplashParticleEffect, SlideParticles,
         TunnelBoostExplosion, StumbleParticles, CoinParticles, GrindSparkParticles, PunchParticles, DeathParticles;
     Ref<ParticleEffect> SmokeParticles, MultiplierParticles;
+    /// Puffs of dust where obstacles in sight are cleared away; its particles stay where they were made.
+    Ref<ParticleEffect> ClearingSmoke;
+    /// Held in front of the camera while it plays.
+    Ref<ParticleEffect> GlideCloud;
     std::vector<Ref<ParticleEffect>> SplashParticles;
     Color MagnetPowerupGlowColor, CoinPowerupGlowColor, ScorePowerupGlowColor;
     /// How much further ahead than the first the later lines of flying coins lie.
@@ -300,6 +304,8 @@ private:
     void CheckScaffold();
     void CheckRoof();
     void ClearTrackAhead();
+    /// Takes everything off the cell, with a puff of dust where each obstacle in sight stood.
+    void ClearCell(stCell& cell);
     void PuffSmoke();
     void ResetProbes();
 
@@ -340,6 +346,8 @@ private:
     Routine StopFlying();
     void EndFlightBeforeTunnel();
     Routine StopFlyingNow();
+    /// Hides the rebuilding of the track when a flight ends, as the runner drops through a cloud.
+    Routine DropThroughCloud();
     void EndFlight(float seconds);
     void CancelFlight();
     void StartSuperBoost();
