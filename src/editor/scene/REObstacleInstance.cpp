@@ -157,7 +157,7 @@ void REObstacleInstance::_OnPostRender() {
     if (!m_Mesh) return;
     if (Moves()) {
         Lines::Add(m_Mesh->Position() + kLift, m_Mesh->Parent()->TransformPoint(Data->EndPosition()) + kLift,
-                   RESettings::LineObstaclePositionColor);
+                   RESettings::LineObstaclePositionColor, RESettings::LineMaterial());
     }
     DrawBounds();
 }
@@ -170,7 +170,9 @@ void REObstacleInstance::DrawBounds() const {
     };
     for (const int axisBit : {1, 2, 4}) {
         for (int number = 0; number < kCorners; ++number) {
-            if (!(number & axisBit)) Lines::Add(corner(number), corner(number | axisBit), RESettings::BoundsColor);
+            if (!(number & axisBit))
+                Lines::Add(corner(number), corner(number | axisBit), RESettings::BoundsColor,
+                           RESettings::LineMaterial());
         }
     }
 }

@@ -57,8 +57,10 @@ void RETileInstance::_OnPostRender() {
     const Vec3 corner = m_Mesh->Position() + Vec3(-kSide / 2, RESettings::LineLift, -kSide / 2);
     const float step = std::max(RESettings::Gridstep, EditorTestRun::GridStepMin);
     for (float along = 0; along < kSide; along += step) {
-        Lines::Add(corner + Vec3(along, 0, 0), corner + Vec3(along, 0, kSide), RESettings::GridColor);
-        Lines::Add(corner + Vec3(0, 0, along), corner + Vec3(kSide, 0, along), RESettings::GridColor);
+        Lines::Add(corner + Vec3(along, 0, 0), corner + Vec3(along, 0, kSide), RESettings::GridColor,
+                   RESettings::LineMaterial());
+        Lines::Add(corner + Vec3(0, 0, along), corner + Vec3(kSide, 0, along), RESettings::GridColor,
+                   RESettings::LineMaterial());
     }
 }
 

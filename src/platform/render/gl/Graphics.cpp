@@ -105,7 +105,7 @@ Graphics& Graphics::Current() {
 
 void Graphics::BeginFrame() {
     m_Stats = {};
-    m_LineEnds.clear();
+    m_Lines.clear();
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -139,7 +139,7 @@ void Graphics::DrawCamera(const Camera& camera) {
     if (isOutdoors) DrawSky(view, sky);
     glDepthRangef(0, kBackdropDepth);
     DrawBatches(m_List, m_List.Transparent(), sky);
-    if (!m_LineEnds.empty()) DrawLines(view, sky);
+    if (!m_Lines.empty()) DrawLines(view, sky);
 }
 
 void Graphics::Gather(const Camera& camera, const Viewpoint& view) {
@@ -192,24 +192,26 @@ void Graphics::DrawDome(const Viewpoint& view, const Sky& sky) {
     SubmitFlat(m_Dome, nullptr, 1);
 }
 
-void Graphics::AddLine(Vec3 from, Vec3 to, Color color) {
-    for (const Vec3& end : {from, to}) m_LineEnds.push_back({.position = end, .color = color.Packed()});
+void Graphics::AddLine(Vec3 from, Vec3 to, Color color, const Material& material) {
+    if (m_Lines.empty() || m_Lines.back().material != &material) m_Lines.push_back({.material = &material, .ends = {}});
+    for (const Vec3& end : {from, to}) m_Lines.back().ends.push_back({.position = end, .color = color.Packed()});
 }
 
 void Graphics::DrawLines(const Viewpoint& view, const Sky& sky) {
-    static const Material kInk{.blend = Material::Blend::Alpha, .lit = false, .fog = false};
-    const Mesh ends({.vertices = std::exchange(m_LineEnds, {})});
     const DrawList::Instance inPlace{
         {Vec4(1, 0, 0, -view.eye.x), Vec4(0, 1, 0, -view.eye.y), Vec4(0, 0, 1, -view.eye.z)}, Colors::White.Packed()};
     Shader& shader = m_WorldShaders.front();
     SetView(shader, view, sky);
-    SetSurface(shader, {.material = &kInk});
-    ends.Bind();
-    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer.Id());
-    glBufferData(GL_ARRAY_BUFFER, sizeof inPlace, &inPlace, GL_STREAM_DRAW);
-    PointInstances(0);
-    glDrawArraysInstanced(GL_LINES, 0, static_cast<GLsizei>(ends.Geometry().vertices.size()), 1);
-    ++m_Stats.drawCalls;
+    for (LineRun& run : std::exchange(m_Lines, {})) {
+        const Mesh ends({.vertices = std::move(run.ends)});
+        SetSurface(shader, {.material = run.material});
+        ends.Bind();
+        glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer.Id());
+        glBufferData(GL_ARRAY_BUFFER, sizeof inPlace, &inPlace, GL_STREAM_DRAW);
+        PointInstances(0);
+        glDrawArraysInstanced(GL_LINES, 0, static_cast<GLsizei>(ends.Geometry().vertices.size()), 1);
+        ++m_Stats.drawCalls;
+    }
 }
 
 void Graphics::SetView(Shader& shader, const Viewpoint& view, const Sky& sky) {
@@ -326,8 +328,8 @@ void Graphics::DrawStage(const Stage& stage, Rectangle area, std::optional<Recta
     DrawBatches(m_SideList, m_SideList.Transparent(), studio);
 }
 
-void Lines::Add(Vec3 from, Vec3 to, Color color) {
-    Graphics::Current().AddLine(from, to, color);
+void Lines::Add(Vec3 from, Vec3 to, Color color, const Material& material) {
+    Graphics::Current().AddLine(from, to, color, material);
 }
 
 void Painter::Triangles(std::span<const Vertex> vertices, const Texture* texture, std::optional<Rectangle> clip) {

@@ -28,7 +28,7 @@ public:
     void DrawCameras();
     const FrameStats& Stats() const { return m_Stats; }
 
-    void AddLine(Vec3 from, Vec3 to, Color color);
+    void AddLine(Vec3 from, Vec3 to, Color color, const Material& material);
     void DrawFlat(std::span<const Painter::Vertex> vertices, const Texture* texture, std::optional<Rectangle> clip);
     void DrawStage(const Stage& stage, Rectangle area, std::optional<Rectangle> clip);
 
@@ -53,6 +53,11 @@ private:
     DrawList m_List;
     DrawList m_SideList;
     std::vector<Painter::Vertex> m_Dome;
-    std::vector<MeshVertex> m_LineEnds;
+    /// The ends of this frame's lines, a run of them for each change of material.
+    struct LineRun {
+        const Material* material;
+        std::vector<MeshVertex> ends;
+    };
+    std::vector<LineRun> m_Lines;
     FrameStats m_Stats;
 };
