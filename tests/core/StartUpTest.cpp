@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "core/GameData.h"
 #include "core/LoadGame.h"
 #include "core/PlayerData.h"
@@ -131,6 +133,17 @@ TEST_F(StartUpTest, ADamagedHouseFileIsKeptAndAnOddOneCannotReshapeTheHouses) {
     EXPECT_EQ(House(1).upgradesComplete, 3) << "or the next house would never open";
     EXPECT_EQ(gems.upgradeCosts.size(), 5u);
     EXPECT_EQ(gems.currentlyActive.size(), 5u);
+}
+
+TEST_F(StartUpTest, EveryKeyThatTheGameChecksScramblesToATextOfItsOwn) {
+    // A name from the content with a character beyond the scrambler's range would share another's saved value.
+    Launch();
+    std::map<std::string, std::string> owners;
+    for (const auto& [plain, scrambled] : PlayerData::ScrambledKeys()) {
+        const auto [owner, isNew] = owners.try_emplace(scrambled, plain);
+        EXPECT_TRUE(isNew) << '"' << plain << "\" and \"" << owner->second << "\" scramble alike";
+    }
+    EXPECT_GT(owners.size(), 200u) << "the game's keys are read as it starts";
 }
 
 TEST_F(StartUpTest, OnlyAFetchThatEndsWellMarksTheRemoteValuesAsDownloaded) {
