@@ -356,8 +356,16 @@ FLOES = Zone(
 SKI_RUN = Zone(
     ground=ground.modules(
         lambda seed: ground.trail(
-            "#f0f7ff", "#b8d4f8", WHITE, seed, None, None, ground.ripple(0.6, "#dceafc"), "#cfe2fa"
-        ),
+            "#f0f7ff",
+            "#b8d4f8",
+            WHITE,
+            seed,
+            None,
+            None,
+            ground.ripple(0.6, "#dceafc"),
+            edge=ground.groomer_seam(WHITE, "#94b4ec"),
+        )
+        + ground.corduroy("#e0ecfc"),
         snowfield,
         3,
     ),

@@ -263,7 +263,14 @@ TUMBLEWEED = Piece(tumbleweed)
 TOWN = Zone(
     ground=ground.modules(
         lambda seed: ground.trail(
-            DUST, OCHRE, "#b87848", seed, None, ground.hoofprint("#cf9458"), ground.crack("#c88a50")
+            DUST,
+            OCHRE,
+            "#b87848",
+            seed,
+            None,
+            ground.hoofprint("#cf9458"),
+            ground.crack("#c88a50"),
+            edge=ground.wheel_rut("#fff0c4", "#a8603a", "#d8935a"),
         ),
         prairie("#e8ac66"),
         3,

@@ -220,8 +220,11 @@ def crack(colour):
     return lying(join(polygon(branch, colour) for branch in fork))
 
 
-def trail(middle, between, pebble, seed, tufts=None, prints=None, marks=None, ruts=None):
-    """Three trodden paths of earth, sand or snow, strewn with copies of the flat mesh `marks`."""
+def trail(middle, between, pebble, seed, tufts=None, prints=None, marks=None, ruts=None, edge=None):
+    """Three trodden paths of earth, sand or snow, strewn with copies of the flat mesh `marks`.
+
+    `edge(x, side)` draws the line between two lanes, at x, in place of a faint band of the colour `between`.
+    """
     rng = random.Random(seed)
 
     def stone(x, z, _):
@@ -248,7 +251,8 @@ def trail(middle, between, pebble, seed, tufts=None, prints=None, marks=None, ru
         scatter(rng, 26, lambda x, z, i: spot(rng.uniform(0.02, 0.04), x, z, shade(between, 0.9), PAINT, 4, seed=i)),
     ]
     for side in (-1, 1):
-        parts.append(_ribbon(side * LANE / 2, 0.09, tufts or between, PATCH + 0.006, side))
+        x = side * LANE / 2
+        parts.append(edge(x, side) if edge else _ribbon(x, 0.09, tufts or between, PATCH + 0.006, side))
         if tufts:
             parts += [
                 tuft(tufts, 0.16).at(side * LANE / 2, SURFACE, (i + rng.random()) * MODULE / 8 - END) for i in range(8)
@@ -270,6 +274,45 @@ def trail(middle, between, pebble, seed, tufts=None, prints=None, marks=None, ru
             prints.at(LANES[seed % 3] + (-0.14, 0.14)[i % 2], PAINT, (i + 0.5) * MODULE / 12 - END) for i in range(12)
         ]
     return join(parts)
+
+
+def wheel_rut(rim, floor, shade_side, half_width=0.15):
+    """An edge for `trail`: a deep wheel rut, as wagons driven down the middle of the lanes cut along their edges.
+
+    One band shaded across it (loose earth on the lip that faces the sun, a dark floor, a duller far wall), so that it
+    costs no more triangles than the plain band it replaces.
+    """
+    colours = {-1: rim, 0: floor, 1: shade_side}
+
+    def edge(x, side):
+        def wandering(p):
+            turn = (p.z + END) / MODULE * math.tau
+            swell = 1 + 0.15 * math.sin(3 * turn + side + p.x)
+            return x + p.x * half_width * swell + 0.03 * math.sin(2 * turn + side), PATCH + 0.006, p.z
+
+        band = grid((-1, 0, 1), _cuts(2)).recolour(lambda p, _: colours[round(p.x)])
+        return band.warp(wandering)
+
+    return edge
+
+
+def groomer_seam(ridge, shadow):
+    """An edge for `trail`: the straight ridge of snow left between two passes of a piste machine."""
+
+    def edge(x, _):
+        return join(strip(x - 0.11, x + 0.11, PATCH + 0.006, shadow), strip(x - 0.11, x - 0.035, PATCH + 0.01, ridge))
+
+    return edge
+
+
+def corduroy(colour, count=5, width=0.07):
+    """The fine ribs that a piste machine combs into the snow, in each lane."""
+    pitch = (LANE - 0.3) / count
+    return join(
+        strip(lane + offset - width / 2, lane + offset + width / 2, PATCH - 0.004, colour)
+        for lane in LANES
+        for offset in ((i - (count - 1) / 2) * pitch for i in range(count))
+    )
 
 
 def footprint(colour):
