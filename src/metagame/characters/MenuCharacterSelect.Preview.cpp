@@ -169,6 +169,9 @@ void MenuCharacterSelect::SetCharacterText(CharacterData& character) {
     const bool byVideo = forSale && currency != Goods::Keys && OfferVideo(character);
     WatchVideoEquipButton->Object().SetActive(byVideo);
     PlaceEquipButton(EquipButton->Object(), byVideo);
+    // The boards page's price icons follow the character: a coin mark only beside a plain purchase.
+    HBCoinIcon->SetActive(forSale && currency != Goods::Keys && !byVideo);
+    HBPremiumCurrencyIcon->SetActive(false);
 }
 
 bool MenuCharacterSelect::OfferVideo(const CharacterData& character) {
