@@ -8,6 +8,7 @@
 #include "FuzzGame.h"
 #include "core/helpers/FloatExtensions.h"
 #include "core/helpers/JSONParsing.h"
+#include "core/helpers/JsonHelper.h"
 #include "platform/device/DateTime.h"
 #include "platform/text/JsonNode.h"
 #include "platform/text/Numbers.h"
@@ -28,6 +29,13 @@ void ReadMembers(std::string_view text) {
     }
 }
 
+/// A stored list of numbers, as the preferences keep one.
+void ReadNumbers(std::string_view text) {
+    (void)JsonMapping::ReadArray<int>(JsonMapping::Parsed(text));
+    (void)JsonMapping::ReadArray<float>(JsonMapping::Parsed(text));
+    (void)JsonMapping::ReadArray<bool>(JsonMapping::Parsed(text));
+}
+
 void ReadDate(std::string_view text) {
     const std::optional<DateTime> date = DateTime::Parse(text);
     if (date && !DateTime::Parse(date->ToString())) std::abort();
@@ -39,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string_view text = FuzzGame::Text(data + 1, size - 1);
     try {
-        switch (data[0] % 10) {
+        switch (data[0] % 11) {
             case 0: (void)Numbers::ParseInt(text); break;
             case 1: (void)Numbers::ParseLong(text); break;
             case 2: (void)Numbers::ParseFloat(text); break;
@@ -49,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 6: (void)DWTileLoader::GetVectorFromString(text); break;
             case 7: (void)DayRewards::Parse(text); break;
             case 8: ReadDate(text); break;
+            case 9: ReadNumbers(text); break;
             default: ReadMembers(text); break;
         }
     } catch (const std::invalid_argument&) {
