@@ -9,7 +9,7 @@ set(ZUBBO_PLATFORM_OPTIMISATION -O2)
 set(ZUBBO_GAME_OPTIMISATION -O2)
 if(ZUBBO_QUICK_BUILD)
     set(ZUBBO_GAME_OPTIMISATION -O0)
-elseif(ZUBBO_SANITIZE)
+elseif(ZUBBO_SANITIZE OR ZUBBO_FUZZ)
     set(ZUBBO_PLATFORM_OPTIMISATION -O1)
     set(ZUBBO_GAME_OPTIMISATION -Og)
 endif()
@@ -39,6 +39,16 @@ endif()
 if(ZUBBO_SANITIZE)
     target_compile_options(zubbo_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all
         -fno-omit-frame-pointer)
+    target_link_options(zubbo_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+if(ZUBBO_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang: configure with CMAKE_CXX_COMPILER=clang++")
+    endif()
+    # Everything is instrumented for coverage; only the targets link the fuzzer's own main().
+    target_compile_options(zubbo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+        -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(zubbo_options INTERFACE -fsanitize=address,undefined)
 endif()
 

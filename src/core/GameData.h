@@ -10,7 +10,7 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Routine.h"
 
-class DWTile;
+struct DWTile;
 class stCell;
 
 /// The shared record of the running game and of the current run. Nothing here is saved: the balances, levels and

@@ -94,6 +94,9 @@ TEST_F(LibraryTest, WrappersReadOnceAndWriteThrough) {
     scores.Value()->Remove(5);
     scores.Value()->clear();
     EXPECT_THAT(*DWPrefListClean<int>("scores", false).Value(), ElementsAre(4, 6));
+
+    Preferences::SetString("scores", "[1e300, -3000000000, 7.9]");
+    EXPECT_THAT(*DWPrefListClean<int>("scores", false).Value(), ElementsAre(0, 0, 7));
 }
 
 TEST_F(LibraryTest, RecordsRoundTripAndAFailureIsReported) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/text/JsonNode.h"
 
 /// Maps values to and from JSON. A record takes part by having `static T FromJson(const JsonNode&)` and, if it is ever
@@ -16,6 +18,14 @@ template <class T>
 T Read(const JsonNode& node) {
     if constexpr (std::is_same_v<T, bool>) {
         return node.AsBool();
+    } else if constexpr (std::is_integral_v<T>) {
+        // The fraction is cut off. A number that the type cannot hold reads as 0, as JsonNode's own whole numbers do.
+        const double number = node.AsDouble();
+        constexpr auto kBelowLeast = static_cast<double>(std::numeric_limits<T>::min()) - 1;
+        constexpr auto kAboveMost = static_cast<double>(std::numeric_limits<T>::max()) + 1;
+        if (number > kBelowLeast && number < kAboveMost) return static_cast<T>(number);
+        Log::Warning("The stored number {} is out of range; 0 is read instead", node.AsText());
+        return T{};
     } else if constexpr (std::is_arithmetic_v<T>) {
         return static_cast<T>(node.AsDouble());
     } else if constexpr (std::is_same_v<T, std::string>) {
