@@ -455,9 +455,32 @@ def EnemyHits(pitch):
     return mix(thump(0.15, 240, 80), burst(0.06, 600, 4000), (0.04, 0.45 * toy))
 
 
-@clip(CLEAR)
+@clip(PLAIN, loops=True)
 def SmashThroughBoostSFX():
-    return reverb(mix(thump(0.2, 220, 60), 1.5 * burst(0.2, 700, 7000), 0.5 * debris(14, 0.4, 400, 1800)), 0.4)
+    """The rush of a whole boost in one loop, so it never restarts within one; every rate fits the loop whole."""
+    length = 3
+
+    def roar():
+        centres = 1100 * wobble(2 * length, 2 / length, 0.3) * wobble(2 * length, 5 / length, 0.1)
+        return swept(np.tile(hiss(length, 200, 7000), 2), centres, 1.3)[len(times(length)) :]
+
+    motor = sum(
+        level * tone(curve(length, cycles / length) * wobble(length, 1 / length, 0.01), BUZZ)
+        for cycles, level in [(165, 1), (169, 0.6), (252, 0.35)]
+    )
+    drone = band(motor, 45, 700) * wobble(length, 84 / length, 0.25)
+    shimmer = hiss(length, 5500, 11000) * wobble(length, 27 / length, 0.6)
+    rush = np.stack([roar(), roar()], axis=1) + pan(0.55 * drone + 0.35 * shimmer + 0.5 * hiss(length, 80, 500), 0)
+    return np.roll(rush, -quiet_start(rush), axis=0)
+
+
+def quiet_start(loop):
+    """Where a loop heard once had best begin: in its softest quarter second, at a sample near silence."""
+    energy = np.tile((loop**2).sum(axis=1), 2)
+    span, reach = len(times(0.25)), len(times(0.01))
+    softest = np.argmin(np.convolve(energy, np.ones(span), "valid")[: len(loop)]) + span // 2
+    nearby = np.arange(softest - reach, softest + reach) % len(loop)
+    return nearby[np.argmin(np.abs(loop[nearby]).sum(axis=1))]
 
 
 @clip(BIG)
