@@ -77,11 +77,12 @@ TEST_F(PlayTimeLadder, StartsAgainAfterFourHoursOfRestOrOnANewDay) {
         double hoursAway;
         int rung;
     };
-    for (const Start& start :
-         {Start{4, 3.9, 4}, Start{4, 4.1, 0}, Start{2, 5, 2}, Start{2, 13, 0}, Start{-3, 0, 0}, Start{77, 0, 0}}) {
+    for (const Start& start : {Start{4, 3.9, 4}, Start{4, 4.1, 0}, Start{2, 5, 2}, Start{2, 13, 0}, Start{-3, 0, 0},
+                               Start{77, 0, 0}, Start{4, -2, 4}}) {
         Store(start.stored, 0, FirstDay().AddHours(-start.hoursAway));
         Launch();
         EXPECT_EQ(MVTimedRewards::Instance->currentReward, start.rung) << start.stored << ' ' << start.hoursAway;
+        EXPECT_GE(MVTimedRewards::Instance->resetTimer, 0) << "a clock set back must not lengthen the rest";
     }
 }
 

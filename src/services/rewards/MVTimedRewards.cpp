@@ -1,5 +1,7 @@
 #include "services/rewards/MVTimedRewards.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -88,8 +90,9 @@ void MVTimedRewards::WhenCreated() {
     timer = Preferences::GetFloat(kTimerKey);
     resetTimer = Preferences::GetFloat(kRestKey);
     if (Preferences::HasKey(kRestKey) && currentReward >= kRestingRung) {
+        // A clock that was set back gives no time away, rather than a rest that grows longer.
         const TimeSpan away = DateTime::Now() - TimeOfLastResetCheck().value_or(DateTime());
-        resetTimer += static_cast<float>(away.TotalSeconds());
+        resetTimer += static_cast<float>(std::max(0.0, away.TotalSeconds()));
     }
     TimeOfLastCheck = DateTime::Parse(Preferences::GetString(kDailyCheckKey)).value_or(DateTime());
     CheckForReset();
