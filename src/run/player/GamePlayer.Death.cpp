@@ -45,6 +45,15 @@ void LogDeath(const SceneObject* hitObject) {
     Analytics::LogEvent("Died", "deathtile", place);
 }
 
+/// A new player's first runs end on the results alone, which teach the way home.
+constexpr int kDeathsBeforeMissionsAreSettledAtTheEnd = 2;
+
+bool AMissionWaitsToBeSettled() {
+    if (PlayerData::TimesDied() < kDeathsBeforeMissionsAreSettledAtTheEnd) return false;
+    return std::ranges::any_of(std::array{Mission::CurrentMissionA, Mission::CurrentMissionB, Mission::CurrentMissionC},
+                               [](int index) { return Mission::OneStarMissions.at(index).IsComplete(); });
+}
+
 void ResetOneRunGoals() {
     Mission::ResetOneRunMissions();
     Achievements::ResetOneRunAchievements();
@@ -210,8 +219,15 @@ void GamePlayer::ShowResults() {
         RateMe->ShowRateMeMenu();
         PlayerData::SetAskedToRate(1);
     }
-    // The prompt opens the results itself when it closes.
-    if (!RateMe || !RateMe->Parent->IsActive()) NMenuManager::Manager->OnDeathMenuShow(false);
+    // The prompt opens the results itself when it closes. A mission finished in the run is settled in front of the
+    // player first; that screen leads on to the results.
+    if (!RateMe || !RateMe->Parent->IsActive()) {
+        if (AMissionWaitsToBeSettled()) {
+            NMenuManager::Manager->DisplayMissionCompleteMenu(gotMysteryBox);
+        } else {
+            NMenuManager::Manager->OnDeathMenuShow(false);
+        }
+    }
     if (GameData::UnlockedSanta) NMenuManager::Manager->DisplayMenuCardCharacterUnlock(TokenType::SANTA);
 }
 
