@@ -9,6 +9,7 @@
 #include "menus/MenuHelpers.h"
 #include "menus/NMenuManager.h"
 #include "menus/home/MenuEvents.h"
+#include "metagame/Inventory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/animation/Animation.h"
 #include "platform/base/Clock.h"
@@ -61,15 +62,15 @@ bool IsOnTutorialTile() {
     return cell && cell->TileDefinition && Strings::Contains(cell->TileDefinition->Name, "Tutorial");
 }
 
+/// More coins than the price, as on the boosts panel.
 bool CanBuyBoost() {
-    return PlayerData::Coins() > kBoostPrice;
+    return Inventory::Covers(Goods::Coins, kBoostPrice, Cover::Exceeding);
 }
 
 bool BuyBoost(const char* item) {
     if (!CanBuyBoost()) return false;
     Analytics::Spend("Coins", item, kBoostPrice);
-    PlayerData::SetCoins(PlayerData::Coins() - kBoostPrice);
-    GameData::SetCoinsToSpend(PlayerData::Coins());
+    Inventory::Pay(Goods::Coins, kBoostPrice);
     return true;
 }
 
@@ -321,7 +322,7 @@ void MenuPlay::SuperBoostButtonOnClick() {
     if (GameData::IsSuperBoosting) return;
     if (GameData::SuperBoostQuantity() > 0) {
         Analytics::LogEvent("Boost", "Used", "Headstart");
-        GameData::SetSuperBoostQuantity(GameData::SuperBoostQuantity() - 1);
+        Inventory::UseInRun(Goods::SuperBoosts);
     } else {
         if (!BuyBoost("boost_headstart")) return;
         PlayerData::SetPortalBoostsUsed(PlayerData::PortalBoostsUsed() + 1);
@@ -336,8 +337,7 @@ void MenuPlay::ScoreBoostButtonOnClick() {
     if (GameData::IsScoreBoosting) return;
     if (GameData::ScoreBoostQuantity() > 0) {
         Analytics::LogEvent("Boost", "Used", "Scoreboost");
-        GameData::SetScoreBoostQuantity(GameData::ScoreBoostQuantity() - 1);
-        PlayerData::SetScoreBoost(GameData::ScoreBoostQuantity());
+        Inventory::UseInRun(Goods::ScoreBoosts);
     } else if (!BuyBoost("boost_score")) {
         return;
     }

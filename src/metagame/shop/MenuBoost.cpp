@@ -92,7 +92,7 @@ void MenuBoost::BoostThreePurchased() {
 void MenuBoost::Buy(Goods goods, int amount, int price, std::string_view itemName) {
     GameAudioController::PlayMenuForward();
     // Unlike the shop, this panel leaves the player at least one coin.
-    if (PlayerData::Coins() <= price) {
+    if (!Inventory::Covers(Goods::Coins, price, Cover::Exceeding)) {
         return MessageBox::Show("NOT ENOUGH COINS", "You don't have enough coins to make this purchase");
     }
     Analytics::Spend("Coins", itemName, price);

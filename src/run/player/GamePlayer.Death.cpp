@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
+#include "metagame/Inventory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/config/RemoteConfig.h"
 #include "platform/render/Camera.h"
@@ -239,8 +240,7 @@ void GamePlayer::SavePlayerData() {
     GameData::RunCoinsBanked = true;
     PlayerData::SetMostCoins(std::max(PlayerData::MostCoins(), coins));
     PlayerData::SetFurthestDistance(std::max(PlayerData::FurthestDistance(), metres));
-    PlayerData::SetCoins(PlayerData::Coins() + coins);
-    GameData::SetCoinsToSpend(PlayerData::Coins());
+    Inventory::Add(Goods::Coins, coins);
     DailyTaskManager::Manager->Save();
     SaveToPrefs();
     Mission::SaveAll();
@@ -253,11 +253,9 @@ void GamePlayer::SavePlayerData() {
     GameData::HitHighscore = true;
 }
 
+/// What the run used of its consumables reaches the saved record only here.
 void GamePlayer::SaveToPrefs() {
-    PlayerData::SetSuperBoost(GameData::m_SuperBoostQuantity);
-    PlayerData::SetScoreBoost(GameData::m_ScoreBoostQuantity);
-    PlayerData::SetHelmet(GameData::m_HelmetQuantity);
-    PlayerData::SetDeathRocket(GameData::m_DeathRocketQuantity);
+    Inventory::StoreRunCopies();
 }
 
 void GamePlayer::ResetPlayerData() {

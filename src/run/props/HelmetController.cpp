@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "menus/NMenuManager.h"
 #include "menus/hud/MenuPlay.h"
+#include "metagame/Inventory.h"
 #include "metagame/characters/CharacterData.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Text.h"
@@ -41,7 +42,7 @@ bool HelmetController::ShowHelmet() {
         hud.DeactivatePowerup(PowerUpType::Helmet);
         return false;
     }
-    GameData::SetHelmetQuantity(GameData::HelmetQuantity() - 1);
+    Inventory::UseInRun(Goods::Hoverboards);
     hud.NumberOfBoardsText->text = std::to_string(GameData::HelmetQuantity());
     StartShield(GameConstants::HelmetLength);
     return true;

@@ -1,11 +1,11 @@
 #include "track/events/EventObject.h"
 
 #include "core/GameAudioController.h"
-#include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
 #include "menus/TopBarManager.h"
 #include "menus/home/MenuEvents.h"
+#include "metagame/Inventory.h"
 #include "metagame/characters/CharacterData.h"
 #include "metagame/characters/HoverboardData.h"
 #include "metagame/chests/MenuChests.h"
@@ -188,25 +188,14 @@ void EventObject::AwardPlayer() {
     GameAudioController::PlayUIUnlock();
     const int value = RewardValue();
     switch (RewardType()) {
-        case Reward::EventCoins:
-            GameData::SetCoinsToSpend(GameData::CoinsToSpend() + value);
-            PlayerData::SetCoins(GameData::CoinsToSpend());
-            Analytics::Earn("coins", value);
-            break;
-        case Reward::EventGems:
-            GameData::gemsToSpend += value;
-            PlayerData::SetGems(GameData::gemsToSpend);
-            Analytics::Earn("gems", value);
-            break;
+        // Earn logs "coins" and "gems"; the boards' event is the ladder's own, and a boost has none.
+        case Reward::EventCoins: Inventory::Earn(Goods::Coins, value); break;
+        case Reward::EventGems: Inventory::Earn(Goods::Gems, value); break;
         case Reward::EventHoverboard:
-            GameData::SetHelmetQuantity(GameData::HelmetQuantity() + value);
-            PlayerData::SetHelmet(GameData::HelmetQuantity());
+            Inventory::Add(Goods::Hoverboards, value);
             Analytics::Earn("hoverboards", value);
             break;
-        case Reward::EventBoost:
-            GameData::SetSuperBoostQuantity(GameData::SuperBoostQuantity() + value);
-            PlayerData::SetSuperBoost(GameData::SuperBoostQuantity());
-            break;
+        case Reward::EventBoost: Inventory::Add(Goods::SuperBoosts, value); break;
         case Reward::EventChest: AwardChest(); break;
         case Reward::EventHoverboardSkin: AwardHoverboard(); break;
         case Reward::EventCharacterSkin: AwardCharacter(); break;
