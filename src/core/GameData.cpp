@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kScoreBoostBonus = 10;
 constexpr int kRichBalance = 9000;
 constexpr int kConsumableKinds = 3;
 constexpr float kResurrectionCooldownSeconds = 4;
@@ -67,7 +66,7 @@ void GameData::ResetData() {
     ScoreThisRun = MysteryBoxChance = tileOffsetY = 0;
     CoinHUDString = "0";
     HasDoubleCoinsUpgrade = PlayerData::CoinDoubler() == 1;
-    PlayerRunSpeed = PlayerSpawnSpeed = StartSpeed;
+    PlayerRunSpeed = PlayerSpawnSpeed = GameConstants::MinSpeed;
     ResurrectionCooldownLeft = kResurrectionCooldownSeconds;
 }
 
@@ -107,7 +106,7 @@ int GameData::DaysRemainOfChristmas() {
 }
 
 int GameData::ScoreMultiplier() {
-    return PickupMultipier * (ScoreMultipluerNoDouble() + (IsScoreBoosting ? kScoreBoostBonus : 0));
+    return PickupMultipier * (ScoreMultipluerNoDouble() + (IsScoreBoosting ? ScoreBoostBonus : 0));
 }
 
 int GameData::ScoreMultipluerNoDouble() {

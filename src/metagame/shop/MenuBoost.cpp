@@ -17,9 +17,7 @@ REGISTER_COMPONENT(MenuBoost);
 
 namespace {
 
-// Coins.
-constexpr int kBoostPrice = 500;
-constexpr int kBoardPackPrice = 300;
+constexpr int kBoardPackPrice = 300;  ///< Coins.
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/GameAudioController.h"
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
@@ -15,7 +16,6 @@
 #include "progression/Achievements.h"
 #include "progression/DailyTaskManager.h"
 #include "progression/Mission.h"
-#include "run/GameConstants.h"
 #include "run/OptionalObject.h"
 #include "run/animation/PlayerAnimation.h"
 #include "run/camera/GameCamera.h"

@@ -1,6 +1,7 @@
 #include "run/props/HelmetController.h"
 
 #include "core/GameAudioController.h"
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "menus/NMenuManager.h"
 #include "menus/hud/MenuPlay.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/Schema.h"
 #include "platform/ui/Text.h"
 #include "progression/Mission.h"
-#include "run/GameConstants.h"
 #include "run/OptionalObject.h"
 #include "run/player/GamePlayer.h"
 #include "run/props/HelmetControllerFootballer.h"
