@@ -70,15 +70,17 @@ void GameData::ResetData() {
     ResurrectionCooldownLeft = kResurrectionCooldownSeconds;
 }
 
-void GameData::AddCoinsToRun(int coins) {
-    coins *= (HasDoubleCoinsUpgrade ? 2 : 1) * CoinMultiplier;
+void GameData::AddCoinsToRun(int value) {
+    // Asked once, for the three counters of coins taken in flight.
+    const bool flying = GameLinks::RunnerIsFlying();
+    const int coins = value * (HasDoubleCoinsUpgrade ? 2 : 1) * CoinMultiplier;
     CoinsCollectedOnRun += coins;
-    if (GameLinks::RunnerIsFlying()) {
+    if (flying) {
         CoinsCollectedFlying += coins;
         PlayerData::SetCoinsCollectedFlying(PlayerData::CoinsCollectedFlying() + coins);
     }
     CountCoinsInEnvironment(GameLinks::RunEnvironment(), coins);
-    GameLinks::CoinsCollected(coins);
+    GameLinks::CoinsCollected(coins, value, flying);
 }
 
 void GameData::AddDistanceToRun(int dist) {

@@ -33,7 +33,9 @@ public:
     static void ResetData();
 
     // Each of these also counts towards missions and statistics.
-    static void AddCoinsToRun(int coins);
+    /// The one call through which a coin that the run takes, worth `value`, is counted: doubled and multiplied for the
+    /// run's coins, and, when the runner flies, for the coins taken in flight, both missions of gliding among them.
+    static void AddCoinsToRun(int value);
     static void AddDistanceToRun(int dist);
     static void AddScoreToRun(float score);
     static void AddToTotalChavs(int amount);

@@ -209,6 +209,9 @@ void GamePlayer::SendToDeathMenu() {
     Mission::AddProgressToMissions(MissionType::PlayGame, 1);
     Mission::SaveAll();
     ShowResults();
+    // The end of the run flushes once, above; this second flush keeps what it changes after that one, the run's ride of
+    // the missions and ShowResults' AskedToRate, so that a kill on the results screen loses neither
+    // (tests/play/run-end-save).
     PlayerData::SaveAll();
 }
 
