@@ -141,18 +141,42 @@ void EventObject::SetPosition(Vec2 position) {
     ui::Rect::Of(Object()).SetAnchoredPosition(position);
 }
 
+std::string EventObject::DisplayName() const {
+    return Object().Name() + " (EventObject)";
+}
+
 std::string EventObject::Key(std::string_view value) const {
-    return fmt::format("{}: {} - {}", Object().Name(), value, ID);
+    return KeyOf(DisplayName(), value);
+}
+
+std::string EventObject::KeyOf(std::string_view owner, std::string_view value) const {
+    return fmt::format("{}: {} - {}", owner, value, ID);
 }
 
 std::string EventObject::UnlockedKey() const {
-    return fmt::format("{}: {} Unlocked", Object().Name(), ID);
+    return UnlockedKeyOf(DisplayName());
+}
+
+std::string EventObject::UnlockedKeyOf(std::string_view owner) const {
+    return fmt::format("{}: {} Unlocked", owner, ID);
 }
 
 void EventObject::Identify(MenuEvents* eventsMenu, int id) {
     _eventsMenu = eventsMenu;
     ID = id;
     identification->text = std::to_string(ID + 1);
+    MoveBareKeys();
+}
+
+/// Before its keys carried the display text, a tier was stored under its bare name; such a ladder moves over once.
+void EventObject::MoveBareKeys() const {
+    const std::string& bare = Object().Name();
+    if (Preferences::HasKey(Key(kRequirement)) || !Preferences::HasKey(KeyOf(bare, kRequirement))) return;
+    for (const std::string_view value : {kRequirement, kRewardType, kRewardValue}) {
+        Preferences::SetInt(Key(value), Preferences::GetInt(KeyOf(bare, value)));
+        Preferences::DeleteKey(KeyOf(bare, value));
+    }
+    if (PlayerData::GetBoolSecure(UnlockedKeyOf(bare))) PlayerData::SetBoolSecure(UnlockedKey(), true);
 }
 
 /// False, with the picture unchanged, for a reward that is not an event's.
