@@ -2,9 +2,8 @@
 
 #include <string>
 
-/// The tuning of the run, each value declared here alone. Lengths are world units and times are seconds; the run speed
-/// is in cells a second. It lies in the foundation so that the records of the game and of the editor's test run share
-/// it.
+/// The tuning of the run. Lengths are world units and times are seconds; the run speed is in cells a second. It lies in
+/// the foundation, so that the game's record of the run and the editor's test run take their values from here.
 struct GameConstants {
     GameConstants() = delete;
 
