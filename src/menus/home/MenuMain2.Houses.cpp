@@ -12,6 +12,7 @@
 #include "menus/home/HouseHolderUI.h"
 #include "menus/home/HouseLockedPopup.h"
 #include "menus/home/HousesMainMenuUIItem.h"
+#include "metagame/Inventory.h"
 #include "metagame/characters/CharacterData.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/storage/Preferences.h"
@@ -85,10 +86,8 @@ void MenuMain2::UnlockCurrentHouse() {
     Analytics::LogEvent("MainMenuButtons", "ButtonClicked", "UnlockCurrentHouse");
     ZubboRunHouses& house = *csNurlaRun::Instance->currentHouse;
     if (house.isUnlocked) return;
-    if (PlayerData::CurrencyThree() < house.earlyUnlockCost) return MessageBox::ShowNotEnoughKeys();
+    if (!Inventory::TryPay(Goods::Keys, house.earlyUnlockCost, Cover::Reaching)) return MessageBox::ShowNotEnoughKeys();
 
-    PlayerData::SetCurrencyThree(PlayerData::CurrencyThree() - house.earlyUnlockCost);
-    GameData::CurrencyThree = PlayerData::CurrencyThree();
     GameAudioController::PlayMenuForward();
     house.UnlockHouse();
     // The house file is on the disk by now; its price must be too.

@@ -135,7 +135,7 @@ void UpgradeUIItem::BuildStep() {
 }
 
 bool UpgradeUIItem::CanAfford(UpgradeType type, float price) {
-    if (price <= Inventory::Balance(CurrencyOf(type))) return true;
+    if (Inventory::Covers(CurrencyOf(type), static_cast<int>(price), Cover::Reaching)) return true;
     type == UpgradeType::Gems ? GemsOnClick() : NoCoinsOnClick();
     return false;
 }
