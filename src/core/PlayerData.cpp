@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/EditorTestRun.h"
@@ -61,9 +62,21 @@ int UnixSeconds() {
 
 }  // namespace
 
-// Every plain integer is a count, a level or an id, so a damaged one reads as the nearest that could be.
+namespace {
+
+/// A stored number that no play could have made reads as the default, with a line.
+template <class Number>
+Number InRange(const std::string& key, Number value, Number fallback, Number highest) {
+    if (value >= 0 && value <= highest) return value;
+    Preferences::ReportDamage(key, fmt::format("holds {}, out of its range 0 to {}", value, highest));
+    return fallback;
+}
+
+}  // namespace
+
+// Every plain integer is a count, a level or an id.
 int PlayerData::Int::Read(const std::string& key, int fallback) {
-    return std::clamp(Preferences::GetInt(key, fallback), 0, kLargestCount);
+    return InRange(key, Preferences::GetInt(key, fallback), fallback, kLargestCount);
 }
 
 void PlayerData::Int::Write(const std::string& key, int value) {
@@ -71,8 +84,7 @@ void PlayerData::Int::Write(const std::string& key, int value) {
 }
 
 float PlayerData::Float::Read(const std::string& key, float fallback) {
-    const float value = Preferences::GetFloat(key, fallback);
-    return std::isfinite(value) && value >= 0 ? value : fallback;
+    return InRange(key, Preferences::GetFloat(key, fallback), fallback, std::numeric_limits<float>::max());
 }
 
 void PlayerData::Float::Write(const std::string& key, float value) {
