@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "core/GameData.h"
+#include "core/PlayerData.h"
+#include "core/SaveLoadJSON.h"
+#include "editor/storage/RELevelFiles.h"
+#include "menus/NMenuManager.h"
+#include "platform/config/RemoteConfig.h"
+#include "platform/config/Settings.h"
+#include "platform/notifications/Notifications.h"
+#include "platform/render/Bitmap.h"
+#include "platform/storage/Files.h"
+#include "services/promotion/DWHouseAdManager.h"
+#include "support/LaunchTest.h"
+#include "support/LoopbackServer.h"
+#include "support/OutsideFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LinksTest : public LaunchTest {
+protected:
+    /// Moves a file of the game's out of the data folder, or makes one there, and leaves a link to it.
+    void MoveOut(const fs::path& file, const std::string& otherwise = "{}") {
+        const std::string contents = Files::Read(DataFolder() / file).value_or(otherwise);
+        fs::remove(DataFolder() / file);
+        outside.LinkFile(DataFolder() / file, contents);
+    }
+
+    void Play() {
+        NMenuManager::Manager->PlayGame();
+        Wait(4);
+        EXPECT_EQ(GameData::GameState, GameState::Playing);
+        EXPECT_GT(GameData::PlayerPosition.z, 1);
+    }
+
+    OutsideFolder outside{DataFolder().parent_path() / "outside"};
+    LoopbackServer server;
+};
+
+// A link in place of each file and folder that the game writes, all at once: the game reads through them once,
+// plays and saves, and nothing outside the data folder changes.
+TEST_F(LinksTest, NothingOutsideTheDataFolderChangesAndTheGamePlays) {
+    Launch();
+    PlayerData::SetCoins(4321);
+    Restart();
+    engine.reset();
+
+    for (const char* file : {"preferences.db", "preferences.db-journal", "HouseData/HouseData.json",
+                             "HouseData/HouseData.json.new", "analytics.jsonl", "lock", "notifications.json"}) {
+        MoveOut(file);
+    }
+    MoveOut("remote-config.json", R"({"ChestSkipCost": "41"})");
+    for (const char* folder : {"HouseAds", "LevelData"}) outside.LinkFolder(DataFolder() / folder);
+    const auto before = outside.Contents();
+
+    const fs::path answer = DataFolder().parent_path() / "remote-answer.json";
+    const auto launch = [&] {
+        Settings::Override("remoteConfig.source", answer.string());
+        Settings::Override("promotion.server", server.Url());
+        Launch();
+    };
+    Restart();
+    Files::Write(answer, R"({"ChestSkipCost": "42"})");
+    server.On("/ad/56.json/true/true",
+              {.body = fmt::format(R"(<list><container><ad slotid="death" adurl="a.b" updatetime="1" imgurl="{}"
+                  active="1"/></container></list>)",
+                                   server.Url("/picture"))});
+    server.On("/picture", {.body = Bitmap(8, 8).EncodePng()});
+
+    launch();
+    EXPECT_EQ(PlayerData::Coins(), 4321) << "the store is read through its link once";
+    Play();
+    SaveLoadJSON::Save();
+    Notifications::Schedule({.id = 1, .fireTime = DateTime::Now().AddDays(1)});
+    DWHouseAdManager& adverts = *DWHouseAdManager::Instance();
+    adverts.GetXMLFromServer(true);
+    EXPECT_TRUE(StepUntil([&] { return !adverts.IsBusy() && !Files::List("HouseAds").empty(); }));
+    Wait(1);
+    EXPECT_TRUE(RELevelFiles::Write(RELevelFiles::kLevelBase, RELevelFiles::File::Tiles, R"({"Tiles":[]})"));
+    Restart();
+    launch();
+    Play();
+    EXPECT_EQ(RemoteConfig::GetInt("ChestSkipCost"), 42);
+
+    EXPECT_EQ(outside.Contents(), before);
+    EXPECT_EQ(PlayerData::Coins(), 4321);
+    EXPECT_THAT(Files::Read("remote-config.json").value_or(""), testing::HasSubstr("42"));
+    for (const char* own :
+         {"preferences.db", "HouseData/HouseData.json", "analytics.jsonl", "lock", "notifications.json",
+          "remote-config.json", "HouseAds/advertCache.xml", "LevelData/ServerData_Tiles.json"}) {
+        EXPECT_TRUE(IsOwn(DataFolder() / own)) << own;
+    }
+}
+
+}  // namespace
