@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <linux/capability.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -13,6 +12,7 @@
 #include "platform/storage/Preferences.h"
 #include "support/EngineTest.h"
 #include "support/OutsideFolder.h"
+#include "support/StoreShapes.h"
 
 namespace {
 
@@ -58,17 +58,6 @@ private:
     __user_cap_header_struct m_Header{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_Before{};
 };
-
-/// Runs SQL on a store while the game has it closed.
-void Sql(const std::filesystem::path& file, const std::string& statements) {
-    sqlite3* database = nullptr;
-    sqlite3_open(file.c_str(), &database);
-    char* error = nullptr;
-    sqlite3_exec(database, statements.c_str(), nullptr, nullptr, &error);
-    EXPECT_EQ(error, nullptr) << error;
-    sqlite3_free(error);
-    sqlite3_close(database);
-}
 
 class Storage : public EngineTest {
 protected:
@@ -159,23 +148,12 @@ TEST_F(Storage, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
 // Each shape on which every write would fail: an extra column that must be filled, a trigger that refuses, a view.
 TEST_F(Storage, AStoreOfAnotherShapeIsReplacedByOneThatHoldsWhatItHeld) {
     const std::filesystem::path file = DataFolder() / "preferences.db";
-    const auto moved = [](const std::string& columns) {
-        return "INSERT INTO other SELECT " + columns + " FROM preferences; DROP TABLE preferences;";
-    };
-    const std::vector<std::pair<std::string, std::string>> shapes{
-        {"CREATE TABLE other (key TEXT PRIMARY KEY, value, extra NOT NULL) WITHOUT ROWID;" + moved("key, value, 0") +
-             "ALTER TABLE other RENAME TO preferences",
-         "its table has another shape"},
-        {"CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END",
-         "it has a trigger on its table"},
-        {"CREATE TABLE other (key, value);" + moved("*") + "CREATE VIEW preferences AS SELECT * FROM other",
-         "its table is a view"}};
-    for (const auto& [shape, why] : shapes) {
+    for (const auto& [shape, why] : WrongShapes()) {
         Preferences::SetInt("Coins", 1234);
         Preferences::SetString("Name", "Dee");
         ASSERT_TRUE(Preferences::Flush());
         engine.reset();
-        Sql(file, shape);
+        RunSql(file, shape);
         Restart();
         EXPECT_TRUE(TookError(why + "; 2 values are carried over into a new store")) << why;
         EXPECT_EQ(Preferences::GetInt("Coins"), 1234) << why;

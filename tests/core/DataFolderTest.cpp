@@ -10,16 +10,18 @@
 #include "platform/notifications/Notifications.h"
 #include "platform/render/Bitmap.h"
 #include "platform/storage/Files.h"
+#include "run/player/GamePlayer.h"
 #include "services/promotion/DWHouseAdManager.h"
 #include "support/LaunchTest.h"
 #include "support/LoopbackServer.h"
 #include "support/OutsideFolder.h"
+#include "support/StoreShapes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class LinksTest : public LaunchTest {
+class DataFolderTest : public LaunchTest {
 protected:
     /// Moves a file of the game's out of the data folder, or makes one there, and leaves a link to it.
     void MoveOut(const fs::path& file, const std::string& otherwise = "{}") {
@@ -41,7 +43,7 @@ protected:
 
 // A link in place of each file and folder that the game writes, all at once: the game reads through them once,
 // plays and saves, and nothing outside the data folder changes.
-TEST_F(LinksTest, NothingOutsideTheDataFolderChangesAndTheGamePlays) {
+TEST_F(DataFolderTest, WithALinkForEachFileAndFolderNothingOutsideChangesAndTheGamePlays) {
     Launch();
     PlayerData::SetCoins(4321);
     Restart();
@@ -91,6 +93,30 @@ TEST_F(LinksTest, NothingOutsideTheDataFolderChangesAndTheGamePlays) {
          {"preferences.db", "HouseData/HouseData.json", "analytics.jsonl", "lock", "notifications.json",
           "remote-config.json", "HouseAds/advertCache.xml", "LevelData/ServerData_Tiles.json"}) {
         EXPECT_TRUE(IsOwn(DataFolder() / own)) << own;
+    }
+}
+
+// A store on which every write would fail is replaced at start, so the player keeps what was saved and what is won.
+TEST_F(DataFolderTest, WithAStoreOfEachWrongShapeTheGameKeepsThePlayersValuesPlaysAndSaves) {
+    for (const auto& [shape, why] : WrongShapes()) {
+        Launch();
+        PlayerData::SetCoins(4321);
+        Restart();
+        engine.reset();
+        RunSql(DataFolder() / "preferences.db", shape);
+        Restart();
+        Launch();
+        EXPECT_TRUE(TookError(why)) << why;
+        EXPECT_EQ(GameData::CoinsToSpend(), 4321) << why;
+        Play();
+        GameData::AddCoinsToRun(5);
+        GamePlayer::m_GamePlayer->SendToDeathMenu();
+        const int won = PlayerData::Coins();
+        EXPECT_GT(won, 4321) << why;
+        engine.reset();
+        Restart();
+        EXPECT_EQ(PlayerData::Coins(), won) << "the end of the run was saved: " << why;
+        fs::remove(DataFolder() / "preferences.db.damaged");
     }
 }
 
