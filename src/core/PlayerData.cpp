@@ -62,21 +62,9 @@ int UnixSeconds() {
 
 }  // namespace
 
-namespace {
-
-/// A stored number that no play could have made reads as the default, with a line.
-template <class Number>
-Number InRange(const std::string& key, Number value, Number fallback, Number highest) {
-    if (value >= 0 && value <= highest) return value;
-    Preferences::ReportDamage(key, fmt::format("holds {}, out of its range 0 to {}", value, highest));
-    return fallback;
-}
-
-}  // namespace
-
-// Every plain integer is a count, a level or an id.
+// Every plain integer is a count, a level or an id; a stored number that no play could have made is damaged.
 int PlayerData::Int::Read(const std::string& key, int fallback) {
-    return InRange(key, Preferences::GetInt(key, fallback), fallback, kLargestCount);
+    return Preferences::GetIntInRange(key, fallback, 0, kLargestCount);
 }
 
 void PlayerData::Int::Write(const std::string& key, int value) {
@@ -84,7 +72,7 @@ void PlayerData::Int::Write(const std::string& key, int value) {
 }
 
 float PlayerData::Float::Read(const std::string& key, float fallback) {
-    return InRange(key, Preferences::GetFloat(key, fallback), fallback, std::numeric_limits<float>::max());
+    return Preferences::GetFloatInRange(key, fallback, 0, std::numeric_limits<float>::max());
 }
 
 void PlayerData::Float::Write(const std::string& key, float value) {

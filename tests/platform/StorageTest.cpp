@@ -191,6 +191,22 @@ TEST_F(Storage, AFullDiskOrAReadOnlyStoreIsNotSetAside) {
     EXPECT_TRUE(Preferences::Flush());
 }
 
+// A stored number just inside its range is used, zero included; just outside, or none, it reads as the fallback.
+TEST_F(Storage, ANumberOutOfItsRangeReadsAsTheFallbackWithALine) {
+    for (const auto& [stored, read] : {std::pair(-1, 7), {0, 0}, {10, 10}, {11, 7}}) {
+        Preferences::SetInt("Rung", stored);
+        EXPECT_EQ(Preferences::GetIntInRange("Rung", 7, 0, 10), read) << stored;
+        EXPECT_EQ(TookError("\"Rung\" holds"), read == 7) << stored;
+        Crash();
+    }
+    for (const float stored : {-0.5f, std::numeric_limits<float>::quiet_NaN(), INFINITY}) {
+        Preferences::SetFloat("Volume", stored);
+        EXPECT_EQ(Preferences::GetFloatInRange("Volume", 1, 0, 1), 1) << stored;
+        EXPECT_TRUE(TookError("\"Volume\" holds")) << stored;
+        Crash();
+    }
+}
+
 // Values are counted once a key, however often they are read.
 TEST_F(Storage, AValueOfTheWrongKindIsReportedOnceAKey) {
     Preferences::SetString("Coins", "many");

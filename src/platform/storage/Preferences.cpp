@@ -233,6 +233,25 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return value ? *value : std::string(fallback);
 }
 
+namespace {
+
+template <class Number>
+Number InRange(std::string_view key, Number value, Number fallback, Number lowest, Number highest) {
+    if (value >= lowest && value <= highest) return value;
+    Preferences::ReportDamage(key, fmt::format("holds {}, out of its range {} to {}", value, lowest, highest));
+    return fallback;
+}
+
+}  // namespace
+
+int Preferences::GetIntInRange(std::string_view key, int fallback, int lowest, int highest) {
+    return InRange(key, GetInt(key, fallback), fallback, lowest, highest);
+}
+
+float Preferences::GetFloatInRange(std::string_view key, float fallback, float lowest, float highest) {
+    return InRange(key, GetFloat(key, fallback), fallback, lowest, highest);
+}
+
 void Preferences::SetInt(std::string_view key, int value) {
     Set(key, value);
 }

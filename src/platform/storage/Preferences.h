@@ -15,6 +15,9 @@ public:
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
+    /// A stored number outside lowest..highest is damaged: it reads as the fallback, with a line once a key.
+    static int GetIntInRange(std::string_view key, int fallback, int lowest, int highest);
+    static float GetFloatInRange(std::string_view key, float fallback, float lowest, float highest);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
 
     static void SetInt(std::string_view key, int value);
