@@ -88,8 +88,9 @@ struct Place {
 
 /// The part of `target` below the data folder; empty when it lies elsewhere.
 fs::path BelowDataFolder(const fs::path& target) {
-    const fs::path& root = Files::DataFolder();
-    if (root.empty()) return {};
+    if (Files::DataFolder().empty()) return {};
+    fs::path root = Files::DataFolder().lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();
     const fs::path below = target.lexically_relative(root);
     return below.empty() || *below.begin() == ".." ? fs::path() : below;
 }
