@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/SaveLoadJSON.h"
@@ -10,12 +12,14 @@
 #include "platform/notifications/Notifications.h"
 #include "platform/render/Bitmap.h"
 #include "platform/storage/Files.h"
+#include "run/csNurlaRun.h"
 #include "run/player/GamePlayer.h"
 #include "services/promotion/DWHouseAdManager.h"
 #include "support/LaunchTest.h"
 #include "support/LoopbackServer.h"
 #include "support/OutsideFolder.h"
 #include "support/StoreShapes.h"
+#include "track/houses/ZubboRunHouses.h"
 
 namespace {
 
@@ -94,6 +98,29 @@ TEST_F(DataFolderTest, WithALinkForEachFileAndFolderNothingOutsideChangesAndTheG
           "remote-config.json", "HouseAds/advertCache.xml", "LevelData/ServerData_Tiles.json"}) {
         EXPECT_TRUE(IsOwn(DataFolder() / own)) << own;
     }
+}
+
+// The houses' folder as a link is read through once, and then replaced by a folder of the game's own.
+TEST_F(DataFolderTest, WithTheHousesFolderALinkTheHousesAreReadOnceAndSavedInside) {
+    Launch();
+    csNurlaRun::Instance->houses.at(1)->isUnlocked = true;
+    SaveLoadJSON::Save();
+    Restart();
+    engine.reset();
+    const fs::path folder = DataFolder() / "HouseData";
+    const std::string houses = Files::Read(folder / "HouseData.json").value();
+    fs::remove_all(folder);
+    outside.LinkFolder(folder);
+    std::ofstream(outside.Folder() / "1-HouseData/HouseData.json") << houses;
+    const auto before = outside.Contents();
+
+    Restart();
+    Launch();
+    EXPECT_TRUE(csNurlaRun::Instance->houses.at(1)->isUnlocked);
+    SaveLoadJSON::Save();
+    EXPECT_EQ(outside.Contents(), before);
+    EXPECT_TRUE(IsOwn(folder / "HouseData.json"));
+    EXPECT_EQ(Files::Read(folder / "HouseData.json"), houses);
 }
 
 // A store on which every write would fail is replaced at start, so the player keeps what was saved and what is won.
