@@ -58,7 +58,7 @@ public:
             if (type == "table" && Text(rows, 1) == kShape) continue;
             wrong = type == "table"  ? "its table has another shape"
                     : type == "view" ? "its table is a view"
-                                     : fmt::format("it has a {} on its table", type);
+                                     : fmt::format("it has {} {} on its table", type == "index" ? "an" : "a", type);
         }
         if (!wrong && count != 1) wrong = "its table is missing";
         return wrong;
