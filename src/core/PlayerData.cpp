@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/EditorTestRun.h"
@@ -61,9 +62,9 @@ int UnixSeconds() {
 
 }  // namespace
 
-// Every plain integer is a count, a level or an id, so a damaged one reads as the nearest that could be.
+// Every plain integer is a count, a level or an id; a stored number that no play could have made is damaged.
 int PlayerData::Int::Read(const std::string& key, int fallback) {
-    return std::clamp(Preferences::GetInt(key, fallback), 0, kLargestCount);
+    return Preferences::GetIntInRange(key, fallback, 0, kLargestCount);
 }
 
 void PlayerData::Int::Write(const std::string& key, int value) {
@@ -71,8 +72,7 @@ void PlayerData::Int::Write(const std::string& key, int value) {
 }
 
 float PlayerData::Float::Read(const std::string& key, float fallback) {
-    const float value = Preferences::GetFloat(key, fallback);
-    return std::isfinite(value) && value >= 0 ? value : fallback;
+    return Preferences::GetFloatInRange(key, fallback, 0, std::numeric_limits<float>::max());
 }
 
 void PlayerData::Float::Write(const std::string& key, float value) {
