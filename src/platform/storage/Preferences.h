@@ -29,7 +29,7 @@ public:
     static void DeleteAll();
     static const Table& All();
 
-    /// Logs, once a key in a session, that a stored value is damaged (`why`: "holds no number") and reads as its
+    /// Logs, once a key in a launch, that a stored value is damaged (`why`: "holds no number") and reads as its
     /// default. Reading a key as another kind than it holds reports so itself.
     static void ReportDamage(std::string_view key, std::string_view why);
 
