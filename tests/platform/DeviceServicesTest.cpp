@@ -70,7 +70,8 @@ protected:
 
     void Begin() {
         Settings::Override("remoteConfig.source", server.Url("/config"));
-        RemoteConfig::SetDefaults({{"Speed", 1.5f}, {"Price", 100}, {"List", "1,2"}});
+        RemoteConfig::SetDefaults(
+            {{"Speed", 1.5f, {{0, 10}}}, {"Price", 100, {{0, 1000}}}, {"List", "1,2", {{0, 9}}, false, 1}});
     }
 
     RemoteConfig::FetchInfo Fetch(TimeSpan cacheAge = {}) {
@@ -98,6 +99,7 @@ TEST_F(Remote, FetchedValuesCountOnceActivatedAndOutliveARestart) {
     EXPECT_EQ(RemoteConfig::GetInt("Speed"), 2);
     EXPECT_EQ(RemoteConfig::GetText("List"), "3");
     EXPECT_EQ(RemoteConfig::GetInt("Price"), 100) << "a price that is no number must not become 0";
+    EXPECT_TRUE(Logged("\"Price\" is out of its range"));
 }
 
 TEST_F(Remote, AFailedFetchChangesNothingAndAThrottledOneIsNotRepeated) {

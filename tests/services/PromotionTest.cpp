@@ -175,6 +175,28 @@ TEST_F(MoreGames, ListsTheCachedGamesButThisOneAndFetchesOneMissingPicture) {
     EXPECT_THAT(Device::OpenedUrls(), ElementsAre("market://details?id=first"));
 }
 
+TEST_F(MoreGames, PicturesComeOnlyFromThePromotionServersHost) {
+    // One picture is fetched at a time, so those from elsewhere come first.
+    const auto entry = [](std::string_view name, const std::string& picture) {
+        return JsonNode().Set("slotid", name).Set("adurl", name).Set("active", true).Set("imgurl", picture);
+    };
+    const std::string otherHost = "http://localhost:" + server.Url().substr(server.Url().rfind(':') + 1);
+    Files::Write(kCache, JsonNode()
+                             .Set("slots", JsonNode::Array()
+                                               .Add(entry("far", otherHost + "/far"))
+                                               .Add(entry("sly", server.Url("@localhost/sly")))
+                                               .Add(entry("near", server.Url("/picture"))))
+                             .ToString());
+    server.On("/far", {.body = Bitmap(21, 21).EncodePng()});
+    server.On("/sly", {.body = Bitmap(21, 21).EncodePng()});
+    CreateScreen();
+    ASSERT_TRUE(StepUntil([&] { return !screen->isDownloadingImg && screen->adverts.size() == 3; }));
+    Wait(3);
+    EXPECT_EQ(server.Count("/picture"), 1);
+    EXPECT_EQ(server.Count("/far") + server.Count("/sly"), 0);
+    EXPECT_TRUE(TookError("another host"));
+}
+
 TEST_F(MoreGames, ADownloadReplacesTheEntriesUnlessItIsMalformed) {
     Files::Write(kCache, "not JSON");
     CreateScreen();

@@ -54,4 +54,8 @@ public:
     /// For callers whose frames take no real time: sleeps until an exchange in flight has news, or for the time given.
     static void WaitForActivity(int milliseconds);
     static void Close();
+
+    /// How many exchanges have gone out to the network since the program started: each one opens a connection or
+    /// reuses one. Refused requests (not a web address, no network) are not counted.
+    static int ExchangesStarted();
 };
