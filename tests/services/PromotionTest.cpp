@@ -8,8 +8,10 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/JsonNode.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Interface.h"
+#include "services/promotion/AdvertPictures.h"
 #include "services/promotion/DWAdRenderer.h"
 #include "services/promotion/DWHouseAdManager.h"
 #include "services/promotion/MorvanixMoreGamesManager.h"
@@ -21,6 +23,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class Promotion : public EngineTest {
@@ -112,6 +115,19 @@ TEST_F(HouseAdverts, HostileEntriesNeitherLeaveTheCacheNorHoldUpTheRest) {
     EXPECT_THAT(Device::OpenedUrls(), ElementsAre("market://details?id=x%26referrer%3Dy"));
 }
 
+TEST_F(HouseAdverts, AListKeepsSixtyFourAdverts) {
+    for (const std::size_t count : {AdvertPictures::kMostEntries, AdvertPictures::kMostEntries + 1}) {
+        std::string ads;
+        for (std::size_t ad = 0; ad < count; ++ad) {
+            ads += fmt::format(R"(<ad slotid="slot{}" adurl="other" updatetime="1" imgurl="" active="0"/>)", ad);
+        }
+        Download(ads);
+        EXPECT_NE(manager.GetAdvertAtSlot("slot63", true), nullptr);
+        EXPECT_EQ(manager.GetAdvertAtSlot("slot64", true), nullptr);
+    }
+    EXPECT_EQ(CountLogged("only the first 64 adverts"), 1);
+}
+
 TEST_F(HouseAdverts, ARendererSkipsThisGameAndFallsBackOnItsDefaultPage) {
     SceneObject& board = Spawn(R"(<object><MeshRenderer/>
         <DWAdRenderer slotName="death" defaultLocationAndroid="fallback"/></object>)");
@@ -195,6 +211,30 @@ TEST_F(MoreGames, PicturesComeOnlyFromThePromotionServersHost) {
     EXPECT_EQ(server.Count("/picture"), 1);
     EXPECT_EQ(server.Count("/far") + server.Count("/sly"), 0);
     EXPECT_TRUE(TookError("another host"));
+}
+
+TEST_F(MoreGames, TheListKeepsSixtyFourGamesNamesOfTheLongestShownAndAMegabyte) {
+    const std::string longest(Strings::kLongestShownName, 'n');
+    Files::Write(kCache, List({longest, longest + 'n', "c"}));
+    CreateScreen();
+    EXPECT_THAT(ui::VisibleTexts(), Not(Contains(longest + 'n')));
+    EXPECT_EQ(CountLogged("a name longer than 256 characters is not shown"), 1);
+    for (const std::size_t games : {AdvertPictures::kMostEntries, AdvertPictures::kMostEntries + 1}) {
+        std::vector<std::string> names;
+        for (std::size_t game = 0; game < games; ++game) names.push_back(std::to_string(game));
+        Download(List(names));
+        EXPECT_THAT(Entries(), SizeIs(AdvertPictures::kMostEntries));
+    }
+    EXPECT_EQ(CountLogged("only the first 64 games"), 1);
+
+    for (const std::size_t size : {AdvertPictures::kListFileLimit, AdvertPictures::kListFileLimit + 1}) {
+        std::string list = List({"a"});
+        list.resize(size, ' ');
+        Files::Write(kCache, list);
+        screen->GetMoreGames(false);
+        EXPECT_EQ(Files::Exists(std::string(kCache) + ".damaged"), size > AdvertPictures::kListFileLimit);
+    }
+    EXPECT_TRUE(TookError("larger than 1048576 bytes"));
 }
 
 TEST_F(MoreGames, ADownloadReplacesTheEntriesUnlessItIsMalformed) {

@@ -44,7 +44,7 @@ struct Entry {
 
     bool Fits(std::string_view item, const RemoteConfig::Range& range) const {
         if (names && item.find_first_of("0123456789") == item.npos) {
-            return !item.empty() && item.size() <= RemoteConfig::kLongestName;
+            return !item.empty() && Strings::FitsShownName(item);
         }
         const std::optional<double> number = Numbers::ParseDouble(item);
         return number && *number >= range.lowest && *number <= range.highest;

@@ -26,8 +26,9 @@ public:
     };
     /// A key whose default is a number takes a number in `ranges.front()`. One whose default is a text is a list of
     /// comma-separated items, which may stand in brackets; its items take the ranges in turn, the last one for all
-    /// that follow. An item may be a name (a text without digits) where `names` says so. A list has at least
-    /// `leastItems` items (as many as the default when unset) and at most kListFactor times as many as the default.
+    /// that follow. An item may be a name (a text without digits, of at most Strings::kLongestShownName characters)
+    /// where `names` says so. A list has at least `leastItems` items (as many as the default when unset) and at most
+    /// kListFactor times as many as the default.
     struct Tuning {
         std::string key;
         Default value;
@@ -40,8 +41,6 @@ public:
     static constexpr std::size_t kAnswerLimit = 1 << 20;
     /// The most items of a list, as a multiple of its default's.
     static constexpr std::size_t kListFactor = 16;
-    /// The longest name in a list, in bytes: a name that the player is shown.
-    static constexpr std::size_t kLongestName = 256;
     enum class FetchStatus { Pending, Success, Failure };
     enum class FailureReason { None, Throttled, Error };
     struct FetchInfo {

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* kFile = "notifications.json";
+/// What the game writes is a few kilobytes of channels and reminders: a megabyte is the least limit of outside input.
+constexpr std::size_t kFileLimit = 1 << 20;
 
 struct State {
     std::vector<NotificationChannel> channels;
@@ -138,7 +140,7 @@ std::optional<std::string> Notifications::LaunchChannel() {
 
 void Notifications::Open() {
     state = {};
-    const auto json = JsonNode::Parse(Files::Read(kFile).value_or("{}"));
+    const auto json = JsonNode::Parse(Files::ReadAtMost(kFile, kFileLimit).value_or("{}"));
     if (!json) return Log::Warning("{} is damaged; the schedule starts empty", Files::Resolve(kFile).string());
     for (const JsonNode& channel : (*json)["channels"]) state.channels.push_back(ReadChannel(channel));
     for (const JsonNode& notification : (*json)["scheduled"]) state.scheduled.push_back(ReadNotification(notification));

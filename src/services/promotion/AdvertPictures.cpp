@@ -36,7 +36,7 @@ bool AdvertPictures::IsWanted(const DWHouseAd& advert) {
 }
 
 std::shared_ptr<Texture> AdvertPictures::GetLocalImage(const std::filesystem::path& file) const {
-    const std::optional<std::string> bytes = Files::Read(file);
+    const std::optional<std::string> bytes = Files::ReadAtMost(file, kKeptPictureLimit);
     if (!bytes) return nullptr;
     std::optional<Bitmap> picture = Bitmap::Decode(*bytes);
     if (picture && std::min(picture->width, picture->height) >= kSmallestSide) {
@@ -53,7 +53,9 @@ Routine AdvertPictures::Download(DWHouseAdPtr advert) const {
         co_return Log::Error("{}a picture from another host than the promotion server's is not fetched", downloadError);
     }
     HttpResponse response;
-    co_await Fetch(HttpRequest::Get(advert->imageURL), response);
+    HttpRequest request = HttpRequest::Get(advert->imageURL);
+    request.maxAnswerBytes = kPictureLimit;
+    co_await Fetch(request, response);
     std::optional<Bitmap> picture = response.Failed() ? std::nullopt : Bitmap::Decode(response.body);
     if (!picture) {
         ++advert->failedDownloads;
