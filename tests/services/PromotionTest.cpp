@@ -115,7 +115,7 @@ TEST_F(HouseAdverts, HostileEntriesNeitherLeaveTheCacheNorHoldUpTheRest) {
     EXPECT_THAT(Device::OpenedUrls(), ElementsAre("market://details?id=x%26referrer%3Dy"));
 }
 
-TEST_F(HouseAdverts, AListKeepsSixtyFourAdverts) {
+TEST_F(HouseAdverts, AListKeepsSixtyFourAdvertsAndAMegabyte) {
     for (const std::size_t count : {AdvertPictures::kMostEntries, AdvertPictures::kMostEntries + 1}) {
         std::string ads;
         for (std::size_t ad = 0; ad < count; ++ad) {
@@ -126,6 +126,16 @@ TEST_F(HouseAdverts, AListKeepsSixtyFourAdverts) {
         EXPECT_EQ(manager.GetAdvertAtSlot("slot64", true), nullptr);
     }
     EXPECT_EQ(CountLogged("only the first 64 adverts"), 1);
+
+    for (const std::size_t size : {AdvertPictures::kListFileLimit, AdvertPictures::kListFileLimit + 1}) {
+        std::string list =
+            R"(<list><container><ad slotid="cached" adurl="a" updatetime="1" active="0"/></container></list>)";
+        list.resize(size, ' ');
+        Files::Write("HouseAds/advertCache.xml", list);
+        manager.LoadXmlFromCache();
+        EXPECT_EQ(Files::Exists("HouseAds/advertCache.xml.damaged"), size > AdvertPictures::kListFileLimit);
+    }
+    EXPECT_TRUE(TookError("larger than 1048576 bytes"));
 }
 
 TEST_F(HouseAdverts, ARendererSkipsThisGameAndFallsBackOnItsDefaultPage) {
@@ -235,6 +245,33 @@ TEST_F(MoreGames, TheListKeepsSixtyFourGamesNamesOfTheLongestShownAndAMegabyte) 
         EXPECT_EQ(Files::Exists(std::string(kCache) + ".damaged"), size > AdvertPictures::kListFileLimit);
     }
     EXPECT_TRUE(TookError("larger than 1048576 bytes"));
+}
+
+TEST_F(MoreGames, APictureTakesAMegabyteAndAKeptOneSixteen) {
+    const auto padded = [](std::size_t size) {
+        std::string picture = Bitmap(21, 21).EncodePng();
+        picture.resize(size, '\0');
+        return picture;
+    };
+    DWHouseAd kept;
+    kept.slotId = "kept";
+    for (const std::size_t size : {AdvertPictures::kKeptPictureLimit, AdvertPictures::kKeptPictureLimit + 1}) {
+        Files::Write(AdvertPictures::PathOf(kept), padded(size));
+        const AdvertPictures pictures{"load: ", "download: "};
+        EXPECT_EQ(pictures.GetLocalImage(AdvertPictures::PathOf(kept)) != nullptr,
+                  size == AdvertPictures::kKeptPictureLimit);
+    }
+    EXPECT_TRUE(TookError("larger than 16777216 bytes"));
+
+    // A screen fetches one picture.
+    for (const std::size_t size : {AdvertPictures::kPictureLimit + 1, AdvertPictures::kPictureLimit}) {
+        server.On("/picture", {.body = padded(size)});
+        Files::Write(kCache, List({fmt::format("game{}", size)}));
+        CreateScreen();
+        ASSERT_TRUE(StepUntil([&] { return !screen->isDownloadingImg; }));
+        EXPECT_EQ(screen->adverts.at(0)->image != nullptr, size == AdvertPictures::kPictureLimit) << size;
+    }
+    EXPECT_TRUE(TookError("The answer is too large"));
 }
 
 TEST_F(MoreGames, ADownloadReplacesTheEntriesUnlessItIsMalformed) {
