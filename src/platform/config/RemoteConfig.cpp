@@ -190,7 +190,7 @@ bool RemoteConfig::Activate() {
     if (!state.fetched) return false;
     UseValues(*state.fetched);
     const std::string text = state.fetched->ToString();
-    if (text != Files::Read(kActivatedFile).value_or("{}")) Files::Write(kActivatedFile, text);
+    if (text != Files::ReadAtMost(kActivatedFile, kAnswerLimit).value_or("{}")) Files::Write(kActivatedFile, text);
     state.fetched.reset();
     return true;
 }
