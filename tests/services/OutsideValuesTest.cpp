@@ -71,7 +71,7 @@ std::string BadValue(const Tuning& tuning, Bad bad) {
     return {};
 }
 
-/// A player with a million coins and a thousand gems, who watches the free-gift screen's two videos.
+/// A player with a million coins and a thousand gems, who watches the free-gift screen's two videos and runs.
 class OutsideValues : public ServicesTest {
 protected:
     OutsideValues() {
@@ -91,8 +91,8 @@ protected:
 
     int Lines(const Tuning& tuning) const { return CountLogged(fmt::format("\"{}\" is out of its range", tuning.key)); }
 
-    /// Each video pays what the defaults say, and nothing else moves the balances.
-    void WatchTheFreeGifts() {
+    /// Each video pays what the defaults say, and nothing else moves the balances; then a run goes to its end.
+    void PlayOn() {
         const int coins = Inventory::Balance(Goods::Coins);
         const int gems = Inventory::Balance(Goods::Gems);
         Tap("Gifts");
@@ -105,6 +105,10 @@ protected:
         }
         EXPECT_EQ(Inventory::Balance(Goods::Coins), coins + 1000);
         EXPECT_EQ(Inventory::Balance(Goods::Gems), gems + 1);
+        PressBack();
+        Wait(1);
+        RunAndCrash();
+        EXPECT_GE(Inventory::Balance(Goods::Coins), coins + 1000);
     }
 };
 
@@ -174,7 +178,7 @@ TEST_P(RemoteOutOfRange, EveryKeyReadsAsItsDefaultWithOneLineAndTheGamePlaysOn) 
         EXPECT_EQ(Read(tuning), WithLastItem(tuning, Strings::Split(DefaultText(tuning), ',').back()));
         EXPECT_EQ(Lines(tuning), 1);
     }
-    WatchTheFreeGifts();
+    PlayOn();
 
     LoadGame::FetchDataAsync();
     Wait(1);
@@ -204,7 +208,7 @@ TEST_P(SettingOutOfRange, EverySettingKeepsItsShippedValueWithOneLineAndTheGameP
     }
     Launch();
     WaitForAdverts();
-    WatchTheFreeGifts();
+    PlayOn();
 }
 
 INSTANTIATE_TEST_SUITE_P(, SettingOutOfRange, testing::ValuesIn(kBadKinds),
