@@ -1,6 +1,7 @@
 #include "track/stCell.h"
 
 #include <ranges>
+#include <unordered_set>
 
 #include "core/GameData.h"
 #include "core/PoolingManager.h"
@@ -213,15 +214,18 @@ void stCell::Release() {
 }
 
 void stCell::RemoveObstaclesWithin(float distance) {
+    std::unordered_set<const SceneObject*> released;
     std::erase_if(m_ObstacleList, [&](const auto& obstacle) {
         if (obstacle->DistanceToRunner() >= distance) return false;
-        // Its object will stand somewhere else next, and must not take the coins along.
-        for (Coin* coin : m_Coins) {
-            if (coin && coin->parentObject == obstacle->m_CachedTransform) coin->parentObject = nullptr;
-        }
+        released.insert(obstacle->m_CachedTransform.Get());
         obstacle->Release();
         return true;
     });
+    if (released.empty()) return;
+    // Their objects will stand somewhere else next, and must not take the coins along.
+    for (Coin* coin : m_Coins) {
+        if (coin && coin->parentObject && released.contains(coin->parentObject.Get())) coin->parentObject = nullptr;
+    }
 }
 
 void stCell::RemovePowerupsWithin(float distance) {
