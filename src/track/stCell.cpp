@@ -229,14 +229,17 @@ void stCell::RemoveObstaclesWithin(float distance) {
 }
 
 void stCell::RemovePowerupsWithin(float distance) {
+    std::unordered_set<const PowerUpObject*> released;
     // A copy, because removing the letter takes entries out of the list.
     for (const std::shared_ptr<PowerUpObject>& powerup : std::vector(PowerUps)) {
         const SceneObject* object = powerup->Object();
         if (object && !IsNearRunner(object->Position(), distance)) continue;
         AllowAnother(powerup->type);
         powerup->Release();
-        std::erase(PowerUps, powerup);
+        released.insert(powerup.get());
     }
+    if (!released.empty())
+        std::erase_if(PowerUps, [&](const auto& powerup) { return released.contains(powerup.get()); });
 }
 
 void stCell::MissCoinsWithin(float distance) {
