@@ -98,6 +98,17 @@ TEST_F(SceneTest, DestructionWaitsForTheFrameEndAndTakesTheChildrenThenAttached)
     EXPECT_THAT(journal, ElementsAre("goes created", "goes first", "goes frame", "goes disabled", "goes destroyed"));
 }
 
+TEST_F(SceneTest, AParentThatStaysKeepsItsOtherChildrenInOrder) {
+    SceneObject& parent = Scene::Create("parent");
+    std::vector<SceneObject*> children, kept;
+    for (int i = 0; i < 6; ++i) children.push_back(&Scene::Create(std::to_string(i)));
+    for (SceneObject* child : children) child->SetParent(&parent);
+    for (const int i : {0, 2, 3, 5}) Scene::Destroy(children[i]);
+    Step();
+    EXPECT_EQ(parent.Children(), (std::vector{children[1], children[4]}));
+    EXPECT_EQ(children[4]->SiblingIndex(), 1);
+}
+
 TEST_F(SceneTest, FollowingAnEmptyRefEndsOnlyThatCallback) {
     Spawn(R"(<group><object name="a"><Diarist throws="true"/></object><object name="b"><Diarist/></object></group>)");
     Step();
