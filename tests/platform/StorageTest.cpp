@@ -131,6 +131,18 @@ TEST_F(Storage, ADamagedPreferenceFileIsSetAsideAndTheGameStarts) {
         Preferences::SetInt("Coins", 1);
         EXPECT_TRUE(Preferences::Flush());
     }
+
+    // A folder where the store belongs is no store either.
+    engine.reset();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "inside");
+    Restart();
+    EXPECT_TRUE(TookError("it is not a file"));
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "preferences.db.damaged-3/inside"));
+    Preferences::SetInt("Coins", 2);
+    EXPECT_TRUE(Preferences::Flush());
+    Crash();
+    EXPECT_EQ(Preferences::GetInt("Coins"), 2);
 }
 
 TEST_F(Storage, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {

@@ -206,12 +206,20 @@ void RemoveLink(const fs::path& file, std::string_view instead) {
     Log::Warning("{} was a link; {}", file.string(), contents ? instead : "it is removed");
 }
 
+/// Something other than a file where the store belongs, a folder or a pipe, can never be opened: it is damage.
+void SetAsideUnlessAFile(const fs::path& store) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(store, error);
+    if (!error && fs::exists(status) && !fs::is_regular_file(status)) Files::SetAside(store, "it is not a file");
+}
+
 /// The store as a file of the game's own: the data folder may be a link, the store and its journal may not.
 fs::path OwnStore(const fs::path& file) {
     std::error_code error;
     const fs::path folder = fs::canonical(file.parent_path(), error);
     const fs::path store = error ? file : folder / file.filename();
     RemoveLink(store, "what it held is copied into a file of the game's own");
+    SetAsideUnlessAFile(store);
     for (const char* companion : kCompanions) RemoveLink(fs::path(store) += companion, {});
     return store;
 }
