@@ -10,6 +10,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FaultPoints.h"
 
 namespace {
 
@@ -97,13 +98,17 @@ bool Files::Write(const Path& file, std::string_view contents) {
 
     const Path draft = Path(target) += ".new";
     const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!out.Write(contents) || !out.Sync() || rename(draft.c_str(), target.c_str()) != 0) {
+    if (FaultPoints::Hit(FaultPoints::kFileWrite, target) || !out.Write(contents) || !out.Sync() ||
+        FaultPoints::Hit(FaultPoints::kFileRename, target) || rename(draft.c_str(), target.c_str()) != 0) {
         WriteFailed(target);
         unlink(draft.c_str());
         return false;
     }
-    Descriptor(target.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
-    return true;
+    // Until the folder is synced the rename may not outlast a power cut, so the caller must not count on the new
+    // contents, though they stand. A file system that cannot sync a folder (EINVAL) offers no more than this.
+    const bool synced = !FaultPoints::Hit(FaultPoints::kFolderSync, target) &&
+                        (Descriptor(target.parent_path(), O_RDONLY | O_DIRECTORY).Sync() || errno == EINVAL);
+    return synced || WriteFailed(target);
 }
 
 bool Files::Append(const Path& file, std::string_view contents) {

@@ -22,7 +22,8 @@ public:
     /// The files directly inside a folder, as full paths sorted by name.
     static std::vector<Path> List(const Path& folder);
 
-    /// Replaces the file in one step, creating its folder. A failure is logged and keeps the old contents.
+    /// Replaces the file in one step, creating its folder. A failure is logged and keeps the old contents, but for one
+    /// to sync the folder after the rename, which leaves the new contents in place without the promise that they last.
     static bool Write(const Path& file, std::string_view contents);
     static bool Append(const Path& file, std::string_view contents);
     static bool CreateFolder(const Path& folder);
