@@ -11,8 +11,8 @@ public:
     /// Inside the data folder.
     static constexpr const char* filename = "HouseData/HouseData.json";
 
-    /// Replaces the file in one step. A failure is logged and keeps the old file.
-    static void Save();
+    /// Replaces the file in one step, and settles the house journal. A failure is logged and keeps the old file.
+    static bool Save();
     /// Reads the file into the houses and environments. A missing file changes nothing; nor does one that cannot be
     /// understood, which is set aside. The file's character is selected only if the player has never chosen one.
     static void Load(const std::filesystem::path& fileName = filename);

@@ -12,7 +12,9 @@
 #include "menus/home/HouseHolderUI.h"
 #include "menus/home/HouseLockedPopup.h"
 #include "menus/home/HousesMainMenuUIItem.h"
+#include "metagame/Inventory.h"
 #include "metagame/characters/CharacterData.h"
+#include "metagame/houses/HousePurchase.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Strings.h"
@@ -87,11 +89,12 @@ void MenuMain2::UnlockCurrentHouse() {
     if (house.isUnlocked) return;
     if (PlayerData::CurrencyThree() < house.earlyUnlockCost) return MessageBox::ShowNotEnoughKeys();
 
-    PlayerData::SetCurrencyThree(PlayerData::CurrencyThree() - house.earlyUnlockCost);
-    GameData::CurrencyThree = PlayerData::CurrencyThree();
+    const int price = house.earlyUnlockCost;
+    const auto pay = [price] { Inventory::Pay(Goods::Keys, price); };
+    const auto refund = [price] { Inventory::Add(Goods::Keys, price); };
+    if (!HousePurchase::Commit(HouseJournal::Unlock(house.houseID), pay, refund)) return;
     GameAudioController::PlayMenuForward();
     house.UnlockHouse();
-    // The house file is on the disk by now; its price must be too.
     PlayerData::SaveAll();
     HouseLockedHolder->SetActive(false);
     Manager().topBarManager->OnPremiumCurrencyUpdate();
