@@ -23,8 +23,9 @@ void TellNotSaved() {
 bool HousePurchase::Commit(const HouseJournal::Change& change, const std::function<void()>& pay,
                            const std::function<void()>& refund) {
     Preferences::Snapshot before = Preferences::Keep();
-    pay();
+    // The row first, so that no flush can take the payment without it.
     HouseJournal::Note(change);
+    pay();
     if (Preferences::Flush()) return true;
     refund();
     Preferences::Restore(std::move(before));
