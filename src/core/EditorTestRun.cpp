@@ -10,8 +10,8 @@ void EditorTestRun::UpdateGrid() {
     if (Input::KeyHeld(Key::Minus)) Gridstep = std::max(Gridstep - change, GridStepMin);
     if (Input::KeyHeld(Key::Equals)) Gridstep += change;
     if (Input::KeyHeld(Key::Backspace)) Gridstep = GridStepDefault;
-    if (Input::KeyHeld(Key::Comma)) TestingSpeed = std::max(TestingSpeed - change, MinSpeed);
-    if (Input::KeyHeld(Key::Period)) TestingSpeed = std::min(TestingSpeed + change, MaxSpeed);
+    if (Input::KeyHeld(Key::Comma)) TestingSpeed = std::max(TestingSpeed - change, GameConstants::MinSpeed);
+    if (Input::KeyHeld(Key::Period)) TestingSpeed = std::min(TestingSpeed + change, GameConstants::MaxSpeed);
 }
 
 void EditorTestRun::ReturnToEditor() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameConstants.h"
 #include "core/TrackEnums.h"
 #include "platform/scene/Ref.h"
 
@@ -9,18 +10,17 @@ class ZubboRunEnvironment;
 /// edited.
 class EditorTestRun {
 public:
-    static constexpr float MinSpeed = 0.375f;  ///< Cells per second.
-    static constexpr float MaxSpeed = 0.6f;
     static constexpr float GridStepDefault = 1.5f;
     static constexpr float GridStepMin = 0.1f;
 
-    /// While their keys are held: "-" and "=" change the grid step, Backspace resets it, "," and "." change the speed.
+    /// While their keys are held: "-" and "=" change the grid step, Backspace resets it, "," and "." change the speed
+    /// within the run's own range, `GameConstants::MinSpeed` to `MaxSpeed`.
     static void UpdateGrid();
     /// Ends the test run and loads the editor after this frame.
     static void ReturnToEditor();
 
     static inline bool IsInTestingMode = false;
-    static inline float TestingSpeed = MinSpeed;
+    static inline float TestingSpeed = GameConstants::MinSpeed;
     static inline bool IsIncrementingSpeed = false;
     /// Takes the place of the current house's environment.
     static inline Ref<ZubboRunEnvironment> testEnvironment;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kScoreBoostBonus = 10;
 constexpr int kRichBalance = 9000;
 constexpr int kConsumableKinds = 3;
 constexpr float kResurrectionCooldownSeconds = 4;
@@ -67,19 +66,21 @@ void GameData::ResetData() {
     ScoreThisRun = MysteryBoxChance = tileOffsetY = 0;
     CoinHUDString = "0";
     HasDoubleCoinsUpgrade = PlayerData::CoinDoubler() == 1;
-    PlayerRunSpeed = PlayerSpawnSpeed = StartSpeed;
+    PlayerRunSpeed = PlayerSpawnSpeed = GameConstants::MinSpeed;
     ResurrectionCooldownLeft = kResurrectionCooldownSeconds;
 }
 
-void GameData::AddCoinsToRun(int coins) {
-    coins *= (HasDoubleCoinsUpgrade ? 2 : 1) * CoinMultiplier;
+void GameData::AddCoinsToRun(int value) {
+    // Asked once, for the three counters of coins taken in flight.
+    const bool flying = GameLinks::RunnerIsFlying();
+    const int coins = value * (HasDoubleCoinsUpgrade ? 2 : 1) * CoinMultiplier;
     CoinsCollectedOnRun += coins;
-    if (GameLinks::RunnerIsFlying()) {
+    if (flying) {
         CoinsCollectedFlying += coins;
         PlayerData::SetCoinsCollectedFlying(PlayerData::CoinsCollectedFlying() + coins);
     }
     CountCoinsInEnvironment(GameLinks::RunEnvironment(), coins);
-    GameLinks::CoinsCollected(coins);
+    GameLinks::CoinsCollected(coins, value, flying);
 }
 
 void GameData::AddDistanceToRun(int dist) {
@@ -107,7 +108,7 @@ int GameData::DaysRemainOfChristmas() {
 }
 
 int GameData::ScoreMultiplier() {
-    return PickupMultipier * (ScoreMultipluerNoDouble() + (IsScoreBoosting ? kScoreBoostBonus : 0));
+    return PickupMultipier * (ScoreMultipluerNoDouble() + (IsScoreBoosting ? ScoreBoostBonus : 0));
 }
 
 int GameData::ScoreMultipluerNoDouble() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConstants.h"
 #include "core/GameState.h"
 #include "core/TrackEnums.h"
 #include "platform/math/Math.h"
@@ -17,12 +18,13 @@ class stCell;
 /// counts are working copies of PlayerData, which whoever changes them writes back.
 class GameData {
 public:
-    static constexpr float StartSpeed = 0.375f;  ///< Cells per second.
     static constexpr int VideoGemReward = 1;
     static constexpr int VideoCoinReward = 1000;
     static constexpr int TwitterReward = 750;
     static constexpr int FacebookReward = 750;
     static constexpr float CoinSpawnTime = 0.65f;
+    /// Added to the score multiplier while a score boost runs.
+    static constexpr int ScoreBoostBonus = 10;
 
     /// Refreshes the working copies of the levels, consumables, coins and best score. Gems, keys and tokens are their
     /// owners' business.
@@ -31,7 +33,9 @@ public:
     static void ResetData();
 
     // Each of these also counts towards missions and statistics.
-    static void AddCoinsToRun(int coins);
+    /// The one call through which a coin that the run takes, worth `value`, is counted: doubled and multiplied for the
+    /// run's coins, and, when the runner flies, for the coins taken in flight, both missions of gliding among them.
+    static void AddCoinsToRun(int value);
     static void AddDistanceToRun(int dist);
     static void AddScoreToRun(float score);
     static void AddToTotalChavs(int amount);
@@ -48,8 +52,8 @@ public:
     static inline Vec3 PlayerPosition;
     static inline float PlayerTimer = 0;                              ///< Progress along the current cell, 0 to 1.
     static inline std::deque<std::shared_ptr<DWTile>> TileSpawnList;  ///< Tiles waiting to become cells.
-    static inline float PlayerRunSpeed = StartSpeed;
-    static inline float PlayerSpawnSpeed = StartSpeed;  ///< The speed that segments are chosen for.
+    static inline float PlayerRunSpeed = GameConstants::MinSpeed;     ///< Cells per second.
+    static inline float PlayerSpawnSpeed = GameConstants::MinSpeed;   ///< The speed that segments are chosen for.
     static inline float MysteryBoxChance = 0;
     static inline float HelicopterMod = 1;
     static inline float UpdateTimeMultiplier = 1;

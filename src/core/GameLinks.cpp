@@ -36,12 +36,14 @@ std::string GameLinks::RatedVersion() {
     return DWRatingsManager::Manager()->GetVersion();
 }
 
-void GameLinks::CoinsCollected(int coins) {
+void GameLinks::CoinsCollected(int coins, int value, bool flying) {
     const auto amount = static_cast<float>(coins);
     Mission::AddProgressToMissions(MissionType::CollectCoins, amount);
     CountIf(GameData::MagnetTimeRemaining > 0, MissionType::PickupWithMagnet, amount);
     CountIf(GameData::CoinMultiplierTimeRemaining > 0, MissionType::PickupWithCoinMultiplier, amount);
-    CountIf(RunnerIsFlying(), MissionType::PickupWithGlider, amount);
+    CountIf(flying, MissionType::PickupWithGlider, amount);
+    // The coin's own value, as the coin pickups count it.
+    CountIf(flying, MissionType::CollectCoinsWithGlider, static_cast<float>(value));
 }
 
 void GameLinks::DistanceCovered(int metres) {

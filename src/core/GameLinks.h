@@ -16,7 +16,8 @@ enCellTheme RunEnvironment();
 std::string RatedVersion();
 
 // Progress for the missions and achievements.
-void CoinsCollected(int coins);
+/// `coins` taken, multiplied from coins worth `value`; `flying` as the runner was when it took them.
+void CoinsCollected(int coins, int value, bool flying);
 void DistanceCovered(int metres);
 void PointsScored(float points);
 void CoinsSpent(int coins);

@@ -135,8 +135,8 @@ void REMain::DrawStatus() const {
         fmt::format("Cam Zoom: {}   /   Cam Height: {}", Grouped(m_CameraZoom, 2), Grouped(m_CameraHeight, 2)));
     REUtility::Label("Grid Size: " + Grouped(RESettings::Gridstep, 1));
     REUtility::Label(fmt::format("Requests In Progress: {}", REDataStore::RequestsInProgress));
-    REUtility::Label(fmt::format("Testing Speeds: Min[{}] / Max[{}] / Current[{}]", Grouped(MinSpeed, 3),
-                                 Grouped(MaxSpeed, 3), Grouped(TestingSpeed, 3)));
+    REUtility::Label(fmt::format("Testing Speeds: Min[{}] / Max[{}] / Current[{}]", Grouped(GameConstants::MinSpeed, 3),
+                                 Grouped(GameConstants::MaxSpeed, 3), Grouped(TestingSpeed, 3)));
     REUtility::Label(m_LastUpdateTime ? "Last Update: " + m_LastUpdateTime->ToString() : "No data downloaded");
     DrawHelp();
     DrawPolyCountWarning();
@@ -188,8 +188,9 @@ void REMain::OnGUI_LiveDevice() {
         return;
     }
     const Rectangle bar{0.2f * screen.x, 0.2f * screen.y, 0.6f * screen.x, 0.3f * screen.y};
-    TestingSpeed = gui::HorizontalScrollBar(bar, TestingSpeed, kThumbSize, MinSpeed, MaxSpeed + kThumbSize);
-    IsIncrementingSpeed = TestingSpeed <= MinSpeed;
+    TestingSpeed = gui::HorizontalScrollBar(bar, TestingSpeed, kThumbSize, GameConstants::MinSpeed,
+                                            GameConstants::MaxSpeed + kThumbSize);
+    IsIncrementingSpeed = TestingSpeed <= GameConstants::MinSpeed;
     gui::Label(REUtility::Add(bar, {RESettings::Gap, 0.1f * screen.y}),
                "Speed: " + (IsIncrementingSpeed ? "Incrementing" : Numbers::Grouped(TestingSpeed, 3)));
     const float half = std::floor(screen.y / 2);

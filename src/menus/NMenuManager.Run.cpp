@@ -8,6 +8,7 @@
 #include "menus/MenuHelpers.h"
 #include "menus/hud/MenuPlay.h"
 #include "menus/results/MenuDeath.h"
+#include "metagame/Inventory.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Tween.h"
@@ -106,18 +107,15 @@ void NMenuManager::SendNotification(const std::string& title, const std::string&
     m_MenuPlay->ShowNotification(title, message);
 }
 
+// Both compare with the stored balance, which Inventory reads for a currency.
 NMenuManager::PurchaseResult NMenuManager::CanSpendAmountAndPurchase(int moneyVal) {
-    if (PlayerData::Coins() < moneyVal) return PurchaseResult::NO_CURRENCY;
-    PlayerData::SetCoins(PlayerData::Coins() - moneyVal);
-    GameData::SetCoinsToSpend(PlayerData::Coins());
+    if (!Inventory::TryPay(Goods::Coins, moneyVal, Cover::Reaching)) return PurchaseResult::NO_CURRENCY;
     GameAudioController::PlayShopUpgrade();
     return PurchaseResult::HAS_ENOUGH_GOLD;
 }
 
 NMenuManager::PurchaseResult NMenuManager::CanSpendGemAmountAndPurchase(int gemVal) {
-    if (PlayerData::Gems() < gemVal) return PurchaseResult::NO_CURRENCY;
-    PlayerData::SetGems(PlayerData::Gems() - gemVal);
-    GameData::gemsToSpend = PlayerData::Gems();
+    if (!Inventory::TryPay(Goods::Gems, gemVal, Cover::Reaching)) return PurchaseResult::NO_CURRENCY;
     GameAudioController::PlayShopUpgrade();
     return PurchaseResult::HAS_ENOUGH_GEMS;
 }

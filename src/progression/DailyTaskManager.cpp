@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/GameData.h"
 #include "core/PlayerData.h"
+#include "metagame/Inventory.h"
 #include "metagame/daily/RewardDay.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/math/Random.h"
@@ -118,8 +118,7 @@ void DailyTaskManager::PayReturnBonus() {
     const int bonus = ReturnBonus((DateTime::Now() - NotificationsTimeHolder).Days());
     if (bonus == 0) return;
     ScreenLinks::ShowMessage("ZUBBO'S REWARD!", fmt::format("You have been awarded {} coins for returning!", bonus));
-    PlayerData::SetCoins(PlayerData::Coins() + bonus);
-    GameData::SetCoinsToSpend(PlayerData::Coins());
+    Inventory::Add(Goods::Coins, bonus);  // its own event below, and no earn event
     ScreenLinks::RefreshCurrencyBars();
     Analytics::LogEvent("notification_reward", "coins", std::to_string(bonus));
 }

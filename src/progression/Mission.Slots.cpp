@@ -1,8 +1,7 @@
 #include "progression/Mission.h"
 
-#include "core/GameData.h"
 #include "core/PlayerData.h"
-#include "platform/analytics/Analytics.h"
+#include "metagame/Inventory.h"
 #include "platform/math/Random.h"
 #include "progression/Achievements.h"
 #include "progression/DailyTaskManager.h"
@@ -115,10 +114,8 @@ void Mission::AwardStar() {
     if (++StarsInRank < rank.StarsInLevel) return;
 
     if (rank.Reward == RankRewards::Multiplier) ++CurrentMultiplier;
-    // From the stored balance: at start-up the spendable one is not loaded yet.
-    PlayerData::SetCoins(PlayerData::Coins() + rank.CoinReward);
-    GameData::SetCoinsToSpend(PlayerData::Coins());
-    Analytics::Earn("coins", rank.CoinReward);
+    // On top of the stored balance, which Inventory reads: at start-up the spendable one is not loaded yet.
+    Inventory::Earn(Goods::Coins, rank.CoinReward);
     if (CurrentRank + 1 < RankCount) {
         ++CurrentRank;
         Achievements::AddProgressToAchievements(AchievementType::RankUp, 1);

@@ -2,13 +2,13 @@
 
 #include "run/csNurlaRun.h"
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/PoolingManager.h"
 #include "platform/base/Log.h"
 #include "platform/render/Sky.h"
 #include "platform/text/Strings.h"
-#include "run/GameConstants.h"
 #include "run/player/GamePlayer.h"
 #include "track/environments/KelvoEnvironmentManager.h"
 #include "track/environments/ZubboRunCreateCellModels.h"

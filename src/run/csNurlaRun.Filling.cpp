@@ -2,6 +2,7 @@
 
 #include "run/csNurlaRun.h"
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PoolingManager.h"
 #include "menus/NMenuManager.h"
@@ -12,7 +13,6 @@
 #include "platform/math/RandomChoice.h"
 #include "platform/render/Renderer.h"
 #include "progression/DailyTaskManager.h"
-#include "run/GameConstants.h"
 #include "run/player/GamePlayer.h"
 #include "track/LogOnce.h"
 #include "track/coins/CoinCurveGenerator.h"
@@ -26,8 +26,6 @@
 
 namespace {
 
-/// About the length of a jump at a run speed of 1.
-constexpr float kArcLengthPerSpeed = 25;
 /// A chest card is due this part of its interval early, as it takes a while to reach it.
 constexpr float kChestCardHeadStart = 0.075f;
 
@@ -81,8 +79,8 @@ void csNurlaRun::CreateCoins(stCell& cell) {
         }
     }
     const GamePlayer& runner = *m_GamePlayer;
-    const float length =
-        runner.PlayerUpdateTimeMultiplier * GameData::PlayerRunSpeed / runner.boostMult * kArcLengthPerSpeed;
+    const float length = runner.PlayerUpdateTimeMultiplier * GameData::PlayerRunSpeed / runner.boostMult *
+                         GameConstants::CoinArcLengthPerSpeed;
     for (const DWCoinCurveDefinition& arc : cell.TileDefinition->CoinCurves) {
         CoinCurveGenerator::GenerateCurve(cell.CellPosition + arc.Position, length, cell, *m_CoinManager, arc.MinCoins,
                                           arc.MaxCoins, arc.JumpType, arc.FromCenter, runner.boostMult);

@@ -6,6 +6,7 @@
 
 #include "core/EditorTestRun.h"
 #include "core/GameAudioController.h"
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/HouseJournal.h"
 #include "core/PlayerData.h"
@@ -30,7 +31,6 @@
 #include "progression/DailyTaskManager.h"
 #include "progression/Mission.h"
 #include "progression/ZRMissionManager.h"
-#include "run/GameConstants.h"
 #include "run/OptionalObject.h"
 #include "run/player/GamePlayer.h"
 #include "run/props/KelvoCharaceBikeManager.h"

@@ -7,6 +7,8 @@
 #include "core/GameData.h"
 #include "metagame/chests/ChestManager.h"
 #include "metagame/daily/RewardDay.h"
+#include "platform/base/EnumNames.h"
+#include "platform/base/Log.h"
 #include "platform/device/JavaBridge.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Schema.h"
@@ -129,21 +131,31 @@ void NotificationsManager::SetUpNotificationChannels() {
 }
 
 std::optional<Type> NotificationsManager::SendFromNotification() {
-    return ParseEnum<NotificationType>(Notifications::LaunchChannel().value_or(""));
+    // A channel that is no type's name is ignored. Each type's handler does nothing.
+    const std::optional<Type> type = ParseEnum<NotificationType>(Notifications::LaunchChannel().value_or(""));
+    if (type) Log::Info("NOTIFICATIONS: the game was opened from a {} reminder", EnumName(*type));
+    return type;
 }
 
 int NotificationsManager::getSDKInt() {
     return JavaCast<int>(JavaBridge::Class("android.os.Build$VERSION")->Field("SDK_INT"));
 }
 
+// Start-up, in its fixed order.
 void NotificationsManager::Constructor() {
+    CancelScheduledNotifications();
     Scene::MakePersistent(Object());
+    SendFromNotification();
     CancelNotifications();
     SetUpNotificationChannels();
 }
 
+/// A gain of focus reads the launch channel again and leaves the schedule; a loss replaces the schedule.
 void NotificationsManager::WhenFocused(bool focused) {
-    if (focused) return;
+    if (focused) {
+        SendFromNotification();
+        return;
+    }
     CancelNotifications();
     if (!GameData::NotificationsEnabled) return;
     if (DailyTaskManager::Manager) ScheduleDailyWord(*DailyTaskManager::Manager);

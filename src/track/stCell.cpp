@@ -2,10 +2,10 @@
 
 #include <ranges>
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PoolingManager.h"
 #include "progression/DailyTaskManager.h"
-#include "run/GameConstants.h"
 #include "run/csNurlaRun.h"
 #include "run/player/GamePlayer.h"
 #include "track/coins/CoinCircleGenerator.h"

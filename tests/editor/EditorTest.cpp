@@ -365,9 +365,9 @@ TEST_F(EditorTest, TheKeysMoveAnObstaclesStartOrItsEnd) {
 TEST_F(EditorTest, TheSpeedKeysStopAtTheirLimits) {
     Editor();
     Hold({Key::Comma}, 1);
-    EXPECT_EQ(REMain::TestingSpeed, EditorTestRun::MinSpeed);
+    EXPECT_EQ(REMain::TestingSpeed, GameConstants::MinSpeed);
     Hold({Key::Period}, 3);
-    EXPECT_EQ(REMain::TestingSpeed, EditorTestRun::MaxSpeed);
+    EXPECT_EQ(REMain::TestingSpeed, GameConstants::MaxSpeed);
     Hold({Key::Equals}, 1);
     EXPECT_GT(RESettings::Gridstep, EditorTestRun::GridStepDefault);
     Hold({Key::Backspace}, 0);

@@ -31,6 +31,40 @@ TEST_F(EventsTest, TheLadderRisesToItsThreePrizes) {
     EXPECT_EQ(Tier(30).CoinsRequired(), 275);
 }
 
+TEST_F(EventsTest, EachTierIsStoredUnderItsDisplayText) {
+    Launch();
+    EXPECT_EQ(Preferences::GetInt("Tier (EventObject): CoinsRequired - 0"), 5);
+    EXPECT_EQ(Preferences::GetInt("Tier (EventObject): Reward Type - 1"), static_cast<int>(RewardType::EventGems));
+    EXPECT_EQ(Preferences::GetInt("Tier (EventObject): Reward Value - 0"), 300);
+    EXPECT_FALSE(Preferences::HasKey("Tier: CoinsRequired - 0"));
+    HoldTokens(5);
+    Tier(1).ClaimButtonOnClick();
+    EXPECT_TRUE(PlayerData::GetBoolSecure("Tier (EventObject): 0 Unlocked"));
+    EXPECT_TRUE(PlayerData::GetBoolSecure("Events (MenuEvents): Weekly Challenge Initialised"));
+}
+
+TEST_F(EventsTest, ALadderStoredUnderTheBareNameMovesToTheDisplayText) {
+    Launch();
+    // As an older game left the ladder of the event under way.
+    for (int id = 0; id < 30; ++id) {
+        for (const char* value : {"CoinsRequired", "Reward Type", "Reward Value"}) {
+            Preferences::DeleteKey(fmt::format("Tier (EventObject): {} - {}", value, id));
+        }
+        Preferences::SetInt(fmt::format("Tier: CoinsRequired - {}", id), 2 * (id + 1));
+        Preferences::SetInt(fmt::format("Tier: Reward Type - {}", id), static_cast<int>(RewardType::EventCoins));
+        Preferences::SetInt(fmt::format("Tier: Reward Value - {}", id), 100 + id);
+    }
+    PlayerData::SetBoolSecure("Tier: 0 Unlocked", true);
+    Events().UpdateHUD();
+    EXPECT_EQ(Tier(1).CoinsRequired(), 2);
+    EXPECT_TRUE(Tier(1).Unlocked());
+    EXPECT_FALSE(Tier(2).Unlocked());
+    EXPECT_EQ(Tier(30).CoinsRequired(), 60);
+    EXPECT_EQ(Tier(30).RewardValue(), 129);
+    EXPECT_FALSE(Preferences::HasKey("Tier: CoinsRequired - 29"));
+    EXPECT_EQ(Preferences::GetInt("Tier (EventObject): CoinsRequired - 29"), 60);
+}
+
 TEST_F(EventsTest, TheNextTierIsTheFirstOutOfReach) {
     Launch();
     HoldTokens(12);

@@ -99,7 +99,10 @@ TEST_F(HudTest, ABoostNeedsMoreThanItsPriceAndIsChargedToBothBalances) {
     GameData::SetScoreBoostQuantity(2);
     Hud().ScoreBoostButtonOnClick();
     Hud().ScoreBoostButtonOnClick();
-    EXPECT_EQ(PlayerData::ScoreBoost(), 1);
+    EXPECT_EQ(GameData::ScoreBoostQuantity(), 1);
+    EXPECT_EQ(PlayerData::ScoreBoost(), 0) << "a boost used from stock changes only the run's count";
+    Runner().KillPlayer(true, nullptr, false);  // leaving the run from the pause menu
+    EXPECT_EQ(PlayerData::ScoreBoost(), 1) << "which the end of the run stores";
 }
 
 TEST_F(HudTest, GivingUpFromThePauseMenuLeavesNoSoundWaitingToResume) {

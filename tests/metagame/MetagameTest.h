@@ -27,7 +27,10 @@ protected:
     }
 
     static NMenuManager& Menus() { return *NMenuManager::Manager; }
-    static void Hold(Goods goods, int amount) { Inventory::Add(goods, amount - Inventory::Balance(goods)); }
+    static void Hold(Goods goods, int amount) {
+        const int change = amount - Inventory::Balance(goods);
+        change < 0 ? Inventory::Pay(goods, -change) : Inventory::Add(goods, change);
+    }
     static int EventCount(std::string_view name) {
         return std::ranges::count(Analytics::History(), name, &Analytics::Event::name);
     }

@@ -6,8 +6,10 @@
 #include "platform/config/RemoteConfig.h"
 #include "platform/render/ParticleEffect.h"
 #include "progression/DailyTaskManager.h"
+#include "progression/Mission.h"
 #include "support/RunTest.h"
 #include "track/coins/Coin.h"
+#include "track/coins/GameCoinManager.h"
 #include "track/pickups/PowerUpObject.h"
 #include "track/pickups/Tokens.h"
 
@@ -171,6 +173,44 @@ TEST_F(PickupsTest, FlyingCoinsHoldALaneForFourLinesThenWeaveHalfALaneAtATime) {
     std::size_t start = 0;
     while (start < kAway.size() && !matchesFrom(start)) ++start;
     EXPECT_LT(start, kAway.size()) << ::testing::PrintToString(lanes);
+}
+
+}  // namespace
+
+namespace {
+
+int MissionOf(MissionType type) {
+    const auto& missions = Mission::OneStarMissions;
+    return static_cast<int>(std::ranges::find(missions, type, &Mission::Type) - missions.begin());
+}
+
+TEST_F(PickupsTest, ACoinTakenInFlightCountsOnceForEachFlyingCounterThroughItsOneCall) {
+    // No mission of the table counts PickupWithGlider, so the gliding mission and the two counts of coins in flight
+    // stand for the three.
+    GameData::CoinMultiplier = 2;
+    Mission::CurrentMissionA = MissionOf(MissionType::CollectCoinsWithGlider);
+    Mission& gliding = Mission::OneStarMissions.at(Mission::CurrentMissionA);
+    const int flown = GameData::CoinsCollectedFlying;
+    const int storedFlown = PlayerData::CoinsCollectedFlying();
+    const auto take = [&](PlayerState state) {
+        gliding.SetProgress(0);
+        Runner().currentPlayerState = state;
+        World().m_CoinManager->CollectCoin(*World().m_CoinManager->SpawnCoin(GameData::PlayerPosition));
+        return gliding.Progress();
+    };
+    EXPECT_EQ(take(PlayerState::Flying), 1) << "the coin's own value, once";
+    EXPECT_EQ(GameData::CoinsCollectedFlying, flown + 2) << "the coins, multiplied";
+    EXPECT_EQ(PlayerData::CoinsCollectedFlying(), storedFlown + 2);
+    EXPECT_EQ(take(PlayerState::Running), 0);
+    EXPECT_EQ(GameData::CoinsCollectedFlying, flown + 2);
+
+    // Whatever credits coins calls GameData alone, which feeds all of them.
+    gliding.SetProgress(0);
+    Runner().currentPlayerState = PlayerState::Flying;
+    GameData::AddCoinsToRun(3);
+    EXPECT_EQ(gliding.Progress(), 3);
+    EXPECT_EQ(GameData::CoinsCollectedFlying, flown + 8);
+    EXPECT_EQ(PlayerData::CoinsCollectedFlying(), storedFlown + 8);
 }
 
 }  // namespace

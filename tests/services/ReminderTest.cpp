@@ -1,6 +1,7 @@
 #include "ServicesTest.h"
 #include "metagame/chests/ChestManager.h"
 #include "metagame/daily/RewardDay.h"
+#include "platform/config/Settings.h"
 #include "platform/notifications/Notifications.h"
 #include "progression/DailyTaskManager.h"
 
@@ -67,6 +68,26 @@ TEST_F(Reminders, ChestRemindersThatFallInTheNightWaitForTheMorning) {
     EXPECT_THAT(LeaveAt(12, 0, "ChestUnlocked", 0), ElementsAre("10 15:00"));
     chests.thisEndTime = DateTime(2026, 3, 11, 2);
     EXPECT_THAT(LeaveAt(12, 0, "ChestUnlocked", 0), ElementsAre("11 09:00 late"));
+}
+
+class LaunchChannel : public ServicesTest {};
+
+TEST_F(LaunchChannel, IsReadAtStartUpAndAtEveryGainOfFocus) {
+    Settings::Override("notifications.launchChannel", "FreeChest");
+    Launch();
+    EXPECT_TRUE(Logged("the game was opened from a FreeChest reminder"));
+
+    engine->SetFocus(false);
+    const std::vector<Notification> scheduled = Notifications::Scheduled();
+    Settings::Override("notifications.launchChannel", "DailyWord");
+    EXPECT_FALSE(Logged("opened from a DailyWord reminder"));
+    engine->SetFocus(true);
+    EXPECT_TRUE(Logged("the game was opened from a DailyWord reminder"));
+    EXPECT_EQ(Notifications::Scheduled().size(), scheduled.size()) << "a gain of focus leaves the schedule";
+
+    Settings::Override("notifications.launchChannel", "Somewhere");
+    engine->SetFocus(true);
+    EXPECT_FALSE(Logged("opened from a Somewhere reminder"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 
 void ForgetTheEditorsTestRun() {
     EditorTestRun::IsInTestingMode = false;
-    EditorTestRun::TestingSpeed = EditorTestRun::MinSpeed;
+    EditorTestRun::TestingSpeed = GameConstants::MinSpeed;
     EditorTestRun::IsIncrementingSpeed = false;
     EditorTestRun::testEnvironment = {};
     EditorTestRun::testSubTheme = enCellSubTheme::InnerCity;
@@ -44,7 +44,7 @@ void ForgetTheLastRun() {
     GameData::PlayerCurrentCell.reset();
     GameData::PlayerPosition = Vec3(0);
     GameData::PlayerTimer = 0;
-    GameData::PlayerRunSpeed = GameData::PlayerSpawnSpeed = GameData::StartSpeed;
+    GameData::PlayerRunSpeed = GameData::PlayerSpawnSpeed = GameConstants::MinSpeed;
     GameData::InnerScoreMultiplier = GameData::PickupMultipier = GameData::CoinMultiplier = 1;
     GameData::MagnetTimeRemaining = GameData::CoinMultiplierTimeRemaining = -10000;
     GameData::ScoreMultiplierTimeRemaining = -10000;

@@ -1,12 +1,12 @@
 #include "autopilot/Autopilot.h"
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "platform/base/Clock.h"
 #include "platform/input/InputFeed.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Interface.h"
-#include "run/GameConstants.h"
 #include "run/csNurlaRun.h"
 #include "run/player/GamePlayer.h"
 #include "track/pickups/PowerUpObject.h"

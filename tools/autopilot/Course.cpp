@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
-#include "run/GameConstants.h"
 #include "run/csNurlaRun.h"
 #include "run/player/GamePlayer.h"
 #include "run/player/PlayerMovement.h"

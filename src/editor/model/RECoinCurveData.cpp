@@ -1,5 +1,6 @@
 #include "editor/model/RECoinCurveData.h"
 
+#include "core/GameConstants.h"
 #include "editor/model/RECoinData.h"
 #include "editor/model/RERecord.h"
 #include "platform/text/Numbers.h"
@@ -14,15 +15,11 @@ struct JumpShape {
 };
 
 JumpShape ShapeOf(CoinJumpType type) {
-    if (type == CoinJumpType::SPRING) return {2.5f, 5.3f};
-    if (type == CoinJumpType::RAMP) return {1.6f, 1.95f};
-    return {1, 1.25f};
+    using C = GameConstants;
+    if (type == CoinJumpType::SPRING) return {C::CoinCurveLengthSpring, C::CoinCurveHeightSpring};
+    if (type == CoinJumpType::RAMP) return {C::CoinCurveLengthRamp, C::CoinCurveHeightRamp};
+    return {C::CoinCurveLengthJump, C::CoinCurveHeightJump};
 }
-
-constexpr float kLengthPerSpeed = 25;
-// The share of the spread of coins that is added runs from 0.1 to 1.1 over the game's range of speeds.
-constexpr float kLeastShare = 0.1f;
-constexpr float kSharePerSpeed = 4.444444f;
 
 }  // namespace
 
@@ -32,7 +29,7 @@ RECoinCurveData::RECoinCurveData() : RECoinRowData({0, RECoinData::kHeight, 0}) 
 
 RECoinCurveData::RECoinCurveData(const RERecordReader& record)
     : RECoinRowData(record.Vector("Position")),
-      m_CurrentSpeed(record.Number("CurrentSpeed", EditorTestRun::MinSpeed)),
+      m_CurrentSpeed(record.Number("CurrentSpeed", GameConstants::MinSpeed)),
       m_MinCoins(record.WholeNumber("MinCoins", DWCoinCurveDefinition().MinCoins)),
       m_MaxCoins(record.WholeNumber("MaxCoins", DWCoinCurveDefinition().MaxCoins)),
       m_FromCenter(record.Truth("FromCenter", false)),
@@ -42,9 +39,11 @@ RECoinCurveData::RECoinCurveData(const RERecordReader& record)
 
 void RECoinCurveData::UpdateCoinPositions() {
     const JumpShape shape = ShapeOf(m_JumpType);
-    const Vec3 span = Axis::Forward * (m_CurrentSpeed * kLengthPerSpeed * shape.lengthFactor);
+    const Vec3 span = Axis::Forward * (m_CurrentSpeed * GameConstants::CoinArcLengthPerSpeed * shape.lengthFactor);
     const Vec3 start = m_FromCenter ? Position() - span / 2.f : Position();
-    const float share = (m_CurrentSpeed - EditorTestRun::MinSpeed) * kSharePerSpeed + kLeastShare;
+    // As the game's arcs have it (CoinCurveGenerator).
+    const float share = (m_CurrentSpeed - GameConstants::MinSpeed) * GameConstants::CoinArcSharePerSpeed +
+                        GameConstants::CoinArcLeastShare;
     Spread(m_MinCoins + ToWholeNumber(share * static_cast<float>(m_MaxCoins - m_MinCoins)),
            Arch(start, start + span, shape.height, shape.height));
 }

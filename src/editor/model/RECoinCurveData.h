@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameConstants.h"
 #include "editor/model/RECoinRowData.h"
 #include "track/level/LevelEnums.h"
 
@@ -31,7 +32,7 @@ public:
     std::string ConstructJSONString() const;
 
 private:
-    float m_CurrentSpeed = EditorTestRun::MinSpeed;
+    float m_CurrentSpeed = GameConstants::MinSpeed;
     int m_MinCoins = 6;
     int m_MaxCoins = 12;
     bool m_FromCenter = false;

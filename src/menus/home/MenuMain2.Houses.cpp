@@ -87,9 +87,9 @@ void MenuMain2::UnlockCurrentHouse() {
     Analytics::LogEvent("MainMenuButtons", "ButtonClicked", "UnlockCurrentHouse");
     ZubboRunHouses& house = *csNurlaRun::Instance->currentHouse;
     if (house.isUnlocked) return;
-    if (PlayerData::CurrencyThree() < house.earlyUnlockCost) return MessageBox::ShowNotEnoughKeys();
-
     const int price = house.earlyUnlockCost;
+    if (!Inventory::Covers(Goods::Keys, price, Cover::Reaching)) return MessageBox::ShowNotEnoughKeys();
+
     const auto pay = [price] { Inventory::Pay(Goods::Keys, price); };
     const auto refund = [price] { Inventory::Add(Goods::Keys, price); };
     if (!HousePurchase::Commit(HouseJournal::Unlock(house.houseID), pay, refund)) return;

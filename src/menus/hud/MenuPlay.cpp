@@ -9,6 +9,8 @@
 #include "menus/MenuHelpers.h"
 #include "menus/NMenuManager.h"
 #include "menus/home/MenuEvents.h"
+#include "metagame/Inventory.h"
+#include "metagame/shop/MenuBoost.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/animation/Animation.h"
 #include "platform/base/Clock.h"
@@ -35,13 +37,10 @@ REGISTER_COMPONENT(MenuPlay);
 
 namespace {
 
-/// Coins. The player must have more than this.
-constexpr int kBoostPrice = 500;
 /// A price that the player cannot pay, so that a press that does nothing is no surprise.
 constexpr Color kUnaffordablePrice = Color::Hex(0xff8080);
 /// Metres within which the boosts are on offer.
 constexpr int kBoostOfferDistance = 20;
-constexpr int kScoreBoostBonus = 10;
 constexpr float kBoostButtonSeconds = 0.5f;
 constexpr float kKeyFlashSeconds = 1;
 /// Canvas units between the advert banner and the HUD.
@@ -61,20 +60,20 @@ bool IsOnTutorialTile() {
     return cell && cell->TileDefinition && Strings::Contains(cell->TileDefinition->Name, "Tutorial");
 }
 
+/// More coins than the price, as on the boosts panel.
 bool CanBuyBoost() {
-    return PlayerData::Coins() > kBoostPrice;
+    return Inventory::Covers(Goods::Coins, MenuBoost::kBoostPrice, Cover::Exceeding);
 }
 
 bool BuyBoost(const char* item) {
     if (!CanBuyBoost()) return false;
-    Analytics::Spend("Coins", item, kBoostPrice);
-    PlayerData::SetCoins(PlayerData::Coins() - kBoostPrice);
-    GameData::SetCoinsToSpend(PlayerData::Coins());
+    Analytics::Spend("Coins", item, MenuBoost::kBoostPrice);
+    Inventory::Pay(Goods::Coins, MenuBoost::kBoostPrice);
     return true;
 }
 
 void ShowBoostCaption(ui::Text& caption, const ui::Image* coin, int stock) {
-    caption.text = stock > 0 ? "USE" : std::to_string(kBoostPrice);
+    caption.text = stock > 0 ? "USE" : std::to_string(MenuBoost::kBoostPrice);
     caption.color = stock > 0 || CanBuyBoost() ? Colors::White : kUnaffordablePrice;
     SetShown(coin, stock <= 0);
 }
@@ -258,7 +257,7 @@ void MenuPlay::UpdateCoinDisplay() {
         CoinText->text = Numbers::Grouped(GameData::CoinsCollectedOnRun);
     }
     const int cards = PlayerData::CurrentChestCards();
-    if (m_ShownCards.Changes(cards)) ChavsText->text = fmt::format("{} / 10", cards);
+    if (m_ShownCards.Changes(cards)) ChavsText->text = fmt::format("{} / {}", cards, GamePlayer::kCardsPerChest);
 }
 
 void MenuPlay::UpdateMultiplier() {
@@ -321,7 +320,7 @@ void MenuPlay::SuperBoostButtonOnClick() {
     if (GameData::IsSuperBoosting) return;
     if (GameData::SuperBoostQuantity() > 0) {
         Analytics::LogEvent("Boost", "Used", "Headstart");
-        GameData::SetSuperBoostQuantity(GameData::SuperBoostQuantity() - 1);
+        Inventory::UseInRun(Goods::SuperBoosts);
     } else {
         if (!BuyBoost("boost_headstart")) return;
         PlayerData::SetPortalBoostsUsed(PlayerData::PortalBoostsUsed() + 1);
@@ -336,13 +335,12 @@ void MenuPlay::ScoreBoostButtonOnClick() {
     if (GameData::IsScoreBoosting) return;
     if (GameData::ScoreBoostQuantity() > 0) {
         Analytics::LogEvent("Boost", "Used", "Scoreboost");
-        GameData::SetScoreBoostQuantity(GameData::ScoreBoostQuantity() - 1);
-        PlayerData::SetScoreBoost(GameData::ScoreBoostQuantity());
+        Inventory::UseInRun(Goods::ScoreBoosts);
     } else if (!BuyBoost("boost_score")) {
         return;
     }
     GameData::IsScoreBoosting = true;
-    GameData::InnerScoreMultiplier = GameData::ScoreMultiplier() + kScoreBoostBonus;
+    GameData::InnerScoreMultiplier = GameData::ScoreMultiplier() + GameData::ScoreBoostBonus;
     UpdateMultiplier();
     if (ScoreBoostAmount) ScoreBoostAmount->text = std::to_string(GameData::ScoreBoostQuantity());
     Powerup2.PowerupButtonObject->SetActive(false);

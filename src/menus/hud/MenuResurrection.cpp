@@ -156,8 +156,7 @@ void MenuResurrection::TapToSkipOnClick() {
 }
 
 void MenuResurrection::ButtonSaveMeOnClick() {
-    GameData::CurrencyThree = PlayerData::CurrencyThree();
-    if (GameData::CurrencyThree < resurrectionCost) return MessageBox::ShowNotEnoughKeys();
+    if (!Inventory::Covers(Goods::Keys, resurrectionCost, Cover::Reaching)) return MessageBox::ShowNotEnoughKeys();
     if (!m_Revival.IsRunning()) m_Revival = StartRoutine(PaidRevive());
 }
 

@@ -38,18 +38,18 @@ bool TryToPay(Goods currency, int price) {
 }  // namespace
 
 bool MenuCharacterSelect::CanAfford(currencyType currency, float price) {
-    price = std::abs(price);
+    const int cost = static_cast<int>(std::abs(price));
     switch (currency) {
         case currencyType::PremiumCurrency:
-            if (price <= GameData::CurrencyThree) return true;
+            if (Inventory::Covers(Goods::Keys, cost, Cover::Reaching)) return true;
             MessageBox::ShowNotEnoughKeys();
             break;
         case currencyType::CharacterTokens:
-            if (price <= GameData::CharacterTokens) return true;
+            if (Inventory::Covers(Goods::CharacterTokens, cost, Cover::Reaching)) return true;
             MessageBox::Show("NOT ENOUGH TOKENS!", "You don't have enough character tokens to purchase this!");
             break;
         case currencyType::Coins:
-            if (price <= GameData::localCoinsToSpend) return true;
+            if (Inventory::Covers(Goods::Coins, cost, Cover::Reaching)) return true;
             MessageBox::Show("NOT ENOUGH COINS!", "You don't have enough coins to purchase this!");
             break;
     }
@@ -57,13 +57,14 @@ bool MenuCharacterSelect::CanAfford(currencyType currency, float price) {
 }
 
 bool MenuCharacterSelect::CanAffordNoPopups(bool coinNotGem, float price) {
-    return std::abs(price) <= Inventory::Balance(coinNotGem && price >= 0 ? Goods::Coins : Goods::CharacterTokens);
+    return Inventory::Covers(coinNotGem && price >= 0 ? Goods::Coins : Goods::CharacterTokens,
+                             static_cast<int>(std::abs(price)), Cover::Reaching);
 }
 
 void MenuCharacterSelect::CanAffordAnyCharacter() {
     isCharacterAffordable = std::ranges::any_of(CharacterData::CharacterDataList, [](const CharacterData* record) {
         if (record->IsFree || record->isUnlocked || record->isHouseUnlockable) return false;
-        return Inventory::Covers(record->Currency(), record->Cost());
+        return Inventory::Covers(record->Currency(), record->Cost(), Cover::Reaching);
     });
 }
 

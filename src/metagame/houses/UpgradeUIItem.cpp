@@ -150,7 +150,7 @@ bool UpgradeUIItem::BuildStep(const std::function<void()>& pay, const std::funct
 }
 
 bool UpgradeUIItem::CanAfford(UpgradeType type, float price) {
-    if (price <= Inventory::Balance(CurrencyOf(type))) return true;
+    if (Inventory::Covers(CurrencyOf(type), static_cast<int>(price), Cover::Reaching)) return true;
     type == UpgradeType::Gems ? GemsOnClick() : NoCoinsOnClick();
     return false;
 }

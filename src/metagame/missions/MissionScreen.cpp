@@ -1,5 +1,6 @@
 #include "metagame/missions/MissionScreen.h"
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/helpers/DWUtility.h"
@@ -25,7 +26,7 @@ int SlotIndex(int slot) {
 }
 
 int SkipPrice(const Mission& mission) {
-    return mission.Stars() * MissionScreen::kSkipCoinsPerStar;
+    return mission.Stars() * GameConstants::PricePerMissionStar;
 }
 
 void ReplaceBadge(Ref<SceneObject>& badge, SceneObject& parent, int shownRank) {

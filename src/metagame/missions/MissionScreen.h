@@ -12,7 +12,6 @@
 class MissionScreen : public IMenu {
 public:
     static constexpr int kSlots = 3;
-    static constexpr int kSkipCoinsPerStar = 2500;
 
     void Describe(Schema& schema) override;
 

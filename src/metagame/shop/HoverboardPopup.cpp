@@ -1,5 +1,7 @@
 #include "metagame/shop/HoverboardPopup.h"
 
+#include <fmt/format.h>
+
 #include "core/GameAudioController.h"
 #include "core/PlayerData.h"
 #include "menus/MenuHelpers.h"
@@ -65,5 +67,5 @@ void HoverboardPopup::WatchVideoForBoard() {
 
 void HoverboardPopup::GiveHoverboards() {
     AddPack();
-    MessageBox::Show("Reward", "You've earned 3 Hoverboards!");
+    MessageBox::Show("Reward", fmt::format("You've earned {} Hoverboards!", kBoardsInPack));
 }

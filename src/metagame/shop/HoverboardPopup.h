@@ -6,6 +6,7 @@
 /// Sells three hoverboards for coins or a video, over whichever screen is showing.
 class HoverboardPopup : public Component {
 public:
+    /// Also what a free-board video pays, from here or from the free gifts.
     static constexpr int kBoardsInPack = 3;
 
     void Describe(Schema& schema) override;

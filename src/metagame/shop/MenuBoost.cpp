@@ -17,9 +17,7 @@ REGISTER_COMPONENT(MenuBoost);
 
 namespace {
 
-// Coins.
-constexpr int kBoostPrice = 500;
-constexpr int kBoardPackPrice = 300;
+constexpr int kBoardPackPrice = 300;  ///< Coins.
 
 }  // namespace
 
@@ -92,7 +90,7 @@ void MenuBoost::BoostThreePurchased() {
 void MenuBoost::Buy(Goods goods, int amount, int price, std::string_view itemName) {
     GameAudioController::PlayMenuForward();
     // Unlike the shop, this panel leaves the player at least one coin.
-    if (PlayerData::Coins() <= price) {
+    if (!Inventory::Covers(Goods::Coins, price, Cover::Exceeding)) {
         return MessageBox::Show("NOT ENOUGH COINS", "You don't have enough coins to make this purchase");
     }
     Analytics::Spend("Coins", itemName, price);

@@ -10,6 +10,9 @@
 /// The panel that sells boosts and hoverboards before a run. It stands outside the menu stack.
 class MenuBoost : public Component {
 public:
+    /// Coins for a score boost or a super boost, here and on the HUD's boost buttons at a run's start.
+    static constexpr int kBoostPrice = 500;
+
     void Describe(Schema& schema) override;
 
     void Show();

@@ -88,7 +88,8 @@ void MenuShop::UpdateCoinGem() {
 }
 
 bool MenuShop::CanAfford(bool coinNotGem, float price) {
-    if (price <= Inventory::Balance(coinNotGem ? Goods::Coins : Goods::Gems)) return true;
+    if (Inventory::Covers(coinNotGem ? Goods::Coins : Goods::Gems, static_cast<int>(price), Cover::Reaching))
+        return true;
     coinNotGem ? NoCoinsOnClick() : GemsOnClick();
     return false;
 }

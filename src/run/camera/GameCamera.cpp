@@ -1,10 +1,10 @@
 #include "run/camera/GameCamera.h"
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PoolingManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
-#include "run/GameConstants.h"
 #include "run/camera/OverheadSpan.h"
 #include "run/camera/csSmoothFollow.h"
 #include "run/csNurlaRun.h"

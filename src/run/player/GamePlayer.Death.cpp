@@ -5,16 +5,17 @@
 #include <fmt/format.h>
 
 #include "core/GameAudioController.h"
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
+#include "metagame/Inventory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/config/RemoteConfig.h"
 #include "platform/render/Camera.h"
 #include "progression/Achievements.h"
 #include "progression/DailyTaskManager.h"
 #include "progression/Mission.h"
-#include "run/GameConstants.h"
 #include "run/OptionalObject.h"
 #include "run/animation/PlayerAnimation.h"
 #include "run/camera/GameCamera.h"
@@ -208,6 +209,9 @@ void GamePlayer::SendToDeathMenu() {
     Mission::AddProgressToMissions(MissionType::PlayGame, 1);
     Mission::SaveAll();
     ShowResults();
+    // The end of the run flushes once, above; this second flush keeps what it changes after that one, the run's ride of
+    // the missions and ShowResults' AskedToRate, so that a kill on the results screen loses neither
+    // (tests/play/run-end-save).
     PlayerData::SaveAll();
 }
 
@@ -239,8 +243,7 @@ void GamePlayer::SavePlayerData() {
     GameData::RunCoinsBanked = true;
     PlayerData::SetMostCoins(std::max(PlayerData::MostCoins(), coins));
     PlayerData::SetFurthestDistance(std::max(PlayerData::FurthestDistance(), metres));
-    PlayerData::SetCoins(PlayerData::Coins() + coins);
-    GameData::SetCoinsToSpend(PlayerData::Coins());
+    Inventory::Add(Goods::Coins, coins);
     DailyTaskManager::Manager->Save();
     SaveToPrefs();
     Mission::SaveAll();
@@ -253,11 +256,9 @@ void GamePlayer::SavePlayerData() {
     GameData::HitHighscore = true;
 }
 
+/// What the run used of its consumables reaches the saved record only here.
 void GamePlayer::SaveToPrefs() {
-    PlayerData::SetSuperBoost(GameData::m_SuperBoostQuantity);
-    PlayerData::SetScoreBoost(GameData::m_ScoreBoostQuantity);
-    PlayerData::SetHelmet(GameData::m_HelmetQuantity);
-    PlayerData::SetDeathRocket(GameData::m_DeathRocketQuantity);
+    Inventory::StoreRunCopies();
 }
 
 void GamePlayer::ResetPlayerData() {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/AudioManager.h"
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/PoolingManager.h"
@@ -17,7 +18,6 @@
 #include "platform/math/Random.h"
 #include "platform/scene/Scene.h"
 #include "progression/Mission.h"
-#include "run/GameConstants.h"
 #include "run/OptionalObject.h"
 #include "run/animation/PlayerAnimation.h"
 #include "run/camera/GameCamera.h"

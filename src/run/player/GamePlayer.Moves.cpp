@@ -3,6 +3,7 @@
 #include "run/player/GamePlayer.h"
 
 #include "core/GameAudioController.h"
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "platform/base/Clock.h"
@@ -12,7 +13,6 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/text/Strings.h"
 #include "progression/Mission.h"
-#include "run/GameConstants.h"
 #include "run/OptionalObject.h"
 #include "run/animation/PlayerAnimation.h"
 #include "run/camera/GameCamera.h"

@@ -3,6 +3,7 @@
 #include "run/player/GamePlayer.h"
 
 #include "core/GameAudioController.h"
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/helpers/DWUtility.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/DailyTaskManager.h"
-#include "run/GameConstants.h"
 #include "run/OptionalObject.h"
 #include "run/csNurlaRun.h"
 #include "run/player/PlayerPowerups.h"

@@ -7,6 +7,7 @@
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
 #include "menus/hud/MenuPlay.h"
+#include "metagame/Inventory.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
@@ -72,7 +73,7 @@ void GamePlayer::ActivateHoverboard() {
 
     const std::string_view tile = GameData::PlayerCurrentCell->TileName();
     if (tile.starts_with("Tutorial") && tile.ends_with("DoubleTap")) {
-        if (GameData::HelmetQuantity() <= 0) GameData::SetHelmetQuantity(1);
+        if (GameData::HelmetQuantity() <= 0) Inventory::LendInRun(Goods::Hoverboards);
         oldCellName.clear();  // so that the HUD does not give this tile the name of the lesson before
         BlankTileName();
     }

@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameAudioController.h"
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
@@ -14,7 +15,6 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/text/Strings.h"
 #include "progression/Mission.h"
-#include "run/GameConstants.h"
 #include "run/OptionalObject.h"
 #include "run/animation/PlayerAnimation.h"
 #include "run/csNurlaRun.h"

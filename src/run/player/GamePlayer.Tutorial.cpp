@@ -3,13 +3,13 @@
 
 #include "run/player/GamePlayer.h"
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Strings.h"
-#include "run/GameConstants.h"
 #include "run/csNurlaRun.h"
 #include "run/player/PlayerMovement.h"
 #include "track/level/DWTile.h"

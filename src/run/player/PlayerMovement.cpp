@@ -1,11 +1,11 @@
 #include "run/player/PlayerMovement.h"
 
 #include "core/GameAudioController.h"
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "platform/animation/Animation.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/Mission.h"
-#include "run/GameConstants.h"
 #include "run/animation/PlayerAnimation.h"
 #include "run/player/GamePlayer.h"
 

@@ -1,14 +1,15 @@
 #include "run/props/HelmetController.h"
 
 #include "core/GameAudioController.h"
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "menus/NMenuManager.h"
 #include "menus/hud/MenuPlay.h"
+#include "metagame/Inventory.h"
 #include "metagame/characters/CharacterData.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Text.h"
 #include "progression/Mission.h"
-#include "run/GameConstants.h"
 #include "run/OptionalObject.h"
 #include "run/player/GamePlayer.h"
 #include "run/props/HelmetControllerFootballer.h"
@@ -41,7 +42,7 @@ bool HelmetController::ShowHelmet() {
         hud.DeactivatePowerup(PowerUpType::Helmet);
         return false;
     }
-    GameData::SetHelmetQuantity(GameData::HelmetQuantity() - 1);
+    Inventory::UseInRun(Goods::Hoverboards);
     hud.NumberOfBoardsText->text = std::to_string(GameData::HelmetQuantity());
     StartShield(GameConstants::HelmetLength);
     return true;

@@ -9,6 +9,7 @@
 #include "metagame/characters/MenuCharacterSelect.h"
 #include "metagame/chests/ChestManager.h"
 #include "metagame/chests/MenuChests.h"
+#include "metagame/shop/HoverboardPopup.h"
 #include "metagame/wheel/MenuWheelSpin.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/base/Clock.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int kDeathCoins = 500;
-constexpr int kFreeHoverboards = 3;
 const std::string kRewardTitle = "Reward";
 
 void TellFailure(const std::string& why) {
@@ -141,7 +141,8 @@ void VideoRewardHelper::Award(RewardType reward) {
             ChestManager::instance->ChestUI->Show();
             StartRoutine(ChestManager::instance->ChestUI->GiveFreeChest());
             return;
-        case RewardType::hoverboardFree: return AwardItems(Goods::Hoverboards, kFreeHoverboards, "Hoverboards");
+        case RewardType::hoverboardFree:
+            return AwardItems(Goods::Hoverboards, HoverboardPopup::kBoardsInPack, "Hoverboards");
         case RewardType::SpinWheel: StartRoutine(menus->m_MenuWheelSpin->Spin()); return;
         case RewardType::ScoreBoost: return AwardItems(Goods::ScoreBoosts, 1, "Score Boost");
         case RewardType::SuperBoost: return AwardItems(Goods::SuperBoosts, 1, "Super Boost");

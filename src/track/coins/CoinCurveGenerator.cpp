@@ -1,8 +1,8 @@
 #include "track/coins/CoinCurveGenerator.h"
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/helpers/DWUtility.h"
-#include "run/GameConstants.h"
 #include "track/coins/GameCoinManager.h"
 #include "track/stCell.h"
 
@@ -38,7 +38,8 @@ float Along(int index, int count) {
 int CoinsInArc(int least, int most, float speed) {
     least = std::clamp(least, -kMostCoinsInArc, kMostCoinsInArc);
     most = std::clamp(most, -kMostCoinsInArc, kMostCoinsInArc);
-    return least + static_cast<int>(((speed - C::MinSpeed) * 4.444444f + 0.1f) * static_cast<float>(most - least));
+    const float share = (speed - C::MinSpeed) * C::CoinArcSharePerSpeed + C::CoinArcLeastShare;
+    return least + static_cast<int>(share * static_cast<float>(most - least));
 }
 
 }  // namespace

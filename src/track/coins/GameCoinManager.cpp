@@ -6,8 +6,6 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
-#include "progression/Mission.h"
-#include "run/player/GamePlayer.h"
 #include "track/stCell.h"
 
 REGISTER_COMPONENT(GameCoinManager);
@@ -58,10 +56,7 @@ void GameCoinManager::DestroyCoin(Coin* coin, CoinDestroyReason reason) {
 }
 
 void GameCoinManager::CollectCoin(Coin& coin) {
-    GameData::AddCoinsToRun(coin.MonetaryValue);
-    if (GamePlayer::GamePlayerPlayerState() == PlayerState::Flying) {
-        Mission::AddProgressToMissions(MissionType::CollectCoinsWithGlider, static_cast<float>(coin.MonetaryValue));
-    }
+    GameData::AddCoinsToRun(coin.MonetaryValue);  // all that a coin counts for, flying or not
     NMenuManager::Manager->UpdateCoinDisplay();
     GameData::CoinHUDString = std::to_string(GameData::CoinsCollectedOnRun);
     GameData::AddScoreToRun(kPointsPerCoin);

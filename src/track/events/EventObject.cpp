@@ -1,11 +1,11 @@
 #include "track/events/EventObject.h"
 
 #include "core/GameAudioController.h"
-#include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
 #include "menus/TopBarManager.h"
 #include "menus/home/MenuEvents.h"
+#include "metagame/Inventory.h"
 #include "metagame/characters/CharacterData.h"
 #include "metagame/characters/HoverboardData.h"
 #include "metagame/chests/MenuChests.h"
@@ -141,18 +141,42 @@ void EventObject::SetPosition(Vec2 position) {
     ui::Rect::Of(Object()).SetAnchoredPosition(position);
 }
 
+std::string EventObject::DisplayName() const {
+    return Object().Name() + " (EventObject)";
+}
+
 std::string EventObject::Key(std::string_view value) const {
-    return fmt::format("{}: {} - {}", Object().Name(), value, ID);
+    return KeyOf(DisplayName(), value);
+}
+
+std::string EventObject::KeyOf(std::string_view owner, std::string_view value) const {
+    return fmt::format("{}: {} - {}", owner, value, ID);
 }
 
 std::string EventObject::UnlockedKey() const {
-    return fmt::format("{}: {} Unlocked", Object().Name(), ID);
+    return UnlockedKeyOf(DisplayName());
+}
+
+std::string EventObject::UnlockedKeyOf(std::string_view owner) const {
+    return fmt::format("{}: {} Unlocked", owner, ID);
 }
 
 void EventObject::Identify(MenuEvents* eventsMenu, int id) {
     _eventsMenu = eventsMenu;
     ID = id;
     identification->text = std::to_string(ID + 1);
+    MoveBareKeys();
+}
+
+/// Before its keys carried the display text, a tier was stored under its bare name; such a ladder moves over once.
+void EventObject::MoveBareKeys() const {
+    const std::string& bare = Object().Name();
+    if (Preferences::HasKey(Key(kRequirement)) || !Preferences::HasKey(KeyOf(bare, kRequirement))) return;
+    for (const std::string_view value : {kRequirement, kRewardType, kRewardValue}) {
+        Preferences::SetInt(Key(value), Preferences::GetInt(KeyOf(bare, value)));
+        Preferences::DeleteKey(KeyOf(bare, value));
+    }
+    if (PlayerData::GetBoolSecure(UnlockedKeyOf(bare))) PlayerData::SetBoolSecure(UnlockedKey(), true);
 }
 
 /// False, with the picture unchanged, for a reward that is not an event's.
@@ -188,25 +212,14 @@ void EventObject::AwardPlayer() {
     GameAudioController::PlayUIUnlock();
     const int value = RewardValue();
     switch (RewardType()) {
-        case Reward::EventCoins:
-            GameData::SetCoinsToSpend(GameData::CoinsToSpend() + value);
-            PlayerData::SetCoins(GameData::CoinsToSpend());
-            Analytics::Earn("coins", value);
-            break;
-        case Reward::EventGems:
-            GameData::gemsToSpend += value;
-            PlayerData::SetGems(GameData::gemsToSpend);
-            Analytics::Earn("gems", value);
-            break;
+        // Earn logs "coins" and "gems"; the boards' event is the ladder's own, and a boost has none.
+        case Reward::EventCoins: Inventory::Earn(Goods::Coins, value); break;
+        case Reward::EventGems: Inventory::Earn(Goods::Gems, value); break;
         case Reward::EventHoverboard:
-            GameData::SetHelmetQuantity(GameData::HelmetQuantity() + value);
-            PlayerData::SetHelmet(GameData::HelmetQuantity());
+            Inventory::Add(Goods::Hoverboards, value);
             Analytics::Earn("hoverboards", value);
             break;
-        case Reward::EventBoost:
-            GameData::SetSuperBoostQuantity(GameData::SuperBoostQuantity() + value);
-            PlayerData::SetSuperBoost(GameData::SuperBoostQuantity());
-            break;
+        case Reward::EventBoost: Inventory::Add(Goods::SuperBoosts, value); break;
         case Reward::EventChest: AwardChest(); break;
         case Reward::EventHoverboardSkin: AwardHoverboard(); break;
         case Reward::EventCharacterSkin: AwardCharacter(); break;

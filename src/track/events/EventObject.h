@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
@@ -16,7 +17,7 @@ class Text;
 }  // namespace ui
 
 /// One rung of the events ladder: a reward that a number of event tokens earns. Its values live in the preferences,
-/// under its object's name and its `ID`.
+/// under its display text (its object's name and, in parentheses, its class) and its `ID`.
 class EventObject : public Component {
 public:
     void Describe(Schema& schema) override;
@@ -55,8 +56,13 @@ public:
 
 private:
     void BeforeFirstFrame() override;
+    /// "Tier (EventObject)", as the screen's own flag has "Events (MenuEvents)".
+    std::string DisplayName() const;
     std::string Key(std::string_view value) const;
+    std::string KeyOf(std::string_view owner, std::string_view value) const;
     std::string UnlockedKey() const;
+    std::string UnlockedKeyOf(std::string_view owner) const;
+    void MoveBareKeys() const;
     void Identify(MenuEvents* eventsMenu, int id);
     bool ShowPicture(::RewardType type);
     void ShowReached(bool reached);

@@ -1,11 +1,11 @@
 // The small components that sit on obstacle templates and cell models.
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PoolingManager.h"
 #include "platform/base/Clock.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Schema.h"
-#include "run/GameConstants.h"
 #include "track/obstacles/NoJumpZone.h"
 #include "track/obstacles/ObstacleOverride.h"
 #include "track/obstacles/QNBreakableObject.h"

@@ -1,10 +1,10 @@
 #include "track/scenery/GameSceneryObject.h"
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "platform/animation/Animation.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Schema.h"
-#include "run/GameConstants.h"
 #include "track/stCell.h"
 
 REGISTER_COMPONENT(GameSceneryObject);

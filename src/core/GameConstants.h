@@ -2,7 +2,8 @@
 
 #include <string>
 
-/// The tuning of the run. Lengths are world units and times are seconds; the run speed is in cells a second.
+/// The tuning of the run. Lengths are world units and times are seconds; the run speed is in cells a second. It lies in
+/// the foundation, so that the game's record of the run and the editor's test run take their values from here.
 struct GameConstants {
     GameConstants() = delete;
 
@@ -21,7 +22,9 @@ struct GameConstants {
     static constexpr float ObstacleRemoveAfterDropDistance = 100;
 
     // Speed
+    /// The run's starting and least speed: a new run, a reset, and the least of the editor's test speeds.
     static constexpr float MinSpeed = 0.375f;
+    /// Reached after TimeTillMaxSpeed of running; also the most of the editor's test speeds.
     static constexpr float MaxSpeed = 0.6f;
     static constexpr float TimeTillMaxSpeed = 120;
     /// Where the runner waits for a run; it never stands further back.
@@ -68,6 +71,12 @@ struct GameConstants {
     static constexpr float CoinCurveLengthSpring = 2.5f;
     static constexpr float CoinCurveOffsetStartSpring = 0.2f;
     static constexpr float CoinCurveOffsetEndSpring = 0.2f;
+    /// An arc's length at a run speed of 1, before its factor: about the length of a jump.
+    static constexpr float CoinArcLengthPerSpeed = 25;
+    /// Of the spread of an arc's coins (most less least), the part added to the least: this at MinSpeed, growing by
+    /// CoinArcSharePerSpeed for each cell a second above it, so 1.1 at MaxSpeed. The factor is about 1 / 0.225.
+    static constexpr float CoinArcLeastShare = 0.1f;
+    static constexpr float CoinArcSharePerSpeed = 4.444444f;
 
     // Camera. A damping is the part of the way covered in a second.
     static constexpr float CameraNormalDistance = 4;
@@ -84,5 +93,6 @@ struct GameConstants {
     static constexpr float CameraXLevelDamping = 8;
 
     // Menus
+    /// Coins for each star of a mission that is skipped.
     static constexpr int PricePerMissionStar = 2500;
 };
