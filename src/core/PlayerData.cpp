@@ -1,7 +1,9 @@
 #include "core/PlayerData.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/EditorTestRun.h"
@@ -19,8 +21,6 @@ constexpr const char* kGemVideoKey = "TimeClickedVideo ";
 constexpr const char* kFriendUpdateKey = "TimeUpdatedFriends ";
 constexpr const char* kFriendWaitKey = "TimeBeforeNextFriendCheck";
 constexpr int kSecondsPerDay = 86400;
-/// Beyond any player's reach, and small enough for two to be added.
-constexpr int kLargestCount = 1'000'000'000;
 
 std::map<std::string, std::string> scrambledKeys;
 std::map<std::string, int> selections;
@@ -61,18 +61,17 @@ int UnixSeconds() {
 
 }  // namespace
 
-// Every plain integer is a count, a level or an id, so a damaged one reads as the nearest that could be.
+// Every plain integer is a count, a level or an id; a stored number that no play could have made is damaged.
 int PlayerData::Int::Read(const std::string& key, int fallback) {
-    return std::clamp(Preferences::GetInt(key, fallback), 0, kLargestCount);
+    return Preferences::GetIntInRange(key, fallback, 0, LargestCount);
 }
 
 void PlayerData::Int::Write(const std::string& key, int value) {
-    Preferences::SetInt(key, value);
+    Preferences::SetInt(key, std::clamp(value, 0, LargestCount));
 }
 
 float PlayerData::Float::Read(const std::string& key, float fallback) {
-    const float value = Preferences::GetFloat(key, fallback);
-    return std::isfinite(value) && value >= 0 ? value : fallback;
+    return Preferences::GetFloatInRange(key, fallback, 0, std::numeric_limits<float>::max());
 }
 
 void PlayerData::Float::Write(const std::string& key, float value) {

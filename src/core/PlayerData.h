@@ -62,6 +62,9 @@ class PlayerData {
     };
 
 public:
+    /// The most that a plain count may hold: beyond any player's reach, and small enough for two to be added. A count
+    /// is stored no higher, so that what the game writes always reads back.
+    static constexpr int LargestCount = 1'000'000'000;
     static constexpr const char* SAVED_NUMBER_OF_RUNS = "SAVEDNUMBEROFRUNS";
     static constexpr const char* FacebookLikeKey = "liktK";
     static constexpr const char* TwitterLikeKey = "likfK";

@@ -70,8 +70,7 @@ std::optional<JsonNode> ReadHouseFile(const std::filesystem::path& file) {
     std::optional<JsonNode> root = JsonNode::Parse(Files::Read(file).value_or(""));
     if (root && root->IsObject()) return root;
     if (IsReadOnly()) return std::nullopt;
-    const std::filesystem::path kept = Files::SetAside(file).value_or(file);
-    Log::Error("SaveLoadJSON: {} cannot be read; it is kept as {}", file.string(), kept.string());
+    Files::SetAside(file, "it cannot be read as JSON");
     return std::nullopt;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 #include "core/GameData.h"
@@ -65,13 +64,13 @@ bool Refused(std::string_view what, Goods goods, int amount) {
 }
 
 void Set(Goods goods, std::int64_t balance) {
-    const auto kept = static_cast<int>(std::clamp<std::int64_t>(balance, 0, std::numeric_limits<int>::max()));
+    const auto kept = static_cast<int>(std::clamp<std::int64_t>(balance, 0, PlayerData::LargestCount));
     AccountOf(goods).setHeld(kept);
     AccountOf(goods).store(kept);
 }
 
 void SetInRun(Goods goods, std::int64_t count) {
-    AccountOf(goods).setHeld(static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max())));
+    AccountOf(goods).setHeld(static_cast<int>(std::clamp<std::int64_t>(count, 0, PlayerData::LargestCount)));
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void DailyTaskManager::Load() {
     NotificationsTimeHolder = TimeOfLastCheck = StoredTime(kLastCheckKey);
     DateOfStartingTaskStreak = StoredTime("StartingDate");
     CurrentDay = Preferences::GetInt("CurrentDay");
-    SetCalendarDay(Preferences::GetInt(kCalendarDayKey, 1));
+    SetCalendarDay(Preferences::GetIntInRange(kCalendarDayKey, 1, 1, static_cast<int>(DayRewards::Current().size())));
 
     m_CurrentWord = Preferences::GetString("CurrentWord");
     m_WordLetterIndex = Preferences::GetInt("NumLetters");

@@ -148,6 +148,7 @@ TEST_F(EditorTest, ALevelThatCannotBeReadIsSetAsideRatherThanOverwritten) {
     EXPECT_TRUE(TookError("Error Loading"));
 
     ASSERT_TRUE(editor.Save(REMain::LevelDataFileName));
+    EXPECT_TRUE(TookError("the level could not be loaded"));
     EXPECT_EQ(Files::Read(tiles.string() + ".damaged"), "{\"Tiles\":[ damaged");
     EXPECT_TRUE(Parsed(Files::Read(tiles).value_or(""))["Tiles"].IsArray());
 }

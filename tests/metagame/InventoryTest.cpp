@@ -4,7 +4,7 @@ namespace {
 
 class InventoryTest : public MetagameTest {};
 
-TEST_F(InventoryTest, EachPartPicksItsOwnRuleForAPrice) {
+TEST_F(InventoryTest, EachScreenPicksItsOwnRuleForAPrice) {
     Hold(Goods::Coins, 500);
     EXPECT_TRUE(Inventory::Covers(Goods::Coins, 500, Cover::Reaching));
     EXPECT_FALSE(Inventory::Covers(Goods::Coins, 500, Cover::Exceeding));

@@ -64,6 +64,24 @@ TEST_F(Services, NotificationsOutliveARestartAndFallDueOnce) {
     DateTime::Substitute(std::nullopt);
 }
 
+// A damaged schedule or remote-configuration cache says so once, is kept for a look, and the defaults are used.
+TEST_F(Services, ADamagedScheduleOrCacheIsKeptAsideAndItsDefaultsUsed) {
+    for (const char* file : {"notifications.json", "remote-config.json"}) {
+        for (const char* damage : {R"({"channels": [{"Price": )", "[1, 2]"}) {
+            engine.reset();
+            Files::Write(DataFolder() / file, damage);
+            Restart();
+            EXPECT_TRUE(TookError(fmt::format("{} is damaged", file))) << file;
+            EXPECT_EQ(Files::Read(std::string(file) + ".damaged"), damage);
+            Files::Delete(std::string(file) + ".damaged");
+        }
+    }
+    EXPECT_THAT(Notifications::Scheduled(), IsEmpty());
+    Notifications::Schedule({});
+    Step();
+    EXPECT_TRUE(Files::Exists("notifications.json"));
+}
+
 class Remote : public EngineTest {
 protected:
     Remote() { Begin(); }

@@ -1,4 +1,11 @@
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "platform/device/DeviceServices.h"
 #include "platform/storage/FaultPoints.h"
@@ -6,12 +13,35 @@
 #include "platform/storage/Preferences.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+#include "support/OutsideFolder.h"
+#include "support/StoreShapes.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// While it lives the file cannot be written, by root too: root's right to pass over permissions is put down.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(std::filesystem::path file) : m_File(std::move(file)) {
+        chmod(m_File.c_str(), 0444);
+        syscall(SYS_capget, &m_Header, m_Before.data());
+        auto reduced = m_Before;
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &m_Header, reduced.data());
+    }
+    ~ReadOnlyFile() {
+        syscall(SYS_capset, &m_Header, m_Before.data());
+        chmod(m_File.c_str(), 0644);
+    }
+
+private:
+    std::filesystem::path m_File;
+    __user_cap_header_struct m_Header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_Before{};
+};
 
 class Storage : public EngineTest {
 protected:
@@ -43,6 +73,7 @@ TEST_F(Storage, OnlyFlushedPreferencesOutliveACrash) {
     EXPECT_EQ(Preferences::GetInt(oddKey), -7);
     EXPECT_FALSE(Preferences::HasKey("doomed"));
     EXPECT_EQ(Preferences::GetInt("digits", 5), 5) << "another kind reads as the fallback";
+    EXPECT_TRUE(TookError("\"digits\" holds no number"));
 }
 
 TEST_F(Storage, AFlushThatFailsWritesNothingAndIsMadeUpLater) {
@@ -117,6 +148,172 @@ TEST_F(Storage, AFaultPointFailsOnlyItsFileAfterTheHitsItSkipsAndKeepsTheOldCont
     FaultPoints::DisarmAll();
     EXPECT_TRUE(Files::Write("kept.json", "new"));
     EXPECT_TRUE(Preferences::Flush());
+}
+
+// Each shape on which every write would fail: an extra column that must be filled, a trigger that refuses, a view.
+TEST_F(Storage, AStoreOfAnotherShapeIsReplacedByOneThatHoldsWhatItHeld) {
+    const std::filesystem::path file = DataFolder() / "preferences.db";
+    for (const auto& [shape, why] : WrongShapes()) {
+        Preferences::SetInt("Coins", 1234);
+        Preferences::SetString("Name", "Dee");
+        ASSERT_TRUE(Preferences::Flush());
+        engine.reset();
+        RunSql(file, shape);
+        Restart();
+        EXPECT_TRUE(TookError(why + "; 2 values are carried over into a new store")) << why;
+        EXPECT_EQ(Preferences::GetInt("Coins"), 1234) << why;
+        Preferences::SetInt("Coins", 1235);
+        EXPECT_TRUE(Preferences::Flush()) << why;
+        Crash();
+        EXPECT_EQ(Preferences::GetInt("Coins"), 1235) << why;
+        EXPECT_EQ(Preferences::GetString("Name"), "Dee") << why;
+        std::filesystem::remove(DataFolder() / "preferences.db.damaged");
+    }
+}
+
+// A store that cannot be written for now is the player's all the same: it is kept, and tried again.
+TEST_F(Storage, AFullDiskOrAReadOnlyStoreIsNotSetAside) {
+    const std::filesystem::path file = DataFolder() / "preferences.db";
+    Preferences::SetInt("Coins", 1);
+    ASSERT_TRUE(Preferences::Flush());
+    const auto openAndFailToSave = [&](const auto&) {
+        engine.reset();
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("Coins"), 1);
+        Preferences::SetInt("Coins", 2);
+        Preferences::SetString("Large", tooLarge);
+        EXPECT_FALSE(Preferences::Flush());
+        EXPECT_TRUE(TookError("Cannot save the preferences"));
+        engine.reset();
+    };
+    openAndFailToSave(FullDisk(kRoom));
+    openAndFailToSave(ReadOnlyFile(file));
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Coins"), 1);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "preferences.db.damaged"));
+    Preferences::SetInt("Coins", 2);
+    EXPECT_TRUE(Preferences::Flush());
+}
+
+// A stored number just inside its range is used, zero included; just outside, or none, it reads as the fallback.
+TEST_F(Storage, ANumberOutOfItsRangeReadsAsTheFallbackWithALine) {
+    for (const auto& [stored, read] : {std::pair(-1, 7), {0, 0}, {10, 10}, {11, 7}}) {
+        Preferences::SetInt("Rung", stored);
+        EXPECT_EQ(Preferences::GetIntInRange("Rung", 7, 0, 10), read) << stored;
+        EXPECT_EQ(TookError("\"Rung\" holds"), read == 7) << stored;
+        Crash();
+    }
+    for (const float stored : {-0.5f, std::numeric_limits<float>::quiet_NaN(), INFINITY}) {
+        Preferences::SetFloat("Volume", stored);
+        EXPECT_EQ(Preferences::GetFloatInRange("Volume", 1, 0, 1), 1) << stored;
+        EXPECT_TRUE(TookError("\"Volume\" holds")) << stored;
+        Crash();
+    }
+}
+
+// Values are counted once a key, however often they are read.
+TEST_F(Storage, AValueOfTheWrongKindIsReportedOnceAKey) {
+    Preferences::SetString("Coins", "many");
+    Preferences::SetInt("Name", 3);
+    int lines = 0;
+    const Log::Listener count([&](Log::Level, std::string_view line) { lines += line.find("\"Coins\"") != line.npos; });
+    for (int read = 0; read < 3; ++read) EXPECT_EQ(Preferences::GetInt("Coins", 200), 200);
+    EXPECT_EQ(Preferences::GetString("Name", "Zubbo"), "Zubbo");
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(TookError("\"Coins\" holds no number; it reads as its default"));
+    EXPECT_TRUE(TookError("\"Name\" holds no text"));
+    EXPECT_EQ(Preferences::GetFloat("Coins", 1), 1) << "nor a float";
+}
+
+class Links : public Storage {
+protected:
+    OutsideFolder outside{DataFolder().parent_path() / "outside"};
+};
+
+// Every way that the storage layer writes, with a link where it writes: the link is read through, but nothing
+// outside the data folder changes, and a file or folder of the game's own takes the link's place.
+TEST_F(Links, NoWriteGoesThroughALinkBelowTheDataFolder) {
+    const std::filesystem::path data = DataFolder();
+    outside.LinkFile(data / "file.json", "outside");
+    outside.LinkFile(data / "draft.json.new", "outside");
+    outside.LinkFile(data / "log.jsonl", "outside");
+    outside.LinkFolder(data / "Folder");
+    outside.LinkFolder(data / "Made");
+    outside.LinkFolder(data / "Gone");
+    outside.LinkFile(data / "bad.json.damaged", "outside");
+    ASSERT_TRUE(Files::Write("bad.json", "damaged"));
+    const auto before = outside.Contents();
+
+    EXPECT_EQ(Files::Read("file.json"), "outside");
+    EXPECT_EQ(Files::Read("Folder/kept.txt"), "outside");
+    EXPECT_TRUE(Files::Write("file.json", "own"));
+    EXPECT_TRUE(Files::Write("draft.json", "own"));
+    EXPECT_TRUE(Files::Append("log.jsonl", "own"));
+    EXPECT_TRUE(Files::Write(data / "Folder/new.json", "own"));
+    EXPECT_TRUE(Files::CreateFolder("Made/Below"));
+    EXPECT_FALSE(Files::Delete("Gone/kept.txt"));
+    EXPECT_EQ(Files::SetAside("bad.json", "a test"), data / "bad.json.damaged-2");
+    EXPECT_TRUE(TookError("bad.json is damaged (a test); it is kept as bad.json.damaged-2"));
+
+    EXPECT_EQ(outside.Contents(), before);
+    for (const char* own : {"file.json", "draft.json", "log.jsonl", "Folder/new.json", "Made/Below"}) {
+        EXPECT_TRUE(IsOwn(data / own)) << own;
+    }
+    EXPECT_EQ(Files::Read("log.jsonl"), "own");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(data / "draft.json.new")));
+    EXPECT_EQ(Files::Read("bad.json.damaged-2"), "damaged");
+}
+
+// The store is copied out of a link before it is opened, and neither its journal nor the lock is written through.
+TEST_F(Links, TheStoreItsJournalAndTheLockAreFilesOfTheGamesOwn) {
+    const std::filesystem::path data = DataFolder();
+    Preferences::SetInt("Coins", 777);
+    ASSERT_TRUE(Preferences::Flush());
+    engine.reset();
+    const std::string store = Files::Read(data / "preferences.db").value();
+    std::filesystem::remove(data / "preferences.db");
+    std::filesystem::remove(data / "lock");
+    outside.LinkFile(data / "preferences.db", store);
+    outside.LinkFile(data / "preferences.db-journal", "outside");
+    outside.LinkFile(data / "lock", "outside");
+    const auto before = outside.Contents();
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Coins"), 777);
+    Preferences::SetInt("Coins", 778);
+    EXPECT_TRUE(Preferences::Flush());
+    Crash();
+    EXPECT_EQ(Preferences::GetInt("Coins"), 778);
+    EXPECT_EQ(outside.Contents(), before);
+    for (const char* own : {"preferences.db", "lock"}) EXPECT_TRUE(IsOwn(data / own)) << own;
+}
+
+// A data folder that is a link is used where it leads, and so is a folder outside it that a setting names; no file
+// of the game's in either is written through a link.
+TEST_F(Links, TheDataFolderAndAFolderOutsideItMayBeLinks) {
+    engine.reset();
+    const std::filesystem::path real = DataFolder().parent_path() / "real";
+    std::filesystem::rename(DataFolder(), real);
+    std::filesystem::create_directory_symlink(real, DataFolder());
+    Restart();
+    Preferences::SetInt("Coins", 5);
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_TRUE(Files::Write("HouseData/HouseData.json", "{}"));
+    Crash();
+    EXPECT_EQ(Preferences::GetInt("Coins"), 5);
+    EXPECT_TRUE(IsOwn(real / "HouseData/HouseData.json"));
+    EXPECT_TRUE(IsOwn(real / "preferences.db"));
+
+    const std::filesystem::path levels = DataFolder().parent_path() / "levels";
+    outside.LinkFolder(levels);
+    OutsideFolder far(DataFolder().parent_path() / "far");
+    far.LinkFile(levels / "Segments.json", "far");
+    const auto before = far.Contents();
+    EXPECT_TRUE(Files::Write(levels / "Tiles.json", "own"));
+    EXPECT_TRUE(Files::Write(levels / "Segments.json", "own"));
+    EXPECT_EQ(far.Contents(), before);
+    EXPECT_EQ(outside.Contents().at("1-levels/Tiles.json"), "own");
 }
 
 TEST_F(Storage, AFolderThatIsInUseOrUnusableIsRefused) {

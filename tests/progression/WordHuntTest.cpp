@@ -86,6 +86,7 @@ TEST_F(WordHuntTest, DamagedSavesStartANewWord) {
     EXPECT_EQ(Hunt().GetCurrentProgress(), "");
     EXPECT_EQ(std::ranges::count(DailyTaskManager::Words, Hunt().GetCurrentWord()), 1);
     EXPECT_EQ(Hunt().TotalDaysPlayed, 1);
+    EXPECT_TRUE(TookError("\"TotalDaysPlayed\" holds -3, out of its range 1 to 30"));
     EXPECT_EQ(PlayerData::Coins(), 200);
 }
 

@@ -168,7 +168,7 @@ TEST_F(RunLifeTest, TheTrackMovesBackWithoutAJoltJustAfterItWasRebuilt) {
     EXPECT_LT(GameData::PlayerPosition.z, 100);
 }
 
-TEST_F(RunLifeTest, AbsurdStoredCountsNeitherOverflowNorGoNegative) {
+TEST_F(RunLifeTest, AbsurdStoredCountsReadAsTheirDefaultsWithALineEach) {
     for (const char* key : {"Coins", "TotalCoins", "TimesPlayed", "Char1Runs"}) Preferences::SetInt(key, INT_MAX);
     Preferences::SetInt("Helmet", INT_MIN);
     Preferences::SetFloat("Sound", INFINITY);
@@ -176,10 +176,14 @@ TEST_F(RunLifeTest, AbsurdStoredCountsNeitherOverflowNorGoNegative) {
     GameData::AddCoinsToRun(30);
     Runner().SendToDeathMenu();
 
-    for (const char* key : {"Coins", "TotalCoins", "TimesPlayed", "Char1Runs"})
-        EXPECT_GT(Preferences::GetInt(key), 1'000'000) << key;
-    EXPECT_EQ(GameData::HelmetQuantity(), 0);
+    EXPECT_EQ(Preferences::GetInt("Coins"), 230);
+    EXPECT_EQ(Preferences::GetInt("TotalCoins"), 30);
+    EXPECT_EQ(Preferences::GetInt("Char1Runs"), 1);
+    EXPECT_EQ(GameData::HelmetQuantity(), 6);
     EXPECT_EQ(GameData::OptionSoundVolume, 1);
+    for (const char* key :
+         {"\"Coins\"", "\"TotalCoins\"", "\"TimesPlayed\"", "\"Char1Runs\"", "\"Helmet\"", "\"Sound\""})
+        EXPECT_TRUE(TookError(key)) << key;
 }
 
 }  // namespace

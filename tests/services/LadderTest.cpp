@@ -40,6 +40,7 @@ TEST_F(AdvertLadder, ResumesFromTheStoredRungUnlessTheGameWasLeftBeforeThree) {
         Launch();
         EXPECT_EQ(Menus().m_MenuMain2->mvAdRewards->adNumber, start.rung) << start.left << ' ' << start.stored;
     }
+    EXPECT_TRUE(TookError("\"MVAdRewardsAdNumber\" holds 99"));
 }
 
 class PlayTimeLadder : public ServicesTest {
@@ -84,6 +85,7 @@ TEST_F(PlayTimeLadder, StartsAgainAfterFourHoursOfRestOrOnANewDay) {
         EXPECT_EQ(MVTimedRewards::Instance->currentReward, start.rung) << start.stored << ' ' << start.hoursAway;
         EXPECT_GE(MVTimedRewards::Instance->resetTimer, 0) << "a clock set back must not lengthen the rest";
     }
+    EXPECT_TRUE(TookError("\"CurrentReward\" holds -3"));
 }
 
 using CollectableRun = ServicesTest;

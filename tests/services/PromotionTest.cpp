@@ -94,6 +94,14 @@ TEST_F(HouseAdverts, AMalformedListKeepsTheGoodCacheAndStopsNothing) {
     EXPECT_TRUE(manager.GetAdvertAtSlot("later"));
 }
 
+TEST_F(HouseAdverts, ADamagedCacheIsKeptAsideAndShowsNothing) {
+    Files::Write("HouseAds/advertCache.xml", "<list><ad slotid='good'/><ad slotid='cut");
+    manager.LoadXmlFromCache();
+    EXPECT_TRUE(TookError("advertCache.xml is damaged"));
+    EXPECT_TRUE(Files::Exists("HouseAds/advertCache.xml.damaged"));
+    EXPECT_FALSE(manager.GetAdvertAtSlot("good", true));
+}
+
 TEST_F(HouseAdverts, HostileEntriesNeitherLeaveTheCacheNorHoldUpTheRest) {
     server.On("/junk", {.body = "no picture"});
     Files::Write("HouseAds/thin1.png", Bitmap(20, 300).EncodePng());
@@ -179,6 +187,8 @@ TEST_F(MoreGames, ADownloadReplacesTheEntriesUnlessItIsMalformed) {
     Files::Write(kCache, "not JSON");
     CreateScreen();
     EXPECT_TRUE(screen->emptyNotice->IsActive());
+    EXPECT_TRUE(TookError("moreGames.json is damaged"));
+    EXPECT_EQ(Files::Read(std::string(kCache) + ".damaged"), "not JSON");
     Download(List({"a", "b", "c"}));
     Download(List({"a", "b"}));
     EXPECT_THAT(Entries(), SizeIs(2));

@@ -1,7 +1,6 @@
 #include "editor/storage/RELevelFiles.h"
 
 #include "core/helpers/DWFile.h"
-#include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/config/Settings.h"
 #include "platform/storage/Files.h"
@@ -44,8 +43,7 @@ bool Write(std::string_view base, File file, std::string text) {
 void SetLevelAside() {
     for (const File file : {File::Tiles, File::Segments}) {
         const std::filesystem::path saved = Folder() / DiskName(file);
-        const auto kept = Files::Exists(saved) ? Files::SetAside(saved) : std::nullopt;
-        if (kept) Log::Warning("{} had not been loaded; it is kept as {}", saved.string(), kept->filename().string());
+        if (Files::Exists(saved)) Files::SetAside(saved, "the level could not be loaded");
     }
 }
 

@@ -149,7 +149,11 @@ void RemoteConfig::Override(std::string_view key, std::string_view value) {
 
 void RemoteConfig::Open() {
     state = {};
-    UseValues(JsonNode::Parse(Files::Read(kActivatedFile).value_or("")).value_or(JsonNode()));
+    if (!Files::Exists(kActivatedFile)) return UseValues({});
+    const std::optional<JsonNode> cached = JsonNode::Parse(Files::Read(kActivatedFile).value_or(""));
+    if (cached && cached->IsObject()) return UseValues(*cached);
+    Files::SetAside(kActivatedFile, "it cannot be read as a JSON object; the defaults are used");
+    UseValues({});
 }
 
 void RemoteConfig::Poll() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/base/Log.h"
 #include "platform/config/Settings.h"
 #include "platform/storage/Files.h"
 #include "platform/text/JsonNode.h"
@@ -138,8 +137,13 @@ std::optional<std::string> Notifications::LaunchChannel() {
 
 void Notifications::Open() {
     state = {};
-    const auto json = JsonNode::Parse(Files::Read(kFile).value_or("{}"));
-    if (!json) return Log::Warning("{} is damaged; the schedule starts empty", Files::Resolve(kFile).string());
+    if (!Files::Exists(kFile)) return;
+    const auto json = JsonNode::Parse(Files::Read(kFile).value_or(""));
+    // Kept aside, so that the next save does not overwrite what may still be looked into.
+    if (!json || !json->IsObject()) {
+        Files::SetAside(kFile, "it cannot be read as a JSON object; the schedule starts empty");
+        return;
+    }
     for (const JsonNode& channel : (*json)["channels"]) state.channels.push_back(ReadChannel(channel));
     for (const JsonNode& notification : (*json)["scheduled"]) state.scheduled.push_back(ReadNotification(notification));
 }

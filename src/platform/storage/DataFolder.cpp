@@ -10,6 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/storage/Files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,7 +39,7 @@ DataFolder::DataFolder(const fs::path& folder) {
     fs::create_directories(path, error);
     if (error) throw Unusable(path, error.message());
 
-    m_Lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    m_Lock = Files::OpenForWriting(path / "lock", O_RDWR | O_CREAT);
     if (m_Lock < 0) throw Unusable(path, std::strerror(errno));
     if (flock(m_Lock, LOCK_EX | LOCK_NB) != 0) {
         const std::string why = errno == EWOULDBLOCK ? "another copy of the game is using it" : std::strerror(errno);

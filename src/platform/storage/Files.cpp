@@ -1,11 +1,13 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/base/Log.h"
@@ -16,15 +18,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// An open file. Every operation fails, with errno set, when it could not be opened.
+/// An open file or folder. Every operation fails, with errno set, when it could not be opened.
 class Descriptor {
 public:
+    explicit Descriptor(int descriptor = -1) : m_Descriptor(descriptor) {}
     Descriptor(const fs::path& path, int flags) : m_Descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
     ~Descriptor() {
         if (m_Descriptor >= 0) close(m_Descriptor);
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : m_Descriptor(std::exchange(other.m_Descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(m_Descriptor, other.m_Descriptor);
+        return *this;
+    }
+
+    bool IsOpen() const { return m_Descriptor >= 0; }
+    int Get() const { return m_Descriptor; }
+    int Release() { return std::exchange(m_Descriptor, -1); }
 
     bool Write(std::string_view bytes) const {
         if (m_Descriptor < 0) return false;
@@ -55,6 +65,93 @@ private:
 bool WriteFailed(const fs::path& file) {
     Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
     return false;
+}
+
+bool IsLink(int folder, const std::string& name) {
+    struct stat status {};
+    return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+}
+
+/// Takes away a link that stands where the game keeps a file or folder of its own. What the link points at is left
+/// alone: nothing outside the data folder is written through one.
+bool RemoveLink(int folder, const std::string& name, const fs::path& shown, std::string_view what) {
+    if (!IsLink(folder, name) || unlinkat(folder, name.c_str(), 0) != 0) return false;
+    Log::Warning("{} was a link; a {} of the game's own takes its place", shown.string(), what);
+    return true;
+}
+
+/// Where a file lies: its folder, reached without following links below the data folder, and its name there.
+struct Place {
+    Descriptor folder;
+    std::string name;
+    fs::path shown;
+};
+
+/// The part of `target` below the data folder; empty when it lies elsewhere.
+fs::path BelowDataFolder(const fs::path& target) {
+    if (Files::DataFolder().empty()) return {};
+    fs::path root = Files::DataFolder().lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();
+    const fs::path below = target.lexically_relative(root);
+    return below.empty() || *below.begin() == ".." ? fs::path() : below;
+}
+
+Descriptor OpenChild(const Descriptor& parent, const std::string& name, bool create, const fs::path& shown) {
+    constexpr int kFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    Descriptor child(openat(parent.Get(), name.c_str(), kFolder));
+    if (child.IsOpen() || !create) return child;
+    if (errno == ELOOP || errno == ENOTDIR) RemoveLink(parent.Get(), name, shown, "folder");
+    if (mkdirat(parent.Get(), name.c_str(), 0755) != 0 && errno != EEXIST) return Descriptor();
+    return Descriptor(openat(parent.Get(), name.c_str(), kFolder));
+}
+
+/// Opens a folder. Below the data folder no link is followed: with `create`, missing folders are made and links
+/// replaced by folders. The data folder itself, and a folder outside it, may be reached through links.
+Descriptor OpenFolder(const fs::path& folder, bool create) {
+    const fs::path target = fs::absolute(Files::Resolve(folder)).lexically_normal();
+    const fs::path below = BelowDataFolder(target);
+    const fs::path root = below.empty() ? target : Files::DataFolder();
+    std::error_code error;
+    if (create) fs::create_directories(root, error);
+
+    Descriptor current(root, O_RDONLY | O_DIRECTORY);
+    fs::path reached = root;
+    for (const fs::path& step : below) {
+        if (!current.IsOpen()) break;
+        if (step.empty() || step == ".") continue;
+        reached /= step;
+        current = OpenChild(current, step.string(), create, reached);
+    }
+    return current;
+}
+
+std::optional<Place> Locate(const fs::path& file, bool create) {
+    const fs::path target = fs::absolute(Files::Resolve(file)).lexically_normal();
+    if (!target.has_filename()) return std::nullopt;
+    Descriptor folder = OpenFolder(target.parent_path(), create);
+    if (!folder.IsOpen()) return std::nullopt;
+    return Place{std::move(folder), target.filename().string(), target};
+}
+
+/// Opens a file in an open folder for writing, never through a link: a link there is taken away first.
+Descriptor OpenIn(int folder, const std::string& name, const fs::path& shown, int flags) {
+    flags |= O_NOFOLLOW | O_CLOEXEC;
+    Descriptor file(openat(folder, name.c_str(), flags, 0644));
+    if (file.IsOpen() || errno != ELOOP || !RemoveLink(folder, name, shown, "file")) return file;
+    return Descriptor(openat(folder, name.c_str(), flags, 0644));
+}
+
+/// Renames within one folder unless the new name is taken. EEXIST when it is.
+bool RenameUnlessTaken(int folder, const std::string& from, const std::string& to) {
+    if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    // A file system that cannot rename so: look first.
+    struct stat status {};
+    if (fstatat(folder, to.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return renameat(folder, from.c_str(), folder, to.c_str()) == 0;
 }
 
 }  // namespace
@@ -92,51 +189,64 @@ std::vector<fs::path> Files::List(const Path& folder) {
     return files;
 }
 
+int Files::OpenForWriting(const Path& file, int flags) {
+    const std::optional<Place> place = Locate(file, true);
+    return place ? OpenIn(place->folder.Get(), place->name, place->shown, flags).Release() : -1;
+}
+
 bool Files::Write(const Path& file, std::string_view contents) {
     const Path target = fs::absolute(Resolve(file));
-    if (!CreateFolder(target.parent_path())) return false;
+    const std::optional<Place> place = Locate(file, true);
+    if (!place) return WriteFailed(target);
 
-    const Path draft = Path(target) += ".new";
-    const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    // A draft left by an earlier failure, or put there, is never written through.
+    const std::string draft = place->name + ".new";
+    const int folder = place->folder.Get();
+    unlinkat(folder, draft.c_str(), 0);
+    const Descriptor out = OpenIn(folder, draft, Path(target) += ".new", O_WRONLY | O_CREAT | O_EXCL);
     if (FaultPoints::Hit(FaultPoints::kFileWrite, target) || !out.Write(contents) || !out.Sync() ||
-        FaultPoints::Hit(FaultPoints::kFileRename, target) || rename(draft.c_str(), target.c_str()) != 0) {
+        FaultPoints::Hit(FaultPoints::kFileRename, target) ||
+        renameat(folder, draft.c_str(), folder, place->name.c_str()) != 0) {
         WriteFailed(target);
-        unlink(draft.c_str());
+        unlinkat(folder, draft.c_str(), 0);
         return false;
     }
     // Until the folder is synced the rename may not outlast a power cut, so the caller must not count on the new
     // contents, though they stand. A file system that cannot sync a folder (EINVAL) offers no more than this.
-    const bool synced = !FaultPoints::Hit(FaultPoints::kFolderSync, target) &&
-                        (Descriptor(target.parent_path(), O_RDONLY | O_DIRECTORY).Sync() || errno == EINVAL);
+    const bool synced =
+        !FaultPoints::Hit(FaultPoints::kFolderSync, target) && (place->folder.Sync() || errno == EINVAL);
     return synced || WriteFailed(target);
 }
 
 bool Files::Append(const Path& file, std::string_view contents) {
-    const Path target = fs::absolute(Resolve(file));
-    if (!CreateFolder(target.parent_path())) return false;
-    const Descriptor out(target, O_WRONLY | O_CREAT | O_APPEND);
-    return out.Write(contents) || WriteFailed(target);
+    const Descriptor out(OpenForWriting(file, O_WRONLY | O_CREAT | O_APPEND));
+    return out.Write(contents) || WriteFailed(fs::absolute(Resolve(file)));
 }
 
 bool Files::CreateFolder(const Path& folder) {
-    std::error_code error;
-    fs::create_directories(Resolve(folder), error);
-    if (error) Log::Error("Cannot create the folder {}: {}", Resolve(folder).string(), error.message());
-    return !error;
+    if (OpenFolder(folder, true).IsOpen()) return true;
+    Log::Error("Cannot create the folder {}: {}", Resolve(folder).string(), std::strerror(errno));
+    return false;
 }
 
 bool Files::Delete(const Path& file) {
-    return unlink(Resolve(file).c_str()) == 0;
+    const std::optional<Place> place = Locate(file, false);
+    return place && unlinkat(place->folder.Get(), place->name.c_str(), 0) == 0;
 }
 
-std::optional<fs::path> Files::SetAside(const Path& file) {
-    const Path source = Resolve(file);
-    std::error_code error;
-    Path aside = Path(source) += ".damaged";
-    for (int n = 2; fs::exists(aside, error); ++n) aside = Path(source) += fmt::format(".damaged-{}", n);
-
-    fs::rename(source, aside, error);
-    if (!error) return aside;
-    Log::Error("Cannot set {} aside: {}", source.string(), error.message());
+std::optional<fs::path> Files::SetAside(const Path& file, std::string_view why) {
+    const std::optional<Place> place = Locate(file, false);
+    const Path source = fs::absolute(Resolve(file));
+    std::string aside = place ? place->name + ".damaged" : std::string();
+    for (int n = 2; place; ++n) {
+        // No rename ever replaces a file that is already kept aside.
+        if (RenameUnlessTaken(place->folder.Get(), place->name, aside)) {
+            Log::Error("{} is damaged ({}); it is kept as {}", source.string(), why, aside);
+            return source.parent_path() / aside;
+        }
+        if (errno != EEXIST) break;
+        aside = fmt::format("{}.damaged-{}", place->name, n);
+    }
+    Log::Error("{} is damaged ({}) and cannot be set aside: {}", source.string(), why, std::strerror(errno));
     return std::nullopt;
 }

@@ -7,6 +7,9 @@
 #include <vector>
 
 /// The player's files. A relative path lies inside the data folder. Contents are bytes, text or not. Nothing throws.
+/// Reads follow links. Writes never do below the data folder: a link where the game writes a file or folder of its
+/// own is taken away, with a line, and a file or folder of its own takes its place, so that nothing outside changes.
+/// The data folder itself, and a folder outside it that a setting names, may be links.
 class Files {
 public:
     using Path = std::filesystem::path;
@@ -22,6 +25,9 @@ public:
     /// The files directly inside a folder, as full paths sorted by name.
     static std::vector<Path> List(const Path& folder);
 
+    /// Opens a file for writing with the open(2) `flags`, creating its folder, never through a link. A descriptor
+    /// that the caller closes, or -1 with errno set.
+    static int OpenForWriting(const Path& file, int flags);
     /// Replaces the file in one step, creating its folder. A failure is logged and keeps the old contents, but for one
     /// to sync the folder after the rename, which leaves the new contents in place without the promise that they last.
     static bool Write(const Path& file, std::string_view contents);
@@ -29,5 +35,6 @@ public:
     static bool CreateFolder(const Path& folder);
     static bool Delete(const Path& file);
     /// Renames a damaged file to an unused "NAME.damaged[-N]", so that nothing overwrites it, and gives that path.
-    static std::optional<Path> SetAside(const Path& file);
+    /// Logs one line naming the file, `why` (a short reason, "not JSON") and where it is kept.
+    static std::optional<Path> SetAside(const Path& file, std::string_view why);
 };

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "platform/base/Log.h"
@@ -10,6 +13,14 @@
 #include "platform/storage/Files.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+/// The one shape of the store that every write is sure to work on, as SQLite keeps its definition.
+constexpr const char* kShape = "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+constexpr const char* kCreate = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+/// The files that SQLite keeps beside the store.
+constexpr std::array kCompanions = {"-journal", "-wal", "-shm"};
 
 struct DatabaseError : std::runtime_error {
     DatabaseError(int resultCode, const char* message) : std::runtime_error(message), code(resultCode) {}
@@ -23,14 +34,44 @@ struct DatabaseError : std::runtime_error {
 /// The store's file: one table, in which a value's SQLite type is its kind. Failures throw DatabaseError.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file) {
+    explicit Database(const fs::path& file) {
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open(file.c_str(), &opened);
+        // Neither the store nor its journal is ever opened through a link.
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+        const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
         m_Connection.reset(opened);
         Check(result);
-        Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        Execute(kCreate);
         const Statement check = Prepare("PRAGMA quick_check(1)");
         if (!Step(check) || Text(check, 0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "its integrity check failed");
+    }
+
+    /// What keeps writes from working on the store: another table, a view, a trigger. None when it has our shape.
+    std::optional<std::string> WrongShape() {
+        const Statement rows = Prepare(
+            "SELECT type, sql FROM sqlite_schema WHERE tbl_name = 'preferences' COLLATE NOCASE "
+            "OR name = 'preferences' COLLATE NOCASE");
+        std::optional<std::string> wrong;
+        int count = 0;
+        while (Step(rows)) {
+            const std::string type = Text(rows, 0);
+            ++count;
+            if (type == "table" && Text(rows, 1) == kShape) continue;
+            wrong = type == "table"  ? "its table has another shape"
+                    : type == "view" ? "its table is a view"
+                                     : fmt::format("it has {} {} on its table", type == "index" ? "an" : "a", type);
+        }
+        if (!wrong && count != 1) wrong = "its table is missing";
+        return wrong;
+    }
+
+    /// Every row that can be read, none when none can.
+    Preferences::Table ReadWhatCan() {
+        try {
+            return ReadAll();
+        } catch (const DatabaseError&) {
+            return {};
+        }
     }
 
     Preferences::Table ReadAll() {
@@ -120,7 +161,10 @@ int writes = 0;
 template <class T>
 const T* Find(std::string_view key) {
     const auto found = values.find(key);
-    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == values.end()) return nullptr;
+    const T* held = std::get_if<T>(&found->second);
+    if (!held) Preferences::ReportDamage(key, std::is_same_v<T, std::string> ? "holds no text" : "holds no number");
+    return held;
 }
 
 void Set(std::string_view key, Preferences::Value value) {
@@ -135,10 +179,44 @@ void Set(std::string_view key, Preferences::Value value) {
     if (!changedKeys.contains(key)) changedKeys.emplace(key);
 }
 
-void Load(const std::filesystem::path& file) {
+/// Values read from a file that the game keeps are damaged: they read as the default, and this says so once a key.
+std::set<std::string, std::less<>> reportedKeys;
+
+void Load(const fs::path& file) {
     auto opened = std::make_unique<Database>(file);
-    values = opened->ReadAll();
-    database = std::move(opened);
+    const std::optional<std::string> wrong = opened->WrongShape();
+    if (!wrong) {
+        values = opened->ReadAll();
+        database = std::move(opened);
+        return;
+    }
+    // A store that opens but refuses every write would lose all progress: start a new one with what can be read.
+    Preferences::Table carried = opened->ReadWhatCan();
+    opened.reset();
+    const std::string why = fmt::format("{}; {} values are carried over into a new store", *wrong, carried.size());
+    if (!Files::SetAside(file, why)) throw DatabaseError(SQLITE_CANTOPEN, "it cannot be set aside");
+    database = std::make_unique<Database>(file);
+    values = std::move(carried);
+    for (const auto& [key, value] : values) changedKeys.insert(key);
+    Preferences::Flush();
+}
+
+void RemoveLink(const fs::path& file, std::string_view instead) {
+    std::error_code error;
+    if (!fs::is_symlink(file, error)) return;
+    const std::optional<std::string> contents = instead.empty() ? std::nullopt : Files::Read(file);
+    if (contents ? !Files::Write(file, *contents) : !Files::Delete(file)) return;
+    Log::Warning("{} was a link; {}", file.string(), contents ? instead : "it is removed");
+}
+
+/// The store as a file of the game's own: the data folder may be a link, the store and its journal may not.
+fs::path OwnStore(const fs::path& file) {
+    std::error_code error;
+    const fs::path folder = fs::canonical(file.parent_path(), error);
+    const fs::path store = error ? file : folder / file.filename();
+    RemoveLink(store, "what it held is copied into a file of the game's own");
+    for (const char* companion : kCompanions) RemoveLink(fs::path(store) += companion, {});
+    return store;
 }
 
 }  // namespace
@@ -156,6 +234,25 @@ float Preferences::GetFloat(std::string_view key, float fallback) {
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
     const std::string* value = Find<std::string>(key);
     return value ? *value : std::string(fallback);
+}
+
+namespace {
+
+template <class Number>
+Number InRange(std::string_view key, Number value, Number fallback, Number lowest, Number highest) {
+    if (value >= lowest && value <= highest) return value;
+    Preferences::ReportDamage(key, fmt::format("holds {}, out of its range {} to {}", value, lowest, highest));
+    return fallback;
+}
+
+}  // namespace
+
+int Preferences::GetIntInRange(std::string_view key, int fallback, int lowest, int highest) {
+    return InRange(key, GetInt(key, fallback), fallback, lowest, highest);
+}
+
+float Preferences::GetFloatInRange(std::string_view key, float fallback, float lowest, float highest) {
+    return InRange(key, GetFloat(key, fallback), fallback, lowest, highest);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
@@ -217,16 +314,21 @@ void Preferences::Restore(Snapshot snapshot) {
     changedKeys = std::move(snapshot.changed);
 }
 
-void Preferences::Open(const std::filesystem::path& file) {
+void Preferences::ReportDamage(std::string_view key, std::string_view why) {
+    if (reportedKeys.contains(key)) return;
+    reportedKeys.emplace(key);
+    Log::Error("The preference \"{}\" {}; it reads as its default", key, why);
+}
+
+void Preferences::Open(const fs::path& file) {
     Close();
+    const fs::path store = OwnStore(file);
     try {
-        Load(file);
+        Load(store);
     } catch (const DatabaseError& error) {
-        const auto aside = error.MeansDamage() ? Files::SetAside(file) : std::nullopt;
+        const auto aside = error.MeansDamage() ? Files::SetAside(store, error.what()) : std::nullopt;
         if (!aside) throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
-        Log::Error("The preference file {} is damaged ({}); it is kept as {}", file.string(), error.what(),
-                   aside->filename().string());
-        Load(file);
+        Load(store);
     }
 }
 
@@ -234,4 +336,5 @@ void Preferences::Close() {
     database.reset();
     values.clear();
     changedKeys.clear();
+    reportedKeys.clear();
 }

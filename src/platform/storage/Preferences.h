@@ -8,7 +8,7 @@
 #include <variant>
 
 /// The key-value store that holds the player's progress. Reads and writes touch memory only; Flush makes them last.
-/// A key holds one value of one kind: reading it as another kind gives the fallback.
+/// A key holds one value of one kind: reading it as another kind gives the fallback, with a line.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -22,6 +22,9 @@ public:
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
+    /// A stored number outside lowest..highest is damaged: it reads as the fallback, with a line once a key.
+    static int GetIntInRange(std::string_view key, int fallback, int lowest, int highest);
+    static float GetFloatInRange(std::string_view key, float fallback, float lowest, float highest);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
 
     static void SetInt(std::string_view key, int value);
@@ -32,6 +35,10 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static const Table& All();
+
+    /// Logs, once a key in a launch, that a stored value is damaged (`why`: "holds no number") and reads as its
+    /// default. Reading a key as another kind than it holds reports so itself.
+    static void ReportDamage(std::string_view key, std::string_view why);
 
     /// Writes every change since the last flush, all or nothing. A failure is logged, leaves the file as it was and
     /// keeps the changes for the next flush.
@@ -44,7 +51,9 @@ public:
     static Snapshot Keep();
     static void Restore(Snapshot snapshot);
 
-    /// Loads the store. A damaged file is set aside, with an error logged, and the store starts empty.
+    /// Loads the store. A damaged file is set aside, with an error logged, and the store starts empty. A store of
+    /// another shape, on which writes could fail, is set aside too, and what can be read is carried over into a new
+    /// one. A store or journal that is a link is replaced by a file of the game's own first.
     /// Throws std::runtime_error when no store can be kept there.
     static void Open(const std::filesystem::path& file);
     /// Forgets everything, without flushing.

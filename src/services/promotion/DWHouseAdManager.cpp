@@ -84,7 +84,11 @@ void DWHouseAdManager::GetXMLFromServer(bool force) {
 }
 
 void DWHouseAdManager::LoadXmlFromCache() {
-    m_XmlSrc = Files::Read(CacheFile()).value_or(m_XmlSrc);
+    if (const std::optional<std::string> cached = Files::Read(CacheFile())) {
+        // A damaged cache is kept for a look rather than shown in part, and the next download replaces it.
+        const std::string fault = ReadList(*cached).fault;
+        fault.empty() ? void(m_XmlSrc = *cached) : void(Files::SetAside(CacheFile(), fault));
+    }
     if (m_XmlSrc.empty()) return Log::Info("DWHouseAdManager: XML Cache Not Found.");
     ParseXmlFile();
     AdvertDataUpdated();

@@ -87,7 +87,11 @@ Routine MorvanixMoreGamesManager::PeriodicallyTryGettingJSON() {
 }
 
 void MorvanixMoreGamesManager::LoadFromCache() {
-    adString = Files::Read(CacheFile()).value_or(adString);
+    if (const std::optional<std::string> cached = Files::Read(CacheFile())) {
+        // A damaged cache is kept for a look, and the next download replaces it.
+        JsonNode::Parse(*cached) ? void(adString = *cached)
+                                 : void(Files::SetAside(CacheFile(), "it cannot be read as JSON"));
+    }
     if (adString.empty()) return Log::Info("MVMGManager: JSON Cache Not Found");
     SetUp();
     for (const DWHouseAdPtr& advert : std::vector(adverts)) AdvertImageDownloaded(advert->slotId);

@@ -85,9 +85,8 @@ void MVAdRewards::SaveData() {
 
 void MVAdRewards::WhenCreated() {
     if (std::ssize(rewards) <= kRepeatFromRung) Log::Error("The advert ladder needs {} rungs", kRepeatFromRung + 1);
-    const int stored = Preferences::GetInt(kRungKey);
-    const bool usable = stored >= 0 && stored < std::ssize(rewards);
-    adNumber = usable && !ResetHourPassedWhileAway() ? stored : 0;
+    const int stored = Preferences::GetIntInRange(kRungKey, 0, 0, static_cast<int>(std::ssize(rewards)) - 1);
+    adNumber = ResetHourPassedWhileAway() ? 0 : stored;
     SetIcon();
 }
 

@@ -83,8 +83,7 @@ void MVTimedRewards::SaveData() {
 
 void MVTimedRewards::WhenCreated() {
     Instance = this;
-    currentReward = Preferences::GetInt(kRungKey);
-    if (currentReward < 0 || currentReward > std::ssize(timedRewards)) currentReward = 0;
+    currentReward = Preferences::GetIntInRange(kRungKey, 0, 0, static_cast<int>(std::ssize(timedRewards)));
     for (int rung = 0; rung < currentReward; ++rung) timedRewards[rung].given = true;
 
     timer = Preferences::GetFloat(kTimerKey);
