@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,11 @@ public:
     bool activeInScene = false;
 
 private:
+    friend class PoolingManager;
+
     Ref<SceneObject> m_CachedGameObject;
+    /// Its place in its pool's list.
+    std::size_t m_Slot = 0;
 };
 
 using ManagedObjectPtr = std::shared_ptr<DWManagedGameObject>;

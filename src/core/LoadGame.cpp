@@ -85,56 +85,81 @@ void LoadGame::FetchComplete(const RemoteConfig::FetchInfo& fetch) {
 }
 
 void LoadGame::InstallRemoteDefaults() {
-    RemoteConfig::SetDefaults({
-        {"GameplayTimeBetweenInterstitials_Seconds", 60.f},
+    RemoteConfig::SetDefaults(RemoteDefaults());
+}
+
+const std::vector<RemoteConfig::Tuning>& LoadGame::RemoteDefaults() {
+    // Ranges are what the game can sensibly run on: a count of deaths up to kMostDeaths, a chance in percent, an
+    // amount that cannot take from the player. Where a sign names a currency or is dropped, both signs are in range:
+    // a house's prices (its third list, in gems, is written negative), the second chest price, a day reward (the
+    // sign names its currency) and a character's price (a negative one is in keys).
+    constexpr double kMostCoins = 1'000'000;
+    constexpr double kMostGems = 10'000;
+    constexpr double kMostDeaths = 1'000;
+    constexpr double kHour = 3'600;
+    constexpr double kDay = 86'400;
+    constexpr double kWeek = 7 * kDay;
+    constexpr double kWeekInMinutes = kWeek / 60;
+    constexpr RemoteConfig::Range kCoinPrices{-kMostCoins, kMostCoins};
+    constexpr RemoteConfig::Range kGemPrices{-kMostGems, kMostGems};
+    constexpr RemoteConfig::Range kDeaths{0, kMostDeaths};
+    constexpr RemoteConfig::Range kPercent{0, 100};
+    // The price list is padded with two digits at each end ("0050000" ... "15000000"), so a price has up to eight.
+    constexpr RemoteConfig::Range kCharacterPrices{-kMostGems, 99'999'999};
+    constexpr RemoteConfig::Range kSwitch{0, 1};
+    static const std::vector<RemoteConfig::Tuning> defaults{
+        {"GameplayTimeBetweenInterstitials_Seconds", 60.f, {{0, kHour}}},
         // The prices of an upgrade's five steps; negative ones are in gems.
-        {"ParkHouseUpgrade_1", "100,200,300,400,500"},
-        {"ParkHouseUpgrade_2", "100,150,250,350,450"},
-        {"FutureHouseUpgrade_1", "450,650,790,1250,1650"},
-        {"FutureHouseUpgrade_2", "550,850,1250,1400,2450"},
-        {"FutureHouseUpgrade_3", "-5,-10,-15,-20,-25"},
-        {"WildWestHouseUpgrade_1", "1000,1750,2900,4100,5500"},
-        {"WildWestHouseUpgrade_2", "750,1650,2700,3950,5450"},
-        {"WildWestHouseUpgrade_3", "-10,-20,-30,-40,-50"},
-        {"ArcticHouseUpgrade_1", "1500,3200,4500,5900,7350"},
-        {"ArcticHouseUpgrade_2", "950,2950,4150,5850,6900"},
-        {"ArcticHouseUpgrade_3", "-18,-30,-40,-50,-60"},
-        {"IslandHouseUpgrade_1", "1650,3200,4500,5900,8650"},
-        {"IslandHouseUpgrade_2", "950,2950,4150,5850,8900"},
-        {"IslandHouseUpgrade_3", "-20,-35,-50,-65,-80"},
-        {"CharacterPrices", "0050000,100000,125000,15000000"},
-        {"MinSpeed", 0.375f},
-        {"MaxSpeed", 0.6f},
-        {"MaxSpeedTime", 120},
-        {"DailyWordTime", 600},
-        {"ChestCardSpawnTime", 120},
-        {"AreaTransitionChanceBasic", 15},
-        {"AreaTransitionChanceOther", 10},
-        {"ChestPrices", "10000,-90"},
-        {"ChestOpenTime", 240},
-        {"ChestVideoAllowance", 4},
-        {"ChestVideoDelay", 300},
-        {"ChestSkipCost", 40},
-        {"NewRateMeDeath", "2,5"},
-        {"RateGameDeath", 3},
-        {"HouseTutorialDeath", 2},
-        {"ChestTutorialDeath", 3},
-        {"FreeCoinsVideoAmount", 1000},
-        {"FreeGemsVideoAmount", 1},
-        {"FirstAdDeath", 2},
-        {"AdFreq", 60},
-        {"AdCooldown", 60},
-        {"GlobalPowerupChance", 15},
-        {"DeathsBeforeCharSelect", 3},
-        {"WordHuntDayCount", 29},
-        {"WordHuntDayRewards", DefaultWordHuntDayRewards},
-        {"AgePage", 0},
-        {"TutorialVersion", 0},
-        {"MenuTutorialVersion", 0},
-        {"FirstReviveDeath", 0},
-        {"AdvertAppId", 0},
-        {"CameraPerspective", 0},
-        {"free_chest_promo", 0},
-        {"ShortTutorial", 0},
-    });
+        {"ParkHouseUpgrade_1", "100,200,300,400,500", {kCoinPrices}},
+        {"ParkHouseUpgrade_2", "100,150,250,350,450", {kCoinPrices}},
+        {"FutureHouseUpgrade_1", "450,650,790,1250,1650", {kCoinPrices}},
+        {"FutureHouseUpgrade_2", "550,850,1250,1400,2450", {kCoinPrices}},
+        {"FutureHouseUpgrade_3", "-5,-10,-15,-20,-25", {kGemPrices}},
+        {"WildWestHouseUpgrade_1", "1000,1750,2900,4100,5500", {kCoinPrices}},
+        {"WildWestHouseUpgrade_2", "750,1650,2700,3950,5450", {kCoinPrices}},
+        {"WildWestHouseUpgrade_3", "-10,-20,-30,-40,-50", {kGemPrices}},
+        {"ArcticHouseUpgrade_1", "1500,3200,4500,5900,7350", {kCoinPrices}},
+        {"ArcticHouseUpgrade_2", "950,2950,4150,5850,6900", {kCoinPrices}},
+        {"ArcticHouseUpgrade_3", "-18,-30,-40,-50,-60", {kGemPrices}},
+        {"IslandHouseUpgrade_1", "1650,3200,4500,5900,8650", {kCoinPrices}},
+        {"IslandHouseUpgrade_2", "950,2950,4150,5850,8900", {kCoinPrices}},
+        {"IslandHouseUpgrade_3", "-20,-35,-50,-65,-80", {kGemPrices}},
+        {"CharacterPrices", "0050000,100000,125000,15000000", {kCharacterPrices}},
+        {"MinSpeed", 0.375f, {{0.1, 2}}},
+        {"MaxSpeed", 0.6f, {{0.1, 2}}},
+        {"MaxSpeedTime", 120, {{1, kHour}}},
+        // Seconds of running before the letters and the chest card come; 0 brings them at once.
+        {"DailyWordTime", 600, {{0, kWeek}}},
+        {"ChestCardSpawnTime", 120, {{0, kDay}}},
+        {"AreaTransitionChanceBasic", 15, {kPercent}},
+        {"AreaTransitionChanceOther", 10, {kPercent}},
+        {"ChestPrices", "10000,-90", {{0, kMostCoins}, kGemPrices}},
+        {"ChestOpenTime", 240, {{0, kWeekInMinutes}}},
+        {"ChestVideoAllowance", 4, {{0, 100}}},
+        {"ChestVideoDelay", 300, {{0, kWeekInMinutes}}},
+        {"ChestSkipCost", 40, {{0, kMostGems}}},
+        {"NewRateMeDeath", "2,5", {kDeaths}},
+        {"RateGameDeath", 3, {kDeaths}},
+        {"HouseTutorialDeath", 2, {kDeaths}},
+        {"ChestTutorialDeath", 3, {kDeaths}},
+        {"FreeCoinsVideoAmount", 1000, {{0, 100'000}}},
+        {"FreeGemsVideoAmount", 1, {{0, 1'000}}},
+        {"FirstAdDeath", 2, {kDeaths}},
+        {"AdFreq", 60, {{0, kHour}}},
+        {"AdCooldown", 60, {{0, kHour}}},
+        {"GlobalPowerupChance", 15, {kPercent}},
+        {"DeathsBeforeCharSelect", 3, {kDeaths}},
+        {"WordHuntDayCount", 29, {{1, 366}}},
+        // A day's reward: "-" gems, "+" keys, a bare number coins, or a character's name.
+        {"WordHuntDayRewards", DefaultWordHuntDayRewards, {{-kMostGems, kMostCoins}}, true, 1},
+        {"AgePage", 0, {{0, 3}}},
+        {"TutorialVersion", 0, {kSwitch}},
+        {"MenuTutorialVersion", 0, {kSwitch}},
+        {"FirstReviveDeath", 0, {kDeaths}},
+        {"AdvertAppId", 0, {{0, 2'147'483'647}}},
+        {"CameraPerspective", 0, {kSwitch}},
+        {"free_chest_promo", 0, {{0, 3}}},
+        {"ShortTutorial", 0, {kSwitch}},
+    };
+    return defaults;
 }

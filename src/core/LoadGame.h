@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/config/RemoteConfig.h"
 #include "platform/scene/Component.h"
@@ -23,6 +24,8 @@ public:
 
     /// What every tuning value reads as until a fetched one is active.
     static void InstallRemoteDefaults();
+    /// Each key's default and range.
+    static const std::vector<RemoteConfig::Tuning>& RemoteDefaults();
     static void FetchDataAsync();
     static void FetchComplete(const RemoteConfig::FetchInfo& fetch);
 

@@ -10,7 +10,11 @@ ManagedObjectPtr PoolingManager::Create(SceneObject* prefab, Vec3 position, Quat
     if (!prefab) throw std::invalid_argument("PoolingManager::Create needs a template: is its field set in the scene?");
     ManagedObjectPool& pool = Manager->m_ManagedObjectPools[prefab->Id()];
     ManagedObjectPtr copy = FindPrefabInPool(pool);
-    if (!copy) copy = Manager->CreateNewPrefabInPool(*prefab, pool);
+    if (copy) {
+        pool.Free.pop();
+    } else {
+        copy = Manager->CreateNewPrefabInPool(*prefab, pool);
+    }
 
     copy->activeInScene = true;
     copy->gameObject()->SetActive(true);
@@ -25,8 +29,14 @@ ManagedObjectPtr PoolingManager::CreateRandom(const std::vector<Ref<SceneObject>
 
 void PoolingManager::Recycle(const ManagedObjectPtr& object) {
     if (!object) return;
-    object->activeInScene = false;
+    const bool wasLentOut = std::exchange(object->activeInScene, false);
     if (object->gameObject()) object->gameObject()->SetActive(false);
+    // A wrapper made by hand, or one from before the pools were cleared, goes back to none.
+    const auto pool =
+        object->prefab ? Manager->m_ManagedObjectPools.find(object->prefab->Id()) : Manager->m_ManagedObjectPools.end();
+    if (!wasLentOut || pool == Manager->m_ManagedObjectPools.end()) return;
+    const std::vector<ManagedObjectPtr>& copies = pool->second.Objects;
+    if (object->m_Slot < copies.size() && copies[object->m_Slot] == object) pool->second.Free.push(object->m_Slot);
 }
 
 void PoolingManager::Recycle(SceneObject* object) {
@@ -50,6 +60,7 @@ void PoolingManager::DropSpares() {
             if (isSpare) Scene::Destroy(copy->gameObject().Get());
             return isSpare;
         });
+        Renumber(pool);
     }
 }
 
@@ -64,12 +75,21 @@ void PoolingManager::_NUKEOBJ(SceneObject* object) {
     Scene::Destroy(object);
 }
 
-ManagedObjectPtr PoolingManager::FindPrefabInPool(const ManagedObjectPool& pool) {
-    for (const ManagedObjectPtr& copy : pool.Objects) {
+ManagedObjectPtr PoolingManager::FindPrefabInPool(ManagedObjectPool& pool) {
+    for (; !pool.Free.empty(); pool.Free.pop()) {
         // A copy can have been destroyed behind the pool's back, along with something it was attached to.
-        if (!copy->activeInScene && copy->gameObject()) return copy;
+        const ManagedObjectPtr& copy = pool.Objects[pool.Free.top()];
+        if (copy->gameObject()) return copy;
     }
     return nullptr;
+}
+
+void PoolingManager::Renumber(ManagedObjectPool& pool) {
+    pool.Free = {};
+    for (std::size_t slot = 0; slot < pool.Objects.size(); ++slot) {
+        pool.Objects[slot]->m_Slot = slot;
+        if (!pool.Objects[slot]->activeInScene) pool.Free.push(slot);
+    }
 }
 
 ManagedObjectPtr PoolingManager::CreateNewPrefabInPool(SceneObject& prefab, ManagedObjectPool& pool) {
@@ -77,6 +97,7 @@ ManagedObjectPtr PoolingManager::CreateNewPrefabInPool(SceneObject& prefab, Mana
     object.SetParent(&Object());
     auto copy = std::make_shared<DWManagedGameObject>(&object);
     copy->prefab = &prefab;
+    copy->m_Slot = pool.Objects.size();
     pool.Objects.push_back(copy);
     return copy;
 }

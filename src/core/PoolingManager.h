@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <queue>
 #include <vector>
 
 #include "core/DWManagedGameObject.h"
@@ -33,10 +35,15 @@ private:
     struct ManagedObjectPool {
         /// In the order in which they were made.
         std::vector<std::shared_ptr<DWManagedGameObject>> Objects;
+        /// The places of the free copies in `Objects`, the earliest made first, so that none is searched for.
+        std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> Free;
     };
 
     void WhenCreated() override { Manager = this; }
-    static std::shared_ptr<DWManagedGameObject> FindPrefabInPool(const ManagedObjectPool& pool);
+    /// The earliest made free copy, which stays free.
+    static std::shared_ptr<DWManagedGameObject> FindPrefabInPool(ManagedObjectPool& pool);
+    /// Numbers the copies afresh and lists the free ones.
+    static void Renumber(ManagedObjectPool& pool);
     std::shared_ptr<DWManagedGameObject> CreateNewPrefabInPool(SceneObject& prefab, ManagedObjectPool& pool);
 
     /// By the template's id, so that they are walked in the same order in every run.

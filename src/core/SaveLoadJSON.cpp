@@ -67,7 +67,9 @@ void ParseShownPieces(const JsonNode& pieces, std::vector<bool>& shown) {
 /// None for a file that is missing, or that is damaged and has now been set aside.
 std::optional<JsonNode> ReadHouseFile(const std::filesystem::path& file) {
     if (!Files::Exists(file)) return std::nullopt;
-    std::optional<JsonNode> root = JsonNode::Parse(Files::Read(file).value_or(""));
+    const std::optional<std::string> text = Files::ReadAtMost(file, SaveLoadJSON::kFileLimit);
+    if (!text && !Files::Exists(file)) return std::nullopt;  // Too large, and set aside with its line.
+    std::optional<JsonNode> root = JsonNode::Parse(text.value_or(""));
     if (root && root->IsObject()) return root;
     if (IsReadOnly()) return std::nullopt;
     Files::SetAside(file, "it cannot be read as JSON");
@@ -116,7 +118,13 @@ void SaveLoadJSON::Restore() {
 void SaveLoadJSON::ParseHouses(const JsonNode& record, int index) {
     if (index < 0 || index >= std::ssize(csNurlaRun::Instance->houses)) return;
     ZubboRunHouses& house = *csNurlaRun::Instance->houses[index];
-    house.houseName = record["houseName"].AsText();
+    // A name past its limit would slow every frame that shows it and every save; the house keeps its own.
+    if (const std::string& name = record["houseName"].AsText(); Strings::FitsShownName(name)) {
+        house.houseName = name;
+    } else {
+        Log::Warning("SaveLoadJSON: the name of house {} is longer than {} characters; it keeps its own", index,
+                     Strings::kLongestShownName);
+    }
     // The id is used as an index, and records are matched by position, so no other value can be right.
     house.houseID = index;
     house.isUnlocked = record["isUnlocked"].AsBool();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 class JsonNode;
@@ -10,6 +11,8 @@ class SaveLoadJSON {
 public:
     /// Inside the data folder.
     static constexpr const char* filename = "HouseData/HouseData.json";
+    /// 16 times the built-in file's 7 kilobytes, raised to a megabyte. A longer file is set aside.
+    static constexpr std::size_t kFileLimit = 1 << 20;
 
     /// Replaces the file in one step, and settles the house journal. A failure is logged and keeps the old file.
     static bool Save();

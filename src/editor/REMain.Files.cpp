@@ -110,13 +110,20 @@ bool REMain::Load(std::string_view filename) {
     if (filename == LevelDataFileName) m_Work.levelIsUnread = !segments;
     if (!segments) return false;
 
-    for (const JsonNode& tile : (*tiles)["Tiles"]) ParseTile(tile);
+    // The first of a name counts, as in `GetTileByName`.
+    TileIndex byName;
+    for (const TileData& tile : m_Work.masterTiles) byName.try_emplace(tile->Name, tile);
+    for (const JsonNode& tile : (*tiles)["Tiles"]) {
+        if (!IsRecord(tile) || byName.contains(tile["Name"].AsText())) continue;
+        const TileData& read = m_Work.masterTiles.emplace_back(RETileData::CreateFromJSONNode(tile));
+        byName.try_emplace(read->Name, read);
+    }
     // Only the names from before count: the game lets segments of one file share a name.
     std::set<std::string> known;
     for (const auto& segment : m_Work.masterSegments) known.insert(segment->Name());
     for (const JsonNode& segment : (*segments)["Segments"]) {
         const std::string& name = segment["Name"].AsText();
-        if (IsRecord(segment) && !known.contains(name)) AddSegment(segment, name);
+        if (IsRecord(segment) && !known.contains(name)) AddSegment(segment, name, &byName);
     }
     return true;
 }
@@ -131,12 +138,17 @@ void REMain::ParseSegment(const JsonNode& segmentNode, const std::string& name) 
     if (IsRecord(segmentNode) && !GetSegmentByName(chosen)) AddSegment(segmentNode, chosen);
 }
 
-void REMain::AddSegment(const JsonNode& segmentNode, const std::string& name) {
+void REMain::AddSegment(const JsonNode& segmentNode, const std::string& name, const TileIndex* tiles) {
     RESegmentInstance& segment = *m_Work.masterSegments.emplace_back(std::make_unique<RESegmentInstance>());
     segment.SetName(name);
     segment.ReadProperties(segmentNode);
+    const auto find = [&](const std::string& tileName) {
+        if (!tiles) return GetTileByName(tileName);
+        const auto found = tiles->find(tileName);
+        return found == tiles->end() ? nullptr : found->second;
+    };
     for (const JsonNode& tileName : segmentNode["Tiles"]) {
-        if (TileData tile = GetTileByName(tileName.AsText())) {
+        if (TileData tile = find(tileName.AsText())) {
             AddNewTileWithDataToSegment(std::move(tile), segment);
         } else {
             Log::Warning("Segment '{}': there is no tile '{}'", name, tileName.AsText());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/EditorTestRun.h"
@@ -155,7 +156,10 @@ private:
     // REMain.Files.cpp
     std::string SegmentsText(bool saveOnline);
     std::string TilesText(bool saveOnline);
-    void AddSegment(const JsonNode& segmentNode, const std::string& name);
+    /// Tiles by name, so that a level of many is read in time that grows with it.
+    using TileIndex = std::unordered_map<std::string, TileData>;
+    /// Its tiles are looked up in `tiles`, or without it among all the tiles.
+    void AddSegment(const JsonNode& segmentNode, const std::string& name, const TileIndex* tiles = nullptr);
     bool ResumeAfterTest();
     std::optional<JsonNode> ParseDownload(const std::string& name, const std::string& record);
     void OnTileLoad(const std::string& name, const std::string& record) override;

@@ -1,6 +1,7 @@
 #include "progression/Leaderboards.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/GameData.h"
 #include "core/helpers/MVHelpers.h"
@@ -9,6 +10,7 @@
 #include "platform/math/Random.h"
 #include "platform/net/Fetch.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/Strings.h"
 #include "services/web/MVNetwork.h"
 
 namespace Morvanix {
@@ -19,6 +21,8 @@ using enum Leaderboards::MedalTypes;
 constexpr std::array kLeagues{Diamond, Platinum, Gold, Silver, Bronze, None};
 constexpr int kResetHour = 7;
 constexpr int kDaysPerWeek = 7;
+/// Rows of one board that are kept: the game ships no board, so 16 times the hundred that a league is made for.
+constexpr std::size_t kMostRows = 1'600;
 
 /// None for an answer that is missing or is not a JSON object.
 std::optional<JsonNode> ParseAnswer(const std::optional<std::string>& text) {
@@ -27,17 +31,34 @@ std::optional<JsonNode> ParseAnswer(const std::optional<std::string>& text) {
 }
 
 /// None for a row that is not shown: only the player's own and those from the social network are.
-std::optional<Leaderboards::Score> ReadRow(const JsonNode& row, bool namesOwnRow) {
+/// A name past its limit is replaced as a missing one is, and noted in `longName`.
+std::optional<Leaderboards::Score> ReadRow(const JsonNode& row, bool namesOwnRow, bool& longName) {
     Leaderboards::Score score{row["name"].AsText(), row["id"].AsText(),
                               static_cast<Leaderboards::PlatformTypes>(row["platform"].AsInt()), row["score"].AsFloat(),
                               static_cast<Leaderboards::RelationshipTypes>(row["who"].AsInt())};
     const bool isOwn = score.who == Leaderboards::RelationshipTypes::CurrentUser;
     if (!isOwn && score.platform != Leaderboards::PlatformTypes::Facebook) return std::nullopt;
+    if (!Strings::FitsShownName(score.name)) {
+        longName = true;
+        score.name.clear();
+    }
     if (score.name.empty()) {
         const auto& names = Leaderboards::FakePlayerNames;
         score.name = isOwn && namesOwnRow ? "Me" : names[Random::Range(0, static_cast<int>(names.size()))];
     }
     return score;
+}
+
+void ReportLongNames(bool longName) {
+    if (longName)
+        Log::Warning("Leaderboards: names longer than {} characters are replaced", Strings::kLongestShownName);
+}
+
+/// The rows of a board, cut to kMostRows with a line.
+std::span<const JsonNode> Capped(const JsonNode& rows) {
+    const auto count = static_cast<std::size_t>(rows.Count());
+    if (count > kMostRows) Log::Warning("Leaderboards: only the first {} rows of a board are kept", kMostRows);
+    return {rows.begin(), std::min(count, kMostRows)};
 }
 
 void SortByScore(auto& rows) {
@@ -158,14 +179,16 @@ Routine Leaderboards::WeeklyBoard(Identity player) {
     co_await RequestBoard("/scores/weekly", player, answer);
     if (!answer) co_return;
 
+    bool longName = false;
     for (const MedalTypes league : kLeagues) {
-        for (const JsonNode& row : (*answer)["scores"][std::to_string(static_cast<int>(league))]) {
-            const std::optional<Score> score = ReadRow(row, true);
+        for (const JsonNode& row : Capped((*answer)["scores"][std::to_string(static_cast<int>(league))])) {
+            const std::optional<Score> score = ReadRow(row, true, longName);
             if (!score) continue;
             League(league).push_back({*score, league});
             OverallWeeklyScore.push_back({*score, league});
         }
     }
+    ReportLongNames(longName);
     SortUsersWeeklyScore();
     GotWeeklyScores = true;
 }
@@ -177,9 +200,11 @@ Routine Leaderboards::FriendsBoard(Identity player) {
     co_await RequestBoard("/scores/friends", player, answer);
     if (!answer) co_return;
 
-    for (const JsonNode& row : (*answer)["scores"]) {
-        if (const std::optional<Score> score = ReadRow(row, false)) FriendsScores.push_back(*score);
+    bool longName = false;
+    for (const JsonNode& row : Capped((*answer)["scores"])) {
+        if (const std::optional<Score> score = ReadRow(row, false, longName)) FriendsScores.push_back(*score);
     }
+    ReportLongNames(longName);
     SortFriendsScore();
     GotFriendsScores = true;
 }
@@ -192,7 +217,7 @@ Routine Leaderboards::AllTimeBoard(Identity player) {
     co_await RequestBoard("/scores/all_time", player, answer);
     if (!answer) co_return;
 
-    for (const JsonNode& row : (*answer)["scores"]) {
+    for (const JsonNode& row : Capped((*answer)["scores"])) {
         if (row["platform"].AsInt() == static_cast<int>(PlatformTypes::Facebook)) co_await GameData::waitForHalfSeconds;
     }
     SortUserAllTImeScore();

@@ -1,6 +1,7 @@
 #include "track/stCell.h"
 
 #include <ranges>
+#include <unordered_set>
 
 #include "core/GameConstants.h"
 #include "core/GameData.h"
@@ -213,26 +214,32 @@ void stCell::Release() {
 }
 
 void stCell::RemoveObstaclesWithin(float distance) {
+    std::unordered_set<const SceneObject*> released;
     std::erase_if(m_ObstacleList, [&](const auto& obstacle) {
         if (obstacle->DistanceToRunner() >= distance) return false;
-        // Its object will stand somewhere else next, and must not take the coins along.
-        for (Coin* coin : m_Coins) {
-            if (coin && coin->parentObject == obstacle->m_CachedTransform) coin->parentObject = nullptr;
-        }
+        released.insert(obstacle->m_CachedTransform.Get());
         obstacle->Release();
         return true;
     });
+    if (released.empty()) return;
+    // Their objects will stand somewhere else next, and must not take the coins along.
+    for (Coin* coin : m_Coins) {
+        if (coin && coin->parentObject && released.contains(coin->parentObject.Get())) coin->parentObject = nullptr;
+    }
 }
 
 void stCell::RemovePowerupsWithin(float distance) {
+    std::unordered_set<const PowerUpObject*> released;
     // A copy, because removing the letter takes entries out of the list.
     for (const std::shared_ptr<PowerUpObject>& powerup : std::vector(PowerUps)) {
         const SceneObject* object = powerup->Object();
         if (object && !IsNearRunner(object->Position(), distance)) continue;
         AllowAnother(powerup->type);
         powerup->Release();
-        std::erase(PowerUps, powerup);
+        released.insert(powerup.get());
     }
+    if (!released.empty())
+        std::erase_if(PowerUps, [&](const auto& powerup) { return released.contains(powerup.get()); });
 }
 
 void stCell::MissCoinsWithin(float distance) {

@@ -108,6 +108,14 @@ TEST_F(LibraryTest, RecordsRoundTripAndAFailureIsReported) {
     EXPECT_FALSE(XmlSerializer::Deserialize<Pet>("absent.xml"));
     EXPECT_FALSE(XmlSerializer::Serialize(kRex, "pet.xml/below-a-file.xml"));
     EXPECT_TRUE(TookError("pet.xml"));
+
+    std::string xml = Files::Read("pet.xml").value();
+    for (const std::size_t size : {std::size_t{1} << 20, (std::size_t{1} << 20) + 1}) {
+        xml.resize(size, ' ');
+        Files::Write("pet.xml", xml);
+        EXPECT_EQ(XmlSerializer::Deserialize<Pet>("pet.xml").has_value(), size == std::size_t{1} << 20) << size;
+    }
+    EXPECT_TRUE(TookError("larger than 1048576 bytes"));
 }
 
 TEST_F(LibraryTest, TheFacadesPassOnlyWhatMatters) {

@@ -41,6 +41,18 @@ TEST_F(PoolingTest, DroppingSparesKeepsWhatIsLentOutAndOneMore) {
     Step();
     EXPECT_TRUE(copies[0]->gameObject() && copies[2]->gameObject());
     EXPECT_FALSE(copies[1]->gameObject());
+
+    // The copies that are left are lent out as before, the earliest made first.
+    EXPECT_EQ(PoolingManager::Create(crate), copies[0]);
+    const ManagedObjectPtr added = PoolingManager::Create(crate);
+    EXPECT_TRUE(added != copies[0] && added != copies[2]);
+    PoolingManager::Recycle(copies[2]);
+    PoolingManager::Recycle(copies[0]);
+    PoolingManager::Recycle(copies[0]);
+    EXPECT_EQ(PoolingManager::Create(crate), copies[0]);
+    EXPECT_EQ(PoolingManager::Create(crate), copies[2]);
+    const ManagedObjectPtr fresh = PoolingManager::Create(crate);
+    EXPECT_TRUE(fresh != copies[0] && fresh != copies[2] && fresh != added) << "a copy handed back twice is free once";
 }
 
 TEST_F(PoolingTest, DestroyedCopiesAreNeverLentOut) {

@@ -135,6 +135,33 @@ TEST_F(StartUpTest, ADamagedHouseFileIsKeptAndAnOddOneCannotReshapeTheHouses) {
     EXPECT_EQ(gems.currentlyActive.size(), 5u);
 }
 
+TEST_F(StartUpTest, AHouseNameTakesItsLimitInCharactersAndTheFileAMegabyte) {
+    Launch();
+    for (const std::size_t length : {Strings::kLongestShownName + 1, Strings::kLongestShownName}) {
+        std::string name;
+        for (std::size_t i = 0; i < length; ++i) name += "é";
+        Files::Write(SaveLoadJSON::filename, Strings::Replace(BuiltInFile(), "Funfair Cottage", name));
+        SaveLoadJSON::Load();
+        const bool fits = length == Strings::kLongestShownName;
+        EXPECT_EQ(House(0).houseName, fits ? name : "Funfair Cottage") << length;
+        SaveLoadJSON::Save();
+        EXPECT_EQ(Strings::Contains(HouseFile(), name), fits) << length;
+    }
+    EXPECT_EQ(CountLogged("is longer than 256 characters"), 1);
+
+    for (const std::size_t size : {SaveLoadJSON::kFileLimit, SaveLoadJSON::kFileLimit + 1}) {
+        std::string progress = Strings::Replace(BuiltInFile(), "\"CharacterSelected\":0", "\"CharacterSelected\":2");
+        progress.resize(size, ' ');
+        Files::Write(SaveLoadJSON::filename, progress);
+        PlayerData::SetCharacterSelected(0);
+        SaveLoadJSON::Restore();
+        const bool fits = size == SaveLoadJSON::kFileLimit;
+        EXPECT_EQ(PlayerData::CharacterSelected(), fits ? 2 : 0) << size;
+        EXPECT_EQ(Files::Exists(std::string(SaveLoadJSON::filename) + ".damaged"), !fits) << size;
+    }
+    EXPECT_TRUE(TookError("larger than 1048576 bytes"));
+}
+
 TEST_F(StartUpTest, EveryKeyThatTheGameChecksScramblesToATextOfItsOwn) {
     // A name from the content with a character beyond the scrambler's range would share another's saved value.
     Launch();

@@ -5,7 +5,9 @@
 #include "editor/scene/RESegmentInstance.h"
 #include "editor/scene/RETileInstance.h"
 #include "editor/storage/REDataStore.h"
+#include "editor/storage/RELevelFiles.h"
 #include "platform/config/Settings.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -130,6 +132,23 @@ TEST_F(StorageTest, FailuresRaiseNothingAndLeaveTheCountersAsTheyWere) {
     EXPECT_TRUE(listener.events.empty());
     EXPECT_TRUE(Logged("[Network]"));
     EXPECT_FALSE(Logged(kToken));
+}
+
+TEST_F(StorageTest, ALevelFileOrAnswerTakesTwelveMegabytesAndNotAByteMore) {
+    using RELevelFiles::kFileLimit;
+    for (const std::size_t size : {kFileLimit, kFileLimit + 1}) {
+        const bool fits = size == kFileLimit;
+        std::string answer = Answer("success");
+        answer.resize(size, ' ');
+        server.On(std::string(kPath), {.body = answer});
+        store.Load();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Logged("too large"), !fits) << size;
+
+        Files::Write(RELevelFiles::Folder() / "ServerData_Tiles.json", std::string(size, ' '));
+        EXPECT_EQ(RELevelFiles::Read(RELevelFiles::kLevelBase, RELevelFiles::File::Tiles)->size(), fits ? size : 0);
+    }
+    EXPECT_TRUE(TookError("larger than 12582912 bytes"));
 }
 
 TEST_F(StorageTest, WithoutAServerNothingIsSentAndTheEditorIsToldWhy) {

@@ -8,6 +8,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -18,6 +19,28 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 using Services = EngineTest;
+
+/// A JSON object of exactly that many bytes, holding `members` (each followed by a comma) and some padding.
+std::string ObjectOfSize(std::size_t bytes, std::string_view members = "") {
+    const std::size_t frame = std::string_view(R"({"pad":""})").size() + members.size();
+    return fmt::format(R"({{{}"pad":"{}"}})", members, std::string(bytes - frame, 'x'));
+}
+
+TEST_F(Services, TheDataFoldersFilesTakeAMegabyteAndNotAByteMore) {
+    constexpr std::size_t kLimit = 1 << 20;
+    EXPECT_EQ(Settings::kFileLimit, kLimit);
+    for (const std::size_t size : {kLimit, kLimit + 1}) {
+        SCOPED_TRACE(size);
+        Files::Write("settings.json", ObjectOfSize(size, R"("adverts":{"appId":"9"},)"));
+        Files::Write("notifications.json", ObjectOfSize(size, R"("channels":[{"id":"kept"}],)"));
+        Restart();
+        const bool fits = size == kLimit;
+        EXPECT_EQ(Settings::Text("adverts.appId") == "9", fits);
+        EXPECT_EQ(Files::Exists("settings.json.damaged"), !fits);
+        EXPECT_EQ(Files::Exists("notifications.json.damaged"), !fits);
+        EXPECT_EQ(TookError("larger than 1048576 bytes"), !fits);
+    }
+}
 
 TEST_F(Services, TheDataFoldersSettingsOverrideSingleValuesUnlessMalformed) {
     Files::Write("settings.json", R"({"adverts": {"appId": "9"}})");
@@ -88,7 +111,8 @@ protected:
 
     void Begin() {
         Settings::Override("remoteConfig.source", server.Url("/config"));
-        RemoteConfig::SetDefaults({{"Speed", 1.5f}, {"Price", 100}, {"List", "1,2"}});
+        RemoteConfig::SetDefaults(
+            {{"Speed", 1.5f, {{0, 10}}}, {"Price", 100, {{0, 1000}}}, {"List", "1,2", {{0, 9}}, false, 1}});
     }
 
     RemoteConfig::FetchInfo Fetch(TimeSpan cacheAge = {}) {
@@ -116,6 +140,46 @@ TEST_F(Remote, FetchedValuesCountOnceActivatedAndOutliveARestart) {
     EXPECT_EQ(RemoteConfig::GetInt("Speed"), 2);
     EXPECT_EQ(RemoteConfig::GetText("List"), "3");
     EXPECT_EQ(RemoteConfig::GetInt("Price"), 100) << "a price that is no number must not become 0";
+    EXPECT_TRUE(Logged("\"Price\" is out of its range"));
+}
+
+TEST_F(Remote, AnAnswerOrASourceFilePastAMegabyteIsRefusedWhole) {
+    constexpr std::size_t kLimit = RemoteConfig::kAnswerLimit;
+    EXPECT_EQ(kLimit, 1u << 20);
+    for (const bool fromFile : {false, true}) {
+        if (fromFile) Settings::Override("remoteConfig.source", "remote.json");
+        for (const std::size_t size : {kLimit, kLimit + 1}) {
+            SCOPED_TRACE(fmt::format("{} bytes from the {}", size, fromFile ? "file" : "server"));
+            const std::string answer = ObjectOfSize(size, R"("Price":7,)");
+            fromFile ? void(Files::Write("remote.json", answer)) : server.On("/config", {.body = answer});
+            const bool fits = size == kLimit;
+            EXPECT_EQ(Fetch().status, fits ? RemoteConfig::FetchStatus::Success : RemoteConfig::FetchStatus::Failure);
+            EXPECT_EQ(RemoteConfig::Activate(), fits);
+            if (fits) {
+                EXPECT_EQ(RemoteConfig::GetInt("Price"), 7);
+            }
+            EXPECT_EQ(Files::Exists("remote.json.damaged"), fromFile && !fits);
+        }
+    }
+    EXPECT_TRUE(TookError("larger than"));
+}
+
+TEST_F(Remote, AListTakesSixteenTimesItsDefaultsItemsAndNamesOfTheLongestShown) {
+    RemoteConfig::SetDefaults({{"Days", "1,Bob", {{0, 9}}, true, 1}});
+    const auto list = [](std::size_t items, std::size_t nameLength) {
+        std::string name;
+        for (std::size_t i = 0; i < nameLength; ++i) name += "é";
+        return Strings::Join(std::vector<std::string>(items - 1, "9"), ",") + "," + name;
+    };
+    const std::size_t most = 2 * RemoteConfig::kListFactor;
+    for (const auto& [value, fits] : {std::pair{list(most, 3), true},
+                                      {list(most + 1, 3), false},
+                                      {list(2, Strings::kLongestShownName), true},
+                                      {list(2, Strings::kLongestShownName + 1), false}}) {
+        RemoteConfig::Override("Days", value);
+        EXPECT_EQ(RemoteConfig::GetText("Days"), fits ? value : "1,Bob") << value.size();
+    }
+    EXPECT_EQ(CountLogged("\"Days\" is out of its range"), 1) << "once for the key";
 }
 
 TEST_F(Remote, AFailedFetchChangesNothingAndAThrottledOneIsNotRepeated) {

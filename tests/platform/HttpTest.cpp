@@ -59,6 +59,26 @@ TEST_F(Web, HostileAnswersAndAddressesFailWithoutABody) {
     }
 }
 
+TEST_F(Web, AnAnswerTakesAMegabyteByDefaultAndNotAByteMore) {
+    constexpr std::size_t kLimit = HttpRequest::kDefaultAnswerLimit;
+    EXPECT_EQ(kLimit, 1u << 20);
+    server.On("/fits", {.body = std::string(kLimit, 'x')});
+    server.On("/over", {.body = std::string(kLimit + 1, 'x')});
+    EXPECT_EQ(Exchange(HttpRequest::Get(server.Url("/fits"))).body.size(), kLimit);
+    EXPECT_EQ(Exchange(HttpRequest::Get(server.Url("/over"))).error, "The answer is too large");
+}
+
+TEST_F(Web, OnlyExchangesThatGoOutAreCounted) {
+    const int before = Http::ExchangesStarted();
+    Exchange(HttpRequest::Get("file:///etc/passwd"));
+    Network::SetReachability(NetworkReachability::NotReachable);
+    Exchange(HttpRequest::Get(server.Url("/")));
+    Network::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(Http::ExchangesStarted(), before);
+    Exchange(HttpRequest::Get(server.Url("/")));
+    EXPECT_EQ(Http::ExchangesStarted(), before + 1);
+}
+
 TEST_F(Web, NothingIsSentToAServerThatNobodyVouchesFor) {
     LoopbackServer impostor(LoopbackServer::Scheme::HttpsSelfSigned);
     impostor.On("/", {.body = "trust me"});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Clock.h"
+#include "platform/scene/LiveList.h"
 #include "platform/scene/Schema.h"
 #include "support/EngineTest.h"
 
@@ -95,6 +96,17 @@ TEST_F(SceneTest, DestructionWaitsForTheFrameEndAndTakesTheChildrenThenAttached)
     EXPECT_FALSE(parent || diarist);
     EXPECT_TRUE(stays->IsActiveInScene());
     EXPECT_THAT(journal, ElementsAre("goes created", "goes first", "goes frame", "goes disabled", "goes destroyed"));
+}
+
+TEST_F(SceneTest, AParentThatStaysKeepsItsOtherChildrenInOrder) {
+    SceneObject& parent = Scene::Create("parent");
+    std::vector<SceneObject*> children, kept;
+    for (int i = 0; i < 6; ++i) children.push_back(&Scene::Create(std::to_string(i)));
+    for (SceneObject* child : children) child->SetParent(&parent);
+    for (const int i : {0, 2, 3, 5}) Scene::Destroy(children[i]);
+    Step();
+    EXPECT_EQ(parent.Children(), (std::vector{children[1], children[4]}));
+    EXPECT_EQ(children[4]->SiblingIndex(), 1);
 }
 
 TEST_F(SceneTest, FollowingAnEmptyRefEndsOnlyThatCallback) {
@@ -199,6 +211,36 @@ TEST_F(SceneTest, AnErrorInAnAwaitedRoutineEndsTheChain) {
     EXPECT_TRUE(TookError("tripped"));
     EXPECT_FALSE(routine.IsRunning());
     EXPECT_THAT(journal, IsEmpty());
+}
+
+/// Lists itself while it is live.
+class Beacon : public LiveList<Beacon> {};
+
+TEST_F(SceneTest, ALiveListKeepsTheOrderOfEnablingThroughSwitchesAndDestruction) {
+    std::vector<Beacon*> beacons, live;
+    for (int i = 0; i < 8; ++i) beacons.push_back(&Scene::Create().Add<Beacon>());
+    live = beacons;
+    EXPECT_EQ(Beacon::Live(), live);
+    const auto off = [&](Beacon* beacon) {
+        std::erase(live, beacon);
+        beacon->Object().SetActive(false);
+    };
+    off(beacons[1]);
+    beacons[2]->SetEnabled(false);
+    std::erase(live, beacons[2]);
+    EXPECT_EQ(Beacon::Live(), live);
+
+    beacons[1]->Object().SetActive(true);
+    live.push_back(beacons[1]);
+    // Most of them at once, past the point where the list closes its gaps by itself.
+    for (const int i : {0, 3, 4, 5, 6}) off(beacons[i]);
+    beacons[2]->SetEnabled(true);
+    live.push_back(beacons[2]);
+    EXPECT_EQ(Beacon::Live(), live);
+
+    Scene::Destroy(&beacons[7]->Object());
+    Step();
+    EXPECT_THAT(Beacon::Live(), ElementsAre(beacons[1], beacons[2]));
 }
 
 TEST_F(SceneTest, ALongFrameIsCapped) {

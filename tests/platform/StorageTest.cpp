@@ -316,6 +316,23 @@ TEST_F(Links, TheDataFolderAndAFolderOutsideItMayBeLinks) {
     EXPECT_EQ(outside.Contents().at("1-levels/Tiles.json"), "own");
 }
 
+TEST_F(Storage, AFileOfOutsideInputPastItsLimitIsRefusedAndSetAside) {
+    constexpr std::size_t kLimit = 100'000;
+    Files::Write("fits", std::string(kLimit, 'x'));
+    Files::Write("Lists/over", std::string(kLimit + 1, 'x'));
+    EXPECT_EQ(Files::ReadAtMost("fits", kLimit)->size(), kLimit);
+    EXPECT_EQ(Files::ReadAtMost("Lists/over", kLimit), std::nullopt);
+    EXPECT_TRUE(TookError("larger than 100000 bytes"));
+    EXPECT_EQ(Files::Read("Lists/over.damaged")->size(), kLimit + 1);
+
+    const ScratchFolder outside;
+    const std::filesystem::path theirs = outside.Path() / "theirs";
+    Files::Write(theirs, std::string(kLimit + 1, 'x'));
+    EXPECT_EQ(Files::ReadAtMost(theirs, kLimit), std::nullopt);
+    EXPECT_TRUE(TookError("larger than"));
+    EXPECT_TRUE(Files::Exists(theirs)) << "a file outside the data folder is not the game's to move";
+}
+
 TEST_F(Storage, AFolderThatIsInUseOrUnusableIsRefused) {
     const auto openIn = [](std::filesystem::path folder) { return [=] { DeviceServices({folder, false}); }; };
     EXPECT_THAT(openIn(DataFolder()), ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));

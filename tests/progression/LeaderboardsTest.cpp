@@ -3,6 +3,7 @@
 #include "menus/NMenuManager.h"
 #include "platform/config/Settings.h"
 #include "platform/storage/Preferences.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Interface.h"
@@ -61,6 +62,21 @@ TEST_F(LeaderboardsTest, TheWeekIsFilteredSortedAndCountedDownByTheServicesClock
     EXPECT_EQ(Client().TimeUntilReset(), TimeSpan(165, 0, 0));
     DateTime::Advance(TimeSpan(166, 0, 0));
     EXPECT_EQ(Client().TimeUntilReset(), TimeSpan(167, 0, 0));
+}
+
+TEST_F(LeaderboardsTest, ABoardKeepsSixteenHundredRowsAndNamesOfTheLongestShown) {
+    const auto row = [](const std::string& name) { return fmt::format(R"({{"name":"{}","platform":1}})", name); };
+    const std::string longest(Strings::kLongestShownName, 'n');
+    for (const std::size_t rows : {1'600u, 1'601u}) {
+        std::vector<std::string> board{row(longest), row(longest + 'n')};
+        board.resize(rows, row("x"));
+        FetchWeek({.body = R"({"scores": {"4": [)" + Strings::Join(board, ",") + "]}}"});
+        EXPECT_EQ(Client().PlatinumWeeklyScores.size(), 1'600u);
+        EXPECT_EQ(Client().PlatinumWeeklyScores.at(0).name, longest);
+        EXPECT_NE(Client().PlatinumWeeklyScores.at(1).name.size(), longest.size() + 1) << "a made-up name stands in";
+    }
+    EXPECT_EQ(CountLogged("rows of a board are kept"), 1);
+    EXPECT_EQ(CountLogged("names longer than 256 characters are replaced"), 2);
 }
 
 TEST_F(LeaderboardsTest, AFailingOrMalformedAnswerIsNoAnswer) {

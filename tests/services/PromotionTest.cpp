@@ -8,8 +8,10 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/JsonNode.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Interface.h"
+#include "services/promotion/AdvertPictures.h"
 #include "services/promotion/DWAdRenderer.h"
 #include "services/promotion/DWHouseAdManager.h"
 #include "services/promotion/MorvanixMoreGamesManager.h"
@@ -21,6 +23,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class Promotion : public EngineTest {
@@ -120,6 +123,29 @@ TEST_F(HouseAdverts, HostileEntriesNeitherLeaveTheCacheNorHoldUpTheRest) {
     EXPECT_THAT(Device::OpenedUrls(), ElementsAre("market://details?id=x%26referrer%3Dy"));
 }
 
+TEST_F(HouseAdverts, AListKeepsSixtyFourAdvertsAndAMegabyte) {
+    for (const std::size_t count : {AdvertPictures::kMostEntries, AdvertPictures::kMostEntries + 1}) {
+        std::string ads;
+        for (std::size_t ad = 0; ad < count; ++ad) {
+            ads += fmt::format(R"(<ad slotid="slot{}" adurl="other" updatetime="1" imgurl="" active="0"/>)", ad);
+        }
+        Download(ads);
+        EXPECT_NE(manager.GetAdvertAtSlot("slot63", true), nullptr);
+        EXPECT_EQ(manager.GetAdvertAtSlot("slot64", true), nullptr);
+    }
+    EXPECT_EQ(CountLogged("only the first 64 adverts"), 1);
+
+    for (const std::size_t size : {AdvertPictures::kListFileLimit, AdvertPictures::kListFileLimit + 1}) {
+        std::string list =
+            R"(<list><container><ad slotid="cached" adurl="a" updatetime="1" active="0"/></container></list>)";
+        list.resize(size, ' ');
+        Files::Write("HouseAds/advertCache.xml", list);
+        manager.LoadXmlFromCache();
+        EXPECT_EQ(Files::Exists("HouseAds/advertCache.xml.damaged"), size > AdvertPictures::kListFileLimit);
+    }
+    EXPECT_TRUE(TookError("larger than 1048576 bytes"));
+}
+
 TEST_F(HouseAdverts, ARendererSkipsThisGameAndFallsBackOnItsDefaultPage) {
     SceneObject& board = Spawn(R"(<object><MeshRenderer/>
         <DWAdRenderer slotName="death" defaultLocationAndroid="fallback"/></object>)");
@@ -181,6 +207,79 @@ TEST_F(MoreGames, ListsTheCachedGamesButThisOneAndFetchesOneMissingPicture) {
     EXPECT_THAT(ui::VisibleTexts(), Contains("first"));
     ui::FindButton("first").value().button->Invoke();
     EXPECT_THAT(Device::OpenedUrls(), ElementsAre("market://details?id=first"));
+}
+
+TEST_F(MoreGames, PicturesComeOnlyFromThePromotionServersHost) {
+    // One picture is fetched at a time, so those from elsewhere come first.
+    const auto entry = [](std::string_view name, const std::string& picture) {
+        return JsonNode().Set("slotid", name).Set("adurl", name).Set("active", true).Set("imgurl", picture);
+    };
+    const std::string otherHost = "http://localhost:" + server.Url().substr(server.Url().rfind(':') + 1);
+    Files::Write(kCache, JsonNode()
+                             .Set("slots", JsonNode::Array()
+                                               .Add(entry("far", otherHost + "/far"))
+                                               .Add(entry("sly", server.Url("@localhost/sly")))
+                                               .Add(entry("near", server.Url("/picture"))))
+                             .ToString());
+    server.On("/far", {.body = Bitmap(21, 21).EncodePng()});
+    server.On("/sly", {.body = Bitmap(21, 21).EncodePng()});
+    CreateScreen();
+    ASSERT_TRUE(StepUntil([&] { return !screen->isDownloadingImg && screen->adverts.size() == 3; }));
+    Wait(3);
+    EXPECT_EQ(server.Count("/picture"), 1);
+    EXPECT_EQ(server.Count("/far") + server.Count("/sly"), 0);
+    EXPECT_TRUE(TookError("another host"));
+}
+
+TEST_F(MoreGames, TheListKeepsSixtyFourGamesNamesOfTheLongestShownAndAMegabyte) {
+    const std::string longest(Strings::kLongestShownName, 'n');
+    Files::Write(kCache, List({longest, longest + 'n', "c"}));
+    CreateScreen();
+    EXPECT_THAT(ui::VisibleTexts(), Not(Contains(longest + 'n')));
+    EXPECT_EQ(CountLogged("a name longer than 256 characters is not shown"), 1);
+    for (const std::size_t games : {AdvertPictures::kMostEntries, AdvertPictures::kMostEntries + 1}) {
+        std::vector<std::string> names;
+        for (std::size_t game = 0; game < games; ++game) names.push_back(std::to_string(game));
+        Download(List(names));
+        EXPECT_THAT(Entries(), SizeIs(AdvertPictures::kMostEntries));
+    }
+    EXPECT_EQ(CountLogged("only the first 64 games"), 1);
+
+    for (const std::size_t size : {AdvertPictures::kListFileLimit, AdvertPictures::kListFileLimit + 1}) {
+        std::string list = List({"a"});
+        list.resize(size, ' ');
+        Files::Write(kCache, list);
+        screen->GetMoreGames(false);
+        EXPECT_EQ(Files::Exists(std::string(kCache) + ".damaged"), size > AdvertPictures::kListFileLimit);
+    }
+    EXPECT_TRUE(TookError("larger than 1048576 bytes"));
+}
+
+TEST_F(MoreGames, APictureTakesAMegabyteAndAKeptOneSixteen) {
+    const auto padded = [](std::size_t size) {
+        std::string picture = Bitmap(21, 21).EncodePng();
+        picture.resize(size, '\0');
+        return picture;
+    };
+    DWHouseAd kept;
+    kept.slotId = "kept";
+    for (const std::size_t size : {AdvertPictures::kKeptPictureLimit, AdvertPictures::kKeptPictureLimit + 1}) {
+        Files::Write(AdvertPictures::PathOf(kept), padded(size));
+        const AdvertPictures pictures{"load: ", "download: "};
+        EXPECT_EQ(pictures.GetLocalImage(AdvertPictures::PathOf(kept)) != nullptr,
+                  size == AdvertPictures::kKeptPictureLimit);
+    }
+    EXPECT_TRUE(TookError("larger than 16777216 bytes"));
+
+    // A screen fetches one picture.
+    for (const std::size_t size : {AdvertPictures::kPictureLimit + 1, AdvertPictures::kPictureLimit}) {
+        server.On("/picture", {.body = padded(size)});
+        Files::Write(kCache, List({fmt::format("game{}", size)}));
+        CreateScreen();
+        ASSERT_TRUE(StepUntil([&] { return !screen->isDownloadingImg; }));
+        EXPECT_EQ(screen->adverts.at(0)->image != nullptr, size == AdvertPictures::kPictureLimit) << size;
+    }
+    EXPECT_TRUE(TookError("The answer is too large"));
 }
 
 TEST_F(MoreGames, ADownloadReplacesTheEntriesUnlessItIsMalformed) {

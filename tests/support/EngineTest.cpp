@@ -5,12 +5,15 @@
 #include "platform/base/Resources.h"
 #include "platform/net/Http.h"
 #include "platform/storage/FaultPoints.h"
+#include "support/LoopbackServer.h"
 
 EngineTest::EngineTest()
     : m_Listener([this](Log::Level level, std::string_view text) {
           m_Lines.emplace_back(text);
           if (level == Log::Level::Error) m_Errors.emplace_back(text);
-      }) {
+      }),
+      m_ExchangesBefore(Http::ExchangesStarted()),
+      m_ServersBefore(LoopbackServer::Started()) {
     Resources::SetOverlay(m_Folder.Path() / "resources");
     Restart();
 }
@@ -20,6 +23,9 @@ EngineTest::~EngineTest() {
     engine.reset();
     Resources::SetOverlay({});
     for (const std::string& error : m_Errors) ADD_FAILURE() << "Logged error: " << error;
+    if (LoopbackServer::Started() == m_ServersBefore) {
+        EXPECT_EQ(Http::ExchangesStarted(), m_ExchangesBefore) << "a connection was opened with no server configured";
+    }
 }
 
 void EngineTest::Step(int frames) {
@@ -69,5 +75,10 @@ bool EngineTest::TookError(std::string_view text) {
 }
 
 bool EngineTest::Logged(std::string_view text) const {
-    return std::ranges::any_of(m_Lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    return CountLogged(text) > 0;
+}
+
+int EngineTest::CountLogged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(m_Lines, [&](const std::string& line) { return line.find(text) != line.npos; }));
 }

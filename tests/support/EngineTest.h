@@ -15,7 +15,8 @@
 #include "playtest/ScratchFolder.h"
 
 /// A running engine with an empty scene and a fresh data folder, without display or sound. A logged error that the
-/// test does not take with `TookError` fails it.
+/// test does not take with `TookError` fails it, and so does a connection opened by a test that started no
+/// `LoopbackServer`: with nothing configured, nothing leaves the machine.
 class EngineTest : public testing::Test {
 protected:
     static constexpr float kFrameSeconds = 1.f / 60;
@@ -42,6 +43,8 @@ protected:
     bool TookError(std::string_view text);
     /// Whether a line of any level containing the text was logged.
     bool Logged(std::string_view text) const;
+    /// How many lines of any level contain the text.
+    int CountLogged(std::string_view text) const;
 
     std::unique_ptr<Engine> engine;
 
@@ -50,4 +53,6 @@ private:
     std::vector<std::string> m_Lines;
     std::vector<std::string> m_Errors;
     Log::Listener m_Listener;
+    int m_ExchangesBefore;
+    int m_ServersBefore;
 };

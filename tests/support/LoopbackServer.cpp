@@ -57,7 +57,16 @@ struct LoopbackServer::State {
     std::vector<Request> requests;
 };
 
+namespace {
+int started = 0;
+}  // namespace
+
+int LoopbackServer::Started() {
+    return started;
+}
+
 LoopbackServer::LoopbackServer(Scheme scheme) : m_State(std::make_unique<State>()) {
+    ++started;
     setenv("no_proxy", "127.0.0.1", true);
     const httplib::Server::Handler serve = std::bind_front(&State::Serve, m_State.get());
     m_State->secure = scheme == Scheme::HttpsSelfSigned;

@@ -38,6 +38,8 @@ public:
     ~LoopbackServer();
 
     std::string Url(std::string_view path = {}) const;
+    /// How many servers this program has started.
+    static int Started();
 
     /// For every method. Replaces what the path answered before.
     void On(const std::string& path, Answer answer);

@@ -46,4 +46,30 @@ TEST_F(CoinTest, ARingPaysForEachCoinOnceAndLeavesThePoolWhole) {
     EXPECT_TRUE(std::ranges::all_of(pool.InactiveCoins, [](const Coin* coin) { return coin != nullptr; }));
 }
 
+// Reads of references stand for the work: every visit to a coin, an obstacle or what they ride on makes one.
+TEST_F(CoinTest, ReleasingACellDoesWorkInProportionToWhatItHolds) {
+    StartRun();
+    GameCoinManager& pool = *World().m_CoinManager;
+    const auto readsPerCoin = [&](int coinsOnCell, int coinsElsewhere) {
+        for (int i = 0; i < coinsElsewhere; ++i) pool.SpawnCoin({0, 0, -1000});
+        // Half of them ride on obstacles.
+        DWTile tile;
+        for (int i = 0; i < coinsOnCell / 2; ++i) {
+            const float z = -19 + 38.f * static_cast<float>(i) / static_cast<float>(coinsOnCell);
+            tile.CoinLocations.emplace_back(1.5f, 0.6f, z);
+            tile.Obstacles.push_back({.PositionNodes = {{-1.5f, 0, z}}, .CoinLocations = {{0, 2, 0}}});
+        }
+        World().eventSpawnTime = 0;  // or a token could take a coin's place
+        const std::shared_ptr<stCell> cell = Lay(std::move(tile));
+        EXPECT_EQ(cell->m_Coins.size(), coinsOnCell);
+        const std::uint64_t before = RefReads::Count;
+        cell->Release();
+        EXPECT_TRUE(cell->m_Coins.empty() && cell->m_ObstacleList.empty());
+        return static_cast<double>(RefReads::Count - before) / coinsOnCell;
+    };
+    const double few = readsPerCoin(100, 0);
+    EXPECT_LT(readsPerCoin(1000, 0), few * 1.5);
+    EXPECT_LT(readsPerCoin(100, 5000), few * 1.5);
+}
+
 }  // namespace

@@ -10,15 +10,13 @@ namespace {
 
 using HousesTest = RunTest;
 
-TEST_F(HousesTest, PricesComeFromTheRemoteListUnlessItIsMalformed) {
+TEST_F(HousesTest, PricesComeFromTheRemoteListOrElseFromTheDefault) {
     Launch();
     ZubboRunHouses& house = *World().houses.at(0);
     const std::pair<std::string_view, std::vector<int>> cases[]{
-        {"-5,-10,-15,-20,-25", {5, 10, 15, 20, 25}},
-        {"[ 1,2,3,4,5 ]", {1, 2, 3, 4, 5}},
-        {"[60,7,8,9,10]", {60, 7, 8, 9, 10}},
-        {"1,2,3", {60, 7, 8, 9, 10}},
-        {"1,2,x,4,5", {60, 7, 8, 9, 10}},
+        {"-5,-10,-15,-20,-25", {5, 10, 15, 20, 25}}, {"[ 1,2,3,4,5 ]", {1, 2, 3, 4, 5}},
+        {"[60,7,8,9,10]", {60, 7, 8, 9, 10}},        {"1,2,3", {100, 200, 300, 400, 500}},
+        {"1,2,x,4,5", {100, 200, 300, 400, 500}},
     };
     for (const auto& [list, expected] : cases) {
         RemoteConfig::Override("ParkHouseUpgrade_1", list);

@@ -165,6 +165,8 @@ JsonNode Player::TakeStats() {
 
 std::vector<std::string> Player::UnexpectedErrors() const {
     std::vector<std::string> errors = m_Errors;
+    // There is no server here: with nothing configured, nothing may leave the machine.
+    if (const int opened = Http::ExchangesStarted()) errors.push_back(fmt::format("opened {} connections", opened));
     for (const std::string& allowed : m_AllowedErrors) {
         std::erase_if(errors, [&](const std::string& error) { return error.find(allowed) != error.npos; });
     }

@@ -59,7 +59,7 @@ public:
     JsonNode TakeStats();
 
     void AllowErrors(std::string text) { m_AllowedErrors.push_back(std::move(text)); }
-    /// The logged errors that the script has not allowed.
+    /// The logged errors that the script has not allowed, and "opened N connections" if the game reached out.
     std::vector<std::string> UnexpectedErrors() const;
 
     std::uint64_t Seed() const { return m_Options.engine.seed; }

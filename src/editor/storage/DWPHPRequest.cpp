@@ -1,6 +1,7 @@
 #include "editor/storage/DWPHPRequest.h"
 
 #include "core/logging/DWDebug.h"
+#include "editor/storage/RELevelFiles.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/Log.h"
 #include "platform/net/Fetch.h"
@@ -14,8 +15,9 @@ DWPHPRequest::DWPHPRequest(std::string baseURL, std::string functionName) : m_Ba
 Routine DWPHPRequest::PerformRequest(bool post) {
     if (std::exchange(m_Downloading, true)) co_return;
     const char querySeparator = m_BaseURL.find('?') == std::string::npos ? '?' : '&';
-    const HttpRequest request = post ? HttpRequest::PostForm(m_BaseURL, ConstructPostData())
-                                     : HttpRequest::Get(m_BaseURL + querySeparator + ConstructGetData());
+    HttpRequest request = post ? HttpRequest::PostForm(m_BaseURL, ConstructPostData())
+                               : HttpRequest::Get(m_BaseURL + querySeparator + ConstructGetData());
+    request.maxAnswerBytes = RELevelFiles::kFileLimit;
     co_await Fetch(request, DownloadData.emplace());
     m_Downloading = false;
     m_Error = DownloadData->error;

@@ -27,7 +27,7 @@ std::optional<std::string> Read(std::string_view base, File file) {
     if (base == kLevelBase) {
         const std::filesystem::path saved = Folder() / DiskName(file);
         // One that is there and cannot be read counts as damaged, not as missing.
-        return Files::Exists(saved) ? Files::Read(saved).value_or("")
+        return Files::Exists(saved) ? Files::ReadAtMost(saved, kFileLimit).value_or("")
                                     : Resources::Read("JSON/LevelData/" + DiskName(file));
     }
     if (!DWFile::Exists(MemoryName(base, file))) return std::nullopt;

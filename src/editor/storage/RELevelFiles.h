@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@ namespace RELevelFiles {
 inline constexpr std::string_view kLevelBase = "Assets/Resources/JSON/LevelData/ServerData";
 
 enum class File { Tiles, Segments };
+
+/// The most bytes of a level file, on disk or from the level storage: 16 times the shipped tiles, which are the
+/// larger at three quarters of a megabyte. A longer one is refused whole.
+inline constexpr std::size_t kFileLimit = 12 << 20;
 
 /// The setting "editor.levelFolder", inside the data folder unless it is absolute. Its files have the names that the
 /// game's own have.

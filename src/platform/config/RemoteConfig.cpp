@@ -10,6 +10,7 @@
 #include "platform/storage/Files.h"
 #include "platform/text/JsonNode.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 
 namespace {
 
@@ -17,23 +18,67 @@ constexpr const char* kActivatedFile = "remote-config.json";
 constexpr int kTooManyRequests = 429;
 constexpr int kDefaultThrottleSeconds = 60;
 
+/// The items of a list value: split at commas, with brackets and the blanks around items left out.
+std::vector<std::string> ListItems(std::string text) {
+    std::erase_if(text, [](char letter) { return letter == '[' || letter == ']'; });
+    std::vector<std::string> items = Strings::Split(text, ',');
+    for (std::string& item : items) item = std::string(Strings::Trim(item));
+    return items;
+}
+
 /// Everything known of one key, with the answers to its reads worked out beforehand.
 struct Entry {
+    std::string key;
     JsonNode defaultValue;
     JsonNode activated;
     JsonNode overridden;
+    std::vector<RemoteConfig::Range> ranges;
+    bool names = false;
+    std::size_t leastItems = 0;
+    std::size_t mostItems = 0;
+    bool reported = false;
 
     std::string text;
     float real = 0;
     int whole = 0;
 
+    bool Fits(std::string_view item, const RemoteConfig::Range& range) const {
+        if (names && item.find_first_of("0123456789") == item.npos) {
+            return !item.empty() && Strings::FitsShownName(item);
+        }
+        const std::optional<double> number = Numbers::ParseDouble(item);
+        return number && *number >= range.lowest && *number <= range.highest;
+    }
+
+    bool FitsList(const std::string& value) const {
+        const std::vector<std::string> items = ListItems(value);
+        if (items.size() < leastItems || items.size() > mostItems) return false;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!Fits(items[i], ranges[std::min(i, ranges.size() - 1)])) return false;
+        }
+        return true;
+    }
+
     bool Accepts(const JsonNode& value) const {
-        const bool wantsNumber = defaultValue.GetKind() == JsonNode::Kind::Number;
-        return !value.IsNull() && (!wantsNumber || Numbers::ParseFloat(value.AsText()));
+        if (value.IsNull() || value.IsArray() || value.IsObject()) return false;
+        if (defaultValue.GetKind() == JsonNode::Kind::Number) {
+            return ranges.empty() ? Numbers::ParseDouble(value.AsText()).has_value()
+                                  : Fits(value.AsText(), ranges.front());
+        }
+        return ranges.empty() || FitsList(value.AsText());
+    }
+
+    /// The first layer that holds a value that fits. One that does not is logged, once.
+    const JsonNode& Choose(const JsonNode& layer, const JsonNode& below) {
+        if (layer.IsNull() || Accepts(layer)) return layer.IsNull() ? below : layer;
+        if (!std::exchange(reported, true)) {
+            Log::Warning("Remote configuration: \"{}\" is out of its range or malformed; its default is used", key);
+        }
+        return below;
     }
 
     void Resolve() {
-        const JsonNode& value = Accepts(overridden) ? overridden : Accepts(activated) ? activated : defaultValue;
+        const JsonNode& value = Choose(overridden, Choose(activated, defaultValue));
         text = value.AsText();
         real = value.AsFloat();
         whole = value.AsInt();
@@ -61,8 +106,14 @@ const Entry& Find(std::string_view key) {
     return found == state.entries.end() ? unknown : found->second;
 }
 
-void Assign(std::string_view key, JsonNode Entry::*layer, JsonNode value) {
+Entry& Named(std::string_view key) {
     Entry& entry = state.entries[std::string(key)];
+    entry.key = key;
+    return entry;
+}
+
+void Assign(std::string_view key, JsonNode Entry::*layer, JsonNode value) {
+    Entry& entry = Named(key);
     entry.*layer = std::move(value);
     entry.Resolve();
 }
@@ -70,13 +121,21 @@ void Assign(std::string_view key, JsonNode Entry::*layer, JsonNode value) {
 void UseValues(const JsonNode& values) {
     for (const auto& [key, entry] : state.entries) Assign(key, &Entry::activated, {});
     for (const JsonNode& value : values) {
-        if (!value.IsArray() && !value.IsObject()) Assign(value.Key(), &Entry::activated, value);
+        // A nested value is only accepted by a key that is declared, and no declared key takes one.
+        if ((!value.IsArray() && !value.IsObject()) || state.entries.contains(value.Key())) {
+            Assign(value.Key(), &Entry::activated, value);
+        }
     }
 }
 
 std::shared_ptr<const HttpResponse> Ask(const std::string& source) {
-    if (Url::IsWebAddress(source)) return Http::Send(HttpRequest::Get(source));
-    const std::optional<std::string> contents = source.empty() ? "{}" : Files::Read(source);
+    if (Url::IsWebAddress(source)) {
+        HttpRequest request = HttpRequest::Get(source);
+        request.maxAnswerBytes = RemoteConfig::kAnswerLimit;
+        return Http::Send(request);
+    }
+    const std::optional<std::string> contents =
+        source.empty() ? "{}" : Files::ReadAtMost(source, RemoteConfig::kAnswerLimit);
     auto answer = std::make_shared<HttpResponse>();
     answer->done = true;
     answer->body = contents.value_or("");
@@ -103,9 +162,18 @@ void Conclude(const HttpResponse& answer) {
 
 }  // namespace
 
-void RemoteConfig::SetDefaults(const std::vector<std::pair<std::string, Default>>& defaults) {
-    for (const auto& [key, value] : defaults) {
-        Assign(key, &Entry::defaultValue, std::visit([](const auto& held) { return JsonNode(held); }, value));
+void RemoteConfig::SetDefaults(const std::vector<Tuning>& defaults) {
+    for (const Tuning& tuning : defaults) {
+        Entry& entry = Named(tuning.key);
+        entry.ranges = tuning.ranges;
+        entry.names = tuning.names;
+        if (const auto* list = std::get_if<std::string>(&tuning.value)) {
+            const std::size_t count = ListItems(*list).size();
+            entry.leastItems = tuning.leastItems.value_or(count);
+            entry.mostItems = kListFactor * count;
+        }
+        Assign(tuning.key, &Entry::defaultValue,
+               std::visit([](const auto& held) { return JsonNode(held); }, tuning.value));
     }
 }
 
@@ -122,7 +190,7 @@ bool RemoteConfig::Activate() {
     if (!state.fetched) return false;
     UseValues(*state.fetched);
     const std::string text = state.fetched->ToString();
-    if (text != Files::Read(kActivatedFile).value_or("{}")) Files::Write(kActivatedFile, text);
+    if (text != Files::ReadAtMost(kActivatedFile, kAnswerLimit).value_or("{}")) Files::Write(kActivatedFile, text);
     state.fetched.reset();
     return true;
 }
@@ -149,8 +217,9 @@ void RemoteConfig::Override(std::string_view key, std::string_view value) {
 
 void RemoteConfig::Open() {
     state = {};
-    if (!Files::Exists(kActivatedFile)) return UseValues({});
-    const std::optional<JsonNode> cached = JsonNode::Parse(Files::Read(kActivatedFile).value_or(""));
+    const std::optional<std::string> text = Files::ReadAtMost(kActivatedFile, kAnswerLimit);
+    if (!text) return UseValues({});
+    const std::optional<JsonNode> cached = JsonNode::Parse(*text);
     if (cached && cached->IsObject()) return UseValues(*cached);
     Files::SetAside(kActivatedFile, "it cannot be read as a JSON object; the defaults are used");
     UseValues({});

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,9 +14,33 @@
 /// Tuning values that can be changed without a new build. The service is a JSON object at the address or in the file
 /// that the setting "remoteConfig.source" names; with none, a fetch succeeds and brings nothing.
 /// Activated values are kept for the next start. Reads are one hash look-up, with no parsing.
+///
+/// Every key that the game reads is declared with its default and its range. A value out of range reads as the
+/// default, and is logged once per key.
 class RemoteConfig {
 public:
     using Default = std::variant<int, float, std::string>;
+    struct Range {
+        double lowest = 0;
+        double highest = 0;
+    };
+    /// A key whose default is a number takes a number in `ranges.front()`. One whose default is a text is a list of
+    /// comma-separated items, which may stand in brackets; its items take the ranges in turn, the last one for all
+    /// that follow. An item may be a name (a text without digits, of at most Strings::kLongestShownName characters)
+    /// where `names` says so. A list has at least `leastItems` items (as many as the default when unset) and at most
+    /// kListFactor times as many as the default.
+    struct Tuning {
+        std::string key;
+        Default value;
+        std::vector<Range> ranges;
+        bool names = false;
+        std::optional<std::size_t> leastItems{};
+    };
+    /// The most bytes of a fetched answer, of a source file and of the kept values: 16 times the few kilobytes of
+    /// the defaults, raised to a megabyte.
+    static constexpr std::size_t kAnswerLimit = 1 << 20;
+    /// The most items of a list, as a multiple of its default's.
+    static constexpr std::size_t kListFactor = 16;
     enum class FetchStatus { Pending, Success, Failure };
     enum class FailureReason { None, Throttled, Error };
     struct FetchInfo {
@@ -26,7 +52,7 @@ public:
     };
     static constexpr TimeSpan kDefaultCacheAge{12, 0, 0};
 
-    static void SetDefaults(const std::vector<std::pair<std::string, Default>>& defaults);
+    static void SetDefaults(const std::vector<Tuning>& defaults);
     /// Asks the service, unless the last answer is younger than `cacheAge`. `completed` runs in a later frame, or,
     /// cancelled, when the service closes first.
     static void Fetch(TimeSpan cacheAge = kDefaultCacheAge, std::function<void(const FetchInfo&)> completed = {});

@@ -1,13 +1,44 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class JsonNode;
 
 /// Addresses, ids and links that differ from one installation to the next: resources/settings.json, overridden by a
 /// settings.json in the data folder. A key is a path through the file's objects: "adverts.bannerUnit".
 /// A missing key reads as "", 0 or false.
+///
+/// The program declares the kind of each key, and the range of each number. A value in the data folder's file that
+/// does not fit its declaration, or that names no declared key, is logged and passed over.
 class Settings {
 public:
+    enum class Kind {
+        Text,     ///< an id, a name, a path
+        Address,  ///< empty, or an http or https address
+        Number,
+        Flag,  ///< true or false, or 1 or 0
+    };
+    struct Declaration {
+        std::string_view key;
+        Kind kind = Kind::Text;
+        double lowest = 0;  ///< of a number
+        double highest = 0;
+    };
+    /// The longest text or address, in bytes: the longest web address that browsers and servers commonly accept.
+    static constexpr std::size_t kLongestText = 2048;
+    /// The most bytes of a settings file: 16 times the shipped one, raised to a megabyte.
+    static constexpr std::size_t kFileLimit = 1 << 20;
+
+    /// Adds to the declarations. Until there are any, every value is taken as it stands.
+    static bool Declare(const std::vector<Declaration>& declarations);
+    static std::optional<Declaration> DeclarationOf(std::string_view key);
+    /// Whether the value fits the key's declaration; an undeclared key fits nothing, unless there are none at all.
+    static bool Fits(std::string_view key, const JsonNode& value);
+
     static std::string Text(std::string_view key);
     static int Int(std::string_view key);
     static float Float(std::string_view key);

@@ -16,6 +16,8 @@ constexpr long kConnectSeconds = 10;
 constexpr int kFirstErrorStatus = 400;
 constexpr const char* kProtocols = "http,https";
 
+int exchangesStarted = 0;
+
 /// One exchange, attached to the client's multi handle for as long as it lives.
 class Transfer {
 public:
@@ -28,6 +30,7 @@ public:
         } else {
             Configure();
             curl_multi_add_handle(m_Multi, m_Easy.get());
+            ++exchangesStarted;
         }
     }
     ~Transfer() { curl_multi_remove_handle(m_Multi, m_Easy.get()); }
@@ -195,6 +198,10 @@ void Http::Poll() {
 
 void Http::WaitForActivity(int milliseconds) {
     if (client && !client->transfers.empty()) curl_multi_poll(client->multi, nullptr, 0, milliseconds, nullptr);
+}
+
+int Http::ExchangesStarted() {
+    return exchangesStarted;
 }
 
 void Http::Close() {

@@ -19,7 +19,10 @@ struct HttpRequest {
     HttpHeaders headers;
     std::string body;
     float timeoutSeconds = 30;
-    std::size_t maxAnswerBytes = 16 << 20;
+    /// A longer answer fails whole. The game's answers are lists of a few kilobytes: a megabyte is the least that
+    /// a reader of outside input takes, and one that needs more says so.
+    std::size_t maxAnswerBytes = kDefaultAnswerLimit;
+    static constexpr std::size_t kDefaultAnswerLimit = 1 << 20;
 
     static HttpRequest Get(std::string url);
     static HttpRequest Head(std::string url);
@@ -54,4 +57,8 @@ public:
     /// For callers whose frames take no real time: sleeps until an exchange in flight has news, or for the time given.
     static void WaitForActivity(int milliseconds);
     static void Close();
+
+    /// How many exchanges have gone out to the network since the program started: each one opens a connection or
+    /// reuses one. Refused requests (not a web address, no network) are not counted.
+    static int ExchangesStarted();
 };

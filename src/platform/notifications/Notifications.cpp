@@ -10,6 +10,8 @@
 namespace {
 
 constexpr const char* kFile = "notifications.json";
+/// What the game writes is a few kilobytes of channels and reminders: a megabyte is the least limit of outside input.
+constexpr std::size_t kFileLimit = 1 << 20;
 
 struct State {
     std::vector<NotificationChannel> channels;
@@ -137,8 +139,9 @@ std::optional<std::string> Notifications::LaunchChannel() {
 
 void Notifications::Open() {
     state = {};
-    if (!Files::Exists(kFile)) return;
-    const auto json = JsonNode::Parse(Files::Read(kFile).value_or(""));
+    const std::optional<std::string> text = Files::ReadAtMost(kFile, kFileLimit);
+    if (!text) return;
+    const auto json = JsonNode::Parse(*text);
     // Kept aside, so that the next save does not overwrite what may still be looked into.
     if (!json || !json->IsObject()) {
         Files::SetAside(kFile, "it cannot be read as a JSON object; the schedule starts empty");

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cassert>
+#include <unordered_set>
 
 #include "platform/base/Log.h"
 #include "platform/scene/Schema.h"
@@ -218,8 +219,17 @@ void World::Free(std::vector<SceneObject*> objects, const std::vector<Component*
         std::erase_if(component->m_Object->m_Components, [&](const auto& each) { return each.get() == component; });
     }
 
+    // A parent that stays loses all its doomed children in one pass, however many it has.
+    std::unordered_set<SceneObject*> bereft;
     for (SceneObject* object : objects) {
-        if (object->m_Parent && !object->m_Parent->m_Doomed) object->Link(nullptr);
+        if (!object->m_Parent || object->m_Parent->m_Doomed) continue;
+        bereft.insert(std::exchange(object->m_Parent, nullptr));
+    }
+    for (SceneObject* parent : bereft) {
+        std::erase_if(parent->m_Children, [](const SceneObject* child) { return child->m_Doomed; });
+        parent->MarkHierarchyChanged();
+    }
+    for (SceneObject* object : objects) {
         // A farewell callback may have attached something more; it goes in the next round.
         for (SceneObject* child : std::vector(object->m_Children)) {
             if (child->m_Doomed) continue;

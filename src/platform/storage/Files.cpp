@@ -46,10 +46,13 @@ public:
         return true;
     }
 
-    std::optional<std::string> ReadAll() const {
+    /// Stops once it holds more than `limit` bytes.
+    std::optional<std::string> ReadAll(std::size_t limit = std::string().max_size()) const {
         std::string contents;
         std::array<char, 16384> block;
-        while (const ssize_t count = read(m_Descriptor, block.data(), block.size())) {
+        while (contents.size() <= limit) {
+            const ssize_t count = read(m_Descriptor, block.data(), block.size());
+            if (count == 0) break;
             if (count < 0 && errno != EINTR) return std::nullopt;
             if (count > 0) contents.append(block.data(), static_cast<std::size_t>(count));
         }
@@ -61,6 +64,11 @@ public:
 private:
     int m_Descriptor;
 };
+
+bool IsInside(const fs::path& path, const fs::path& folder) {
+    const fs::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
+}
 
 bool WriteFailed(const fs::path& file) {
     Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
@@ -177,6 +185,19 @@ bool Files::FolderExists(const Path& folder) {
 std::optional<std::string> Files::Read(const Path& file) {
     if (!Exists(file)) return std::nullopt;
     return Descriptor(Resolve(file), O_RDONLY).ReadAll();
+}
+
+std::optional<std::string> Files::ReadAtMost(const Path& file, std::size_t limit) {
+    if (!Exists(file)) return std::nullopt;
+    std::optional<std::string> contents = Descriptor(Resolve(file), O_RDONLY).ReadAll(limit);
+    if (!contents || contents->size() <= limit) return contents;
+    const std::string why = fmt::format("it is larger than {} bytes and is not read", limit);
+    if (IsInside(Resolve(file), DataFolder())) {
+        SetAside(file, why);
+    } else {
+        Log::Error("{}: {}", Resolve(file).string(), why);
+    }
+    return std::nullopt;
 }
 
 std::vector<fs::path> Files::List(const Path& folder) {

@@ -22,6 +22,9 @@ public:
     static bool FolderExists(const Path& folder);
     /// None when the file is missing or cannot be read.
     static std::optional<std::string> Read(const Path& file);
+    /// As Read, for outside input: a file of more than `limit` bytes is refused with an error logged, and when it
+    /// lies in the data folder it is set aside as damaged.
+    static std::optional<std::string> ReadAtMost(const Path& file, std::size_t limit);
     /// The files directly inside a folder, as full paths sorted by name.
     static std::vector<Path> List(const Path& folder);
 

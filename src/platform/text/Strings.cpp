@@ -94,6 +94,12 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return result.append(text);
 }
 
+bool FitsShownName(std::string_view text) {
+    // A character is a byte that does not continue another.
+    const auto continues = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
+    return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, continues)) <= kLongestShownName;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string codePoints;
     while (!text.empty()) codePoints += TakeCodePoint(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +27,11 @@ constexpr std::string_view FromBool(bool value) {
 /// Bytes that are not UTF-8 become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view codePoints);
+
+/// The most characters of a name from outside that the player is shown: a house's, a leaderboard row's, a
+/// promotion entry's. A longer one gives way to a default.
+inline constexpr std::size_t kLongestShownName = 256;
+/// Whether the UTF-8 text has at most kLongestShownName characters.
+bool FitsShownName(std::string_view text);
 
 }  // namespace Strings

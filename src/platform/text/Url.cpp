@@ -53,4 +53,13 @@ bool IsWebAddress(std::string_view address) {
            std::ranges::none_of(host, [](unsigned char c) { return c <= ' '; });
 }
 
+std::string Host(std::string_view address) {
+    if (!IsWebAddress(address)) return {};
+    address.remove_prefix(address.find("://") + 3);
+    std::string_view authority = address.substr(0, address.find_first_of("/?#"));
+    if (const std::size_t user = authority.rfind('@'); user != authority.npos) authority.remove_prefix(user + 1);
+    const std::size_t port = authority.starts_with('[') ? authority.find(']') + 1 : authority.rfind(':');
+    return Strings::ToLower(authority.substr(0, port));
+}
+
 }  // namespace Url

@@ -18,5 +18,7 @@ std::string EscapeAddress(std::string_view address);
 std::string EncodeForm(const FormFields& fields);
 /// Whether it is an absolute http or https address with a host.
 bool IsWebAddress(std::string_view address);
+/// The host of a web address, in small letters, without the user or the port; empty for anything else.
+std::string Host(std::string_view address);
 
 }  // namespace Url

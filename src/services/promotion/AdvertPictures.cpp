@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/config/Settings.h"
 #include "platform/net/Fetch.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Files.h"
@@ -14,6 +15,8 @@ constexpr int kMaxDownloadAttempts = 3;
 /// Pixels. Anything smaller is a server's stand-in for a missing picture.
 constexpr int kSmallestSide = 21;
 constexpr std::size_t kLongestPlainName = 200;
+/// Pictures come only from the host of this server, and not at all while it is unset.
+constexpr const char* kServerSetting = "promotion.server";
 
 bool IsPlainName(std::string_view name) {
     return name.size() <= kLongestPlainName &&
@@ -28,11 +31,12 @@ std::filesystem::path AdvertPictures::PathOf(const DWHouseAd& advert) {
 }
 
 bool AdvertPictures::IsWanted(const DWHouseAd& advert) {
-    return advert.active && !advert.image && advert.failedDownloads < kMaxDownloadAttempts;
+    return advert.active && !advert.image && advert.failedDownloads < kMaxDownloadAttempts &&
+           !Settings::Text(kServerSetting).empty();
 }
 
 std::shared_ptr<Texture> AdvertPictures::GetLocalImage(const std::filesystem::path& file) const {
-    const std::optional<std::string> bytes = Files::Read(file);
+    const std::optional<std::string> bytes = Files::ReadAtMost(file, kKeptPictureLimit);
     if (!bytes) return nullptr;
     std::optional<Bitmap> picture = Bitmap::Decode(*bytes);
     if (picture && std::min(picture->width, picture->height) >= kSmallestSide) {
@@ -43,8 +47,15 @@ std::shared_ptr<Texture> AdvertPictures::GetLocalImage(const std::filesystem::pa
 }
 
 Routine AdvertPictures::Download(DWHouseAdPtr advert) const {
+    const std::string host = Url::Host(advert->imageURL);
+    if (host.empty() || host != Url::Host(Settings::Text(kServerSetting))) {
+        advert->failedDownloads = kMaxDownloadAttempts;
+        co_return Log::Error("{}a picture from another host than the promotion server's is not fetched", downloadError);
+    }
     HttpResponse response;
-    co_await Fetch(HttpRequest::Get(advert->imageURL), response);
+    HttpRequest request = HttpRequest::Get(advert->imageURL);
+    request.maxAnswerBytes = kPictureLimit;
+    co_await Fetch(request, response);
     std::optional<Bitmap> picture = response.Failed() ? std::nullopt : Bitmap::Decode(response.body);
     if (!picture) {
         ++advert->failedDownloads;

@@ -52,12 +52,14 @@ std::optional<DWHouseAd> GetAdFromCurrentNode(const XmlNode& node) {
 struct AdvertList {
     std::vector<DWHouseAd> adverts;  ///< Those before the fault, if there is one.
     std::string fault;
+    bool cut = false;  ///< It had more than AdvertPictures::kMostEntries.
 };
 
 AdvertList ReadList(std::string_view xml) {
     AdvertList list;
     const XmlNode document = XmlNode::Parse(xml, &list.fault).value_or(XmlNode());
     for (const XmlNode* node : document.Descendants("ad")) {
+        if ((list.cut = list.adverts.size() == AdvertPictures::kMostEntries)) break;
         std::optional<DWHouseAd> advert = GetAdFromCurrentNode(*node);
         if (!advert) return {std::move(list.adverts), "an advert has a malformed number"};
         list.adverts.push_back(std::move(*advert));
@@ -84,7 +86,7 @@ void DWHouseAdManager::GetXMLFromServer(bool force) {
 }
 
 void DWHouseAdManager::LoadXmlFromCache() {
-    if (const std::optional<std::string> cached = Files::Read(CacheFile())) {
+    if (const std::optional<std::string> cached = Files::ReadAtMost(CacheFile(), AdvertPictures::kListFileLimit)) {
         // A damaged cache is kept for a look rather than shown in part, and the next download replaces it.
         const std::string fault = ReadList(*cached).fault;
         fault.empty() ? void(m_XmlSrc = *cached) : void(Files::SetAside(CacheFile(), fault));
@@ -153,6 +155,7 @@ void DWHouseAdManager::EveryFrame() {
 void DWHouseAdManager::ParseXmlFile() {
     AdvertList list = ReadList(m_XmlSrc);
     if (!list.fault.empty()) Log::Error("DWHouseAdManager: {} is damaged: {}", CacheFile().string(), list.fault);
+    if (list.cut) Log::Warning("DWHouseAdManager: only the first {} adverts are kept", AdvertPictures::kMostEntries);
     for (DWHouseAd& advert : list.adverts) Merge(std::move(advert));
 }
 
@@ -183,7 +186,9 @@ Routine DWHouseAdManager::DownloadXmlFromServer() {
 Routine DWHouseAdManager::DownloadXML(std::string xmlURL) {
     if (xmlURL == kListSuffix) co_return Log::Error("DWHouseAdManager: Xml download string was empty");
     HttpResponse response;
-    co_await Fetch(HttpRequest::Get(xmlURL), response);
+    HttpRequest request = HttpRequest::Get(xmlURL);
+    request.maxAnswerBytes = AdvertPictures::kListFileLimit;
+    co_await Fetch(request, response);
     const std::string error = response.Failed() ? response.error : ReadList(response.body).fault;
     if (!error.empty()) co_return Log::Error("Xml Download Error({}): {}", xmlURL, error);
 

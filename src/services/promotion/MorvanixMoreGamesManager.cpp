@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Button.h"
 #include "services/DWAppConstants.h"
 #include "services/promotion/AdvertPictures.h"
@@ -87,7 +88,7 @@ Routine MorvanixMoreGamesManager::PeriodicallyTryGettingJSON() {
 }
 
 void MorvanixMoreGamesManager::LoadFromCache() {
-    if (const std::optional<std::string> cached = Files::Read(CacheFile())) {
+    if (const std::optional<std::string> cached = Files::ReadAtMost(CacheFile(), AdvertPictures::kListFileLimit)) {
         // A damaged cache is kept for a look, and the next download replaces it.
         JsonNode::Parse(*cached) ? void(adString = *cached)
                                  : void(Files::SetAside(CacheFile(), "it cannot be read as JSON"));
@@ -118,11 +119,19 @@ void MorvanixMoreGamesManager::SetUp() {
     adverts.clear();
 
     if (!JsonNode::Parse(adString)) Log::Warning("MVMGManager: {} is damaged", CacheFile().string());
-    const auto games = JsonHelper::FromJson<MVHouseAd>(adString).value_or(std::vector<MVHouseAd>());
+    auto games = JsonHelper::FromJson<MVHouseAd>(adString).value_or(std::vector<MVHouseAd>());
+    if (games.size() > AdvertPictures::kMostEntries) {
+        Log::Warning("MVMGManager: only the first {} games of the list are kept", AdvertPictures::kMostEntries);
+        games.resize(AdvertPictures::kMostEntries);
+    }
     numberOfGames = static_cast<int>(games.size());
+    bool longName = false;
     for (const MVHouseAd& game : games) {
+        longName = longName || !Strings::FitsShownName(game.slotId);
         if (game.adURL != packageName) AddEntry(std::make_shared<DWHouseAd>(game));
     }
+    if (longName)
+        Log::Warning("MVMGManager: a name longer than {} characters is not shown", Strings::kLongestShownName);
     if (emptyNotice) emptyNotice->SetActive(adverts.empty());
 }
 
@@ -147,7 +156,9 @@ Routine MorvanixMoreGamesManager::DownloadFromServer() {
 Routine MorvanixMoreGamesManager::DownloadJSON(std::string address) {
     if (address.empty()) co_return Log::Error("MVMGManager: Json download string was empty");
     HttpResponse response;
-    co_await Fetch(HttpRequest::Get(address), response);
+    HttpRequest request = HttpRequest::Get(address);
+    request.maxAnswerBytes = AdvertPictures::kListFileLimit;
+    co_await Fetch(request, response);
     if (response.Failed()) co_return Log::Error("MVMGManager: {}", response.error);
     if (!JsonMapping::Parsed(response.body).IsObject()) co_return Log::Error("MVMGManager: the list is no JSON object");
 

@@ -3,6 +3,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Schema.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -34,5 +35,6 @@ void MorvanixMoreGamesRenderer::BeforeFirstFrame() {
 void MorvanixMoreGamesRenderer::ShowAdvert() const {
     if (!advert || !advert->image) return;
     picture->sprite = advert->image;
-    label->text = advert->slotId;
+    // A name past its limit leaves the label as the screen made it.
+    if (Strings::FitsShownName(advert->slotId)) label->text = advert->slotId;
 }

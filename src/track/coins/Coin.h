@@ -1,11 +1,17 @@
 #pragma once
 
+#include <list>
+
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 
 class CoinCheck;
 
 enum class CoinDestroyReason { DEFAULT, RECYCLING_TILE, PLAYER_PICKUP, DELETE_ALL };
+
+class Coin;
+/// One of the pool's two lists. A coin's entry moves between them, so that neither is searched.
+using CoinList = std::list<Ref<Coin>>;
 
 /// A coin of `GameCoinManager`'s pool: on the track, or parked far below it.
 class Coin : public Component {
@@ -36,8 +42,12 @@ public:
     int MonetaryValue = 1;
 
 private:
+    friend class GameCoinManager;
+
     void WhenCreated() override;
 
+    /// Its entry in whichever of the pool's lists holds it.
+    CoinList::iterator m_Entry;
     Ref<CoinCheck> m_Look;
     Vec3 startPos;
     Quat rotationOffsetQuaternion;

@@ -1,5 +1,7 @@
 #include "track/coins/CoinCircleGenerator.h"
 
+#include <unordered_set>
+
 #include "core/GameAudioController.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Scene.h"
@@ -72,12 +74,15 @@ void CoinCircleGenerator::CollectAllCoins(GameCoinManager& manager) {
 }
 
 void CoinCircleGenerator::CollectAllCoins() {
+    std::unordered_set<const Coin*> paid;
     for (Coin* coin : coins) {
         if (!Holds(coin)) continue;
-        std::erase(m_Cell->m_Coins, coin);
+        paid.insert(coin);
         m_CoinManager->CollectCoin(*coin);
         if (coin == coins.back()) GameAudioController::PlayCoin(false);
     }
+    // In one pass, however many coins the cell holds.
+    if (!paid.empty()) std::erase_if(m_Cell->m_Coins, [&](const Coin* coin) { return paid.contains(coin); });
     active = false;
 }
 

@@ -22,25 +22,24 @@ void GameCoinManager::CreateCoins(int count) {
     for (int i = 0; i < count; ++i) {
         Coin& coin = Scene::Instantiate(*CoinPrefab, Object()).Add<Coin>();
         coin.Reset();
-        InactiveCoins.emplace_back(&coin);
+        coin.m_Entry = InactiveCoins.emplace(InactiveCoins.end(), &coin);
     }
 }
 
 Coin* GameCoinManager::SpawnCoin(Vec3 position, SceneObject* parent) {
-    Coin* coin = nullptr;
-    while (!coin) {
+    for (;;) {
         if (InactiveCoins.empty()) CreateCoins(1);
-        coin = InactiveCoins.front();
-        InactiveCoins.pop_front();
+        if (Coin* coin = InactiveCoins.front()) return ActivateCoin(*coin, position, parent);
+        InactiveCoins.pop_front();  // its object was destroyed by someone else
     }
-    return ActivateCoin(*coin, position, parent);
 }
 
 Coin* GameCoinManager::ActivateCoin(Coin& coin, Vec3 position, SceneObject* parent) {
     coin.Activate(position, parent, static_cast<int>(Coins.size()));
     coin.MonetaryValue = 1;
     coin.FromCurve = false;
-    return Coins.emplace_back(&coin);
+    Coins.splice(Coins.end(), InactiveCoins, coin.m_Entry);
+    return &coin;
 }
 
 void GameCoinManager::RecycleCoin(Coin* coin, CoinDestroyReason reason) {
@@ -51,8 +50,7 @@ void GameCoinManager::DestroyCoin(Coin* coin, CoinDestroyReason reason) {
     if (!coin->IsActive) return Log::Warning("Inactive coins already has this coin!");
     if (coin->Object().Parent() != &Object()) coin->Object().SetParent(&Object());  // out of a ring
     coin->Deactivate(reason);
-    std::erase(Coins, coin);
-    InactiveCoins.emplace_back(coin);
+    InactiveCoins.splice(InactiveCoins.end(), Coins, coin->m_Entry);
 }
 
 void GameCoinManager::CollectCoin(Coin& coin) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <deque>
-#include <vector>
-
 #include "track/coins/Coin.h"
 
 /// The pool of coins. A coin that is handed out also belongs to a list of the cell that it lies on.
@@ -28,8 +25,9 @@ public:
 
     Ref<SceneObject> CoinPrefab;
     /// Handed out, oldest first.
-    std::vector<Ref<Coin>> Coins;
-    std::deque<Ref<Coin>> InactiveCoins;
+    CoinList Coins;
+    /// Free, the longest free first.
+    CoinList InactiveCoins;
 
 private:
     void WhenCreated() override { m_Instance = this; }

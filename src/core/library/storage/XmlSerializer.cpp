@@ -8,6 +8,9 @@
 
 namespace {
 
+/// The game writes no such file: a megabyte, the least limit of outside input.
+constexpr std::size_t kFileLimit = 1 << 20;
+
 std::string ToXml(std::string_view name, const JsonNode& node) {
     std::string content = Strings::Replace(Strings::Replace(node.AsText(), "&", "&amp;"), "<", "&lt;");
     for (const JsonNode& child : node) content += ToXml(node.IsArray() ? "item" : child.Key(), child);
@@ -25,7 +28,7 @@ JsonNode FromXml(const XmlNode& element) {
 }  // namespace
 
 std::optional<JsonNode> XmlSerializer::ReadTree(const std::filesystem::path& path) {
-    const std::optional<XmlNode> document = XmlNode::Parse(Files::Read(path).value_or(""));
+    const std::optional<XmlNode> document = XmlNode::Parse(Files::ReadAtMost(path, kFileLimit).value_or(""));
     if (!document || document->children.empty()) return std::nullopt;
     return FromXml(document->children.front());
 }
