@@ -1,6 +1,7 @@
 #include "core/SaveLoadJSON.h"
 
 #include "core/EditorTestRun.h"
+#include "core/HouseJournal.h"
 #include "core/PlayerData.h"
 #include "core/helpers/JSONParsing.h"
 #include "metagame/houses/UpgradeGO.h"
@@ -91,8 +92,8 @@ void Apply(const std::filesystem::path& file, bool selectCharacter) {
 
 }  // namespace
 
-void SaveLoadJSON::Save() {
-    if (IsReadOnly()) return;
+bool SaveLoadJSON::Save() {
+    if (IsReadOnly()) return false;
     std::vector<std::string> houses;
     std::vector<std::string> environments;
     for (const auto& house : csNurlaRun::Instance->houses) houses.push_back(house->ConstructJSONString());
@@ -101,7 +102,9 @@ void SaveLoadJSON::Save() {
     std::string text = "{\n\"Houses\":[" + Strings::Join(houses, ",") + "\n],\n";
     text += "\"Environments\":[" + Strings::Join(environments, ",") + "\n],\n";
     JSONParsing::AppendKeyValueJSONPair(kCharacterKey, PlayerData::CharacterSelected(), text);
-    Files::Write(filename, text + "\n}");
+    if (!Files::Write(filename, text + "\n}")) return false;
+    HouseJournal::Settle();
+    return true;
 }
 
 void SaveLoadJSON::Load(const std::filesystem::path& fileName) {

@@ -14,8 +14,8 @@ public:
     /// 16 times the built-in file's 7 kilobytes, raised to a megabyte. A longer file is set aside.
     static constexpr std::size_t kFileLimit = 1 << 20;
 
-    /// Replaces the file in one step. A failure is logged and keeps the old file.
-    static void Save();
+    /// Replaces the file in one step, and settles the house journal. A failure is logged and keeps the old file.
+    static bool Save();
     /// Reads the file into the houses and environments. A missing file changes nothing; nor does one that cannot be
     /// understood, which is set aside. The file's character is selected only if the player has never chosen one.
     static void Load(const std::filesystem::path& fileName = filename);

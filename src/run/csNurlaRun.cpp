@@ -8,6 +8,7 @@
 #include "core/GameAudioController.h"
 #include "core/GameConstants.h"
 #include "core/GameData.h"
+#include "core/HouseJournal.h"
 #include "core/PlayerData.h"
 #include "core/PoolingManager.h"
 #include "core/SaveLoadJSON.h"
@@ -212,6 +213,8 @@ void csNurlaRun::LoadHouseData() {
         PlayerData::SaveAll();
     } else if (ShouldLoadData) {
         SaveLoadJSON::Load();
+        // Before any balance is shown, so that what was paid for is there with it.
+        HouseJournal::Replay();
     }
     SetUpHouses();
 }

@@ -8,9 +8,11 @@
 #include <csignal>
 
 #include "platform/device/DeviceServices.h"
+#include "platform/storage/FaultPoints.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 #include "support/OutsideFolder.h"
 #include "support/StoreShapes.h"
 
@@ -19,24 +21,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-/// While it lives no file can grow beyond the size given.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        const rlimit limit{bytes, m_Before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_Before);
-        std::signal(SIGXFSZ, m_Handler);
-    }
-
-private:
-    void (*m_Handler)(int);
-    rlimit m_Before{};
-};
 
 /// While it lives the file cannot be written, by root too: root's right to pass over permissions is put down.
 class ReadOnlyFile {
@@ -155,6 +139,27 @@ TEST_F(Storage, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(Files::Read("Houses/data.json"), "old");
     EXPECT_THAT(Files::List("Houses"), ElementsAre(DataFolder() / "Houses/data.json"));
     EXPECT_EQ(Files::Read("Houses"), std::nullopt);
+}
+
+TEST_F(Storage, AFaultPointFailsOnlyItsFileAfterTheHitsItSkipsAndKeepsTheOldContents) {
+    ASSERT_TRUE(Files::Write("kept.json", "old"));
+    EXPECT_FALSE(FaultPoints::Arm("nowhere", FaultPoints::Fault::Fail));
+    ASSERT_TRUE(FaultPoints::Arm(FaultPoints::kFileRename, FaultPoints::Fault::Fail, 1, "kept.json"));
+    EXPECT_TRUE(Files::Write("other.json", "new"));
+    EXPECT_TRUE(Files::Write("kept.json", "skipped"));
+    EXPECT_FALSE(Files::Write("kept.json", "new"));
+    EXPECT_TRUE(TookError("kept.json"));
+    EXPECT_EQ(Files::Read("kept.json"), "skipped");
+    EXPECT_THAT(Files::List(""), ElementsAre(DataFolder() / "kept.json", DataFolder() / "lock",
+                                             DataFolder() / "other.json", DataFolder() / "preferences.db"));
+
+    ASSERT_TRUE(FaultPoints::Arm(FaultPoints::kStoreFlush, FaultPoints::Fault::Fail));
+    Preferences::SetInt("pending", 1);
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_TRUE(TookError("disk is full"));
+    FaultPoints::DisarmAll();
+    EXPECT_TRUE(Files::Write("kept.json", "new"));
+    EXPECT_TRUE(Preferences::Flush());
 }
 
 // Each shape on which every write would fail: an extra column that must be filled, a trigger that refuses, a view.

@@ -4,6 +4,7 @@
 
 #include "platform/base/Resources.h"
 #include "platform/net/Http.h"
+#include "platform/storage/FaultPoints.h"
 #include "support/LoopbackServer.h"
 
 EngineTest::EngineTest()
@@ -18,6 +19,7 @@ EngineTest::EngineTest()
 }
 
 EngineTest::~EngineTest() {
+    FaultPoints::DisarmAll();
     engine.reset();
     Resources::SetOverlay({});
     for (const std::string& error : m_Errors) ADD_FAILURE() << "Logged error: " << error;

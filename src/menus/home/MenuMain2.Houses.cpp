@@ -14,6 +14,7 @@
 #include "menus/home/HousesMainMenuUIItem.h"
 #include "metagame/Inventory.h"
 #include "metagame/characters/CharacterData.h"
+#include "metagame/houses/HousePurchase.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Strings.h"
@@ -86,11 +87,14 @@ void MenuMain2::UnlockCurrentHouse() {
     Analytics::LogEvent("MainMenuButtons", "ButtonClicked", "UnlockCurrentHouse");
     ZubboRunHouses& house = *csNurlaRun::Instance->currentHouse;
     if (house.isUnlocked) return;
-    if (!Inventory::TryPay(Goods::Keys, house.earlyUnlockCost, Cover::Reaching)) return MessageBox::ShowNotEnoughKeys();
+    const int price = house.earlyUnlockCost;
+    if (!Inventory::Covers(Goods::Keys, price, Cover::Reaching)) return MessageBox::ShowNotEnoughKeys();
 
+    const auto pay = [price] { Inventory::Pay(Goods::Keys, price); };
+    const auto refund = [price] { Inventory::Add(Goods::Keys, price); };
+    if (!HousePurchase::Commit(HouseJournal::Unlock(house.houseID), pay, refund)) return;
     GameAudioController::PlayMenuForward();
     house.UnlockHouse();
-    // The house file is on the disk by now; its price must be too.
     PlayerData::SaveAll();
     HouseLockedHolder->SetActive(false);
     Manager().topBarManager->OnPremiumCurrencyUpdate();

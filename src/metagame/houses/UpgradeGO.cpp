@@ -32,11 +32,15 @@ void UpgradeGO::PlayAnimationFromLastFrame(Animator& animator, std::string_view 
 }
 
 void UpgradeGO::UpdateObject(int UpgradeNumber, int ObjectNumber, bool /*disableLastObject*/) {
+    MarkBuilt(UpgradeNumber, ObjectNumber);
+    StartRoutine(StartAnimShortly(UpgradeNumber, ObjectNumber));
+}
+
+void UpgradeGO::MarkBuilt(int UpgradeNumber, int ObjectNumber) {
     std::vector<bool>& shown = m_Upgrades.at(UpgradeNumber).CurrentlyActive;
     if (ObjectNumber >= std::ssize(shown)) shown.resize(ObjectNumber + 1);
     if (ObjectNumber > 0) shown[ObjectNumber - 1] = false;
     shown[ObjectNumber] = true;
-    StartRoutine(StartAnimShortly(UpgradeNumber, ObjectNumber));
 }
 
 Routine UpgradeGO::StartAnimShortly(int UpgradeNumber, int ObjectNumber) {

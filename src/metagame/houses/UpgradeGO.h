@@ -32,6 +32,8 @@ public:
 
     /// Marks a step as built, and raises it out of a cloud of smoke.
     void UpdateObject(int UpgradeNumber, int ObjectNumber, bool disableLastObject);
+    /// The same without a sight of it.
+    void MarkBuilt(int UpgradeNumber, int ObjectNumber);
     /// Shows every built step as finished.
     void RebuildHouse();
     Routine StartAnimShortly(int UpgradeNumber, int ObjectNumber);

@@ -143,8 +143,7 @@ void UpgradeMenu::NotePurchaseAttempt() {
     if (Menus::UsesFirstOnboarding() && InHouseTutorial()) Analytics::LogEvent("menu_tutorials", "step", "Upgrade");
 }
 
-void UpgradeMenu::RaiseMultiplier() {
-    MultiplierRise::Grant(1);
+void UpgradeMenu::ShowMultiplierRise() {
     HighscoreBox->Play(MultiplierRise::kAnimatorState);
     m_Rise.Stop();
     m_Rise = StartRoutine(IncreaseMultiplierAfterTime());

@@ -30,8 +30,8 @@ public:
 
     /// Moves the tutorial on after any press of a row's button.
     void NotePurchaseAttempt();
-    /// Grants a step's rise of the multiplier, and announces it two seconds later.
-    void RaiseMultiplier();
+    /// Announces, two seconds later, the rise of the multiplier that a step has granted.
+    void ShowMultiplierRise();
     /// Takes the list out of the way while the house's animation plays.
     void HideUIForBuild();
 

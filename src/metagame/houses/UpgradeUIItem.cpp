@@ -7,6 +7,8 @@
 #include "menus/MessageBox.h"
 #include "menus/NMenuManager.h"
 #include "metagame/Inventory.h"
+#include "metagame/MultiplierRise.h"
+#include "metagame/houses/HousePurchase.h"
 #include "metagame/houses/UpgradeGO.h"
 #include "metagame/houses/UpgradeMenu.h"
 #include "platform/analytics/Analytics.h"
@@ -104,7 +106,7 @@ void UpgradeUIItem::OfferFreeStep() {
     if (MessageBox::IsShowingDialog()) return;
     const auto answered = [row = Ref<UpgradeUIItem>(this)](MsgBoxResponse answer) {
         if (!row) return;
-        if (answer == MsgBoxResponse::Yes) return row->BuildStep();
+        if (answer == MsgBoxResponse::Yes) return static_cast<void>(row->BuildStep([] {}, [] {}));
         row->isAdvert[row->currentStep] = row->isFacebook[row->currentStep] = false;
         row->SetPrice();
     };
@@ -114,24 +116,37 @@ void UpgradeUIItem::OfferFreeStep() {
 
 void UpgradeUIItem::BuyStep() {
     const int price = prices[currentStep];
-    Inventory::Pay(CurrencyOf(upgradeType), price);
+    const Goods currency = CurrencyOf(upgradeType);
+    const auto pay = [&] {
+        Inventory::Pay(currency, price);
+        Preferences::SetInt("FirstBuild", 1);
+    };
     const int number = upgradeID * kStepsInUpgrade + currentStep + 1;
+    if (!BuildStep(pay, [&] { Inventory::Add(currency, price); })) return;
     Analytics::Spend(EnumName(upgradeType), fmt::format("House{}Upgrade{}", House().houseID + 1, number), price);
-    Preferences::SetInt("FirstBuild", 1);
-    BuildStep();
     BuildScreen().UpdateCoinGem();
     BuildScreen().HideUIForBuild();
 }
 
-void UpgradeUIItem::BuildStep() {
+bool UpgradeUIItem::BuildStep(const std::function<void()>& pay, const std::function<void()>& refund) {
+    // The step's multiplier is part of what it buys, so it is saved with the payment.
+    const auto payAndGrant = [&] {
+        pay();
+        MultiplierRise::Grant(1);
+    };
+    const auto refundAll = [&] {
+        refund();
+        MultiplierRise::Grant(-1);
+    };
+    const HouseJournal::Change step = HouseJournal::Step(House().houseID, upgradeID, Upgrade().upgradeStep + 1);
+    if (!HousePurchase::Commit(step, payAndGrant, refundAll)) return false;
     GameAudioController::PlayPickupLetter();
-    BuildScreen().RaiseMultiplier();
+    BuildScreen().ShowMultiplierRise();
     House().UpgradeHouse(upgradeID);
-    // The step goes to disk before its payment: a kill in between must not take the money and leave nothing.
     SaveLoadJSON::Save();
-    PlayerData::SaveAll();
     SetPrice();
     BuildScreen().CheckTutorial();
+    return true;
 }
 
 bool UpgradeUIItem::CanAfford(UpgradeType type, float price) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -41,5 +42,7 @@ private:
     bool HasNextStep() const;
     void OfferFreeStep();
     void BuyStep();
-    void BuildStep();
+    /// Builds the next step, paid for by `pay`, unless its purchase cannot be saved; `refund` undoes what `pay` did
+    /// outside the preference store.
+    bool BuildStep(const std::function<void()>& pay, const std::function<void()>& refund);
 };

@@ -12,6 +12,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FaultPoints.h"
 
 namespace {
 
@@ -224,13 +225,18 @@ bool Files::Write(const Path& file, std::string_view contents) {
     const int folder = place->folder.Get();
     unlinkat(folder, draft.c_str(), 0);
     const Descriptor out = OpenIn(folder, draft, Path(target) += ".new", O_WRONLY | O_CREAT | O_EXCL);
-    if (!out.Write(contents) || !out.Sync() || renameat(folder, draft.c_str(), folder, place->name.c_str()) != 0) {
+    if (FaultPoints::Hit(FaultPoints::kFileWrite, target) || !out.Write(contents) || !out.Sync() ||
+        FaultPoints::Hit(FaultPoints::kFileRename, target) ||
+        renameat(folder, draft.c_str(), folder, place->name.c_str()) != 0) {
         WriteFailed(target);
         unlinkat(folder, draft.c_str(), 0);
         return false;
     }
-    place->folder.Sync();
-    return true;
+    // Until the folder is synced the rename may not outlast a power cut, so the caller must not count on the new
+    // contents, though they stand. A file system that cannot sync a folder (EINVAL) offers no more than this.
+    const bool synced =
+        !FaultPoints::Hit(FaultPoints::kFolderSync, target) && (place->folder.Sync() || errno == EINVAL);
+    return synced || WriteFailed(target);
 }
 
 bool Files::Append(const Path& file, std::string_view contents) {

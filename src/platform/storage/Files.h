@@ -31,7 +31,8 @@ public:
     /// Opens a file for writing with the open(2) `flags`, creating its folder, never through a link. A descriptor
     /// that the caller closes, or -1 with errno set.
     static int OpenForWriting(const Path& file, int flags);
-    /// Replaces the file in one step, creating its folder. A failure is logged and keeps the old contents.
+    /// Replaces the file in one step, creating its folder. A failure is logged and keeps the old contents, but for one
+    /// to sync the folder after the rename, which leaves the new contents in place without the promise that they last.
     static bool Write(const Path& file, std::string_view contents);
     static bool Append(const Path& file, std::string_view contents);
     static bool CreateFolder(const Path& folder);

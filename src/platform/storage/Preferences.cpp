@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/base/Log.h"
+#include "platform/storage/FaultPoints.h"
 #include "platform/storage/Files.h"
 
 namespace {
@@ -88,13 +89,14 @@ public:
     }
 
     /// Makes the rows of `keys` match `table`, in one transaction.
-    void Write(const Preferences::Table& table, const std::set<std::string, std::less<>>& keys) {
+    void Write(const Preferences::Table& table, const Preferences::Keys& keys) {
         try {
             Execute("BEGIN IMMEDIATE");
             for (const std::string& key : keys) {
                 const auto found = table.find(key);
                 found == table.end() ? Erase(key) : Store(key, found->second);
             }
+            if (FaultPoints::Hit(FaultPoints::kStoreFlush)) throw DatabaseError(SQLITE_FULL, "the disk is full");
             Execute("COMMIT");
         } catch (const DatabaseError&) {
             sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -153,7 +155,8 @@ private:
 
 std::unique_ptr<Database> database;
 Preferences::Table values;
-std::set<std::string, std::less<>> changedKeys;
+Preferences::Keys changedKeys;
+int writes = 0;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -302,7 +305,21 @@ bool Preferences::Flush() {
         return false;
     }
     changedKeys.clear();
+    ++writes;
     return true;
+}
+
+int Preferences::Writes() {
+    return writes;
+}
+
+Preferences::Snapshot Preferences::Keep() {
+    return {values, changedKeys};
+}
+
+void Preferences::Restore(Snapshot snapshot) {
+    values = std::move(snapshot.values);
+    changedKeys = std::move(snapshot.changed);
 }
 
 void Preferences::ReportDamage(std::string_view key, std::string_view why) {

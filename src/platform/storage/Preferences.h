@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,12 @@ class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
     using Table = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+    /// What the store holds in memory, with what is still to be flushed.
+    struct Snapshot {
+        Table values;
+        Keys changed;
+    };
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
@@ -36,6 +43,13 @@ public:
     /// Writes every change since the last flush, all or nothing. A failure is logged, leaves the file as it was and
     /// keeps the changes for the next flush.
     static bool Flush();
+    /// How many flushes have written to the file since launch.
+    static int Writes();
+
+    /// For changes that are to be flushed together or not at all: Restore(Keep()) undoes every write in between,
+    /// and leaves what was pending before as it was.
+    static Snapshot Keep();
+    static void Restore(Snapshot snapshot);
 
     /// Loads the store. A damaged file is set aside, with an error logged, and the store starts empty. A store of
     /// another shape, on which writes could fail, is set aside too, and what can be read is carried over into a new

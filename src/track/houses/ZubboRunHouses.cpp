@@ -180,12 +180,24 @@ void ZubboRunHouses::SaveUnlock() const {
 }
 
 void ZubboRunHouses::UpgradeHouse(int upgrade) {
-    HouseUpgrade& built = upgrades.at(upgrade);
-    if (built.complete) return;
-    const int step = built.upgradeStep++;
+    if (upgrades.at(upgrade).complete) return;
+    const int step = upgrades[upgrade].upgradeStep;
     if (UpgradeGO* model = csNurlaRun::Instance->upgradeObjectClone) model->UpdateObject(upgrade, step, false);
     ShowStepOnScreen(upgrade, step);
+    CountStep(upgrade);
+}
 
+void ZubboRunHouses::RestoreStep(int upgrade) {
+    if (upgrades.at(upgrade).complete) return;
+    if (upgradeGO && upgrade < std::ssize(upgradeGO->m_Upgrades)) {
+        upgradeGO->MarkBuilt(upgrade, upgrades[upgrade].upgradeStep);
+    }
+    CountStep(upgrade);
+}
+
+void ZubboRunHouses::CountStep(int upgrade) {
+    HouseUpgrade& built = upgrades[upgrade];
+    const int step = built.upgradeStep++;
     const auto mark = [&flags = built.currentlyActive](int index) {
         if (index >= 0 && index < std::ssize(flags)) flags[index] = true;
     };

@@ -25,6 +25,10 @@ public:
     void UnlockNextHouse();
     /// Builds the next step of an upgrade. Paying and saving are the caller's.
     void UpgradeHouse(int upgrade);
+    /// The same where nobody sees it: in the data and on the model's template, as a restart would find it.
+    void RestoreStep(int upgrade);
+    /// Unlocks the house and its environment, and nothing more.
+    void Open();
     /// Its record in the house-data file.
     std::string ConstructJSONString();
 
@@ -51,6 +55,6 @@ public:
     Ref<CharacterData> character;
 
 private:
-    void Open();
+    void CountStep(int upgrade);
     void SaveUnlock() const;
 };

@@ -5,6 +5,7 @@
 #include "core/PlayerData.h"
 #include "core/helpers/DWUtility.h"
 #include "platform/base/EnumNames.h"
+#include "platform/storage/FaultPoints.h"
 #include "platform/storage/Preferences.h"
 
 namespace {
@@ -42,6 +43,16 @@ const Command kProfile("profile returning|rich", [](Player&, const Arguments& ar
     PlayerData::SetTimesDied(10);
     PlayerData::SetAskedToRate(1);
     PlayerData::SetPlayedBefore(true);
+});
+
+const Command kFault("fault POINT|off [fail|end] [SKIP] [FILE]", [](Player&, const Arguments& args) {
+    if (args.Text(0) == "off") return FaultPoints::DisarmAll();
+    const auto fault =
+        args.Count() > 1 && args.Choice(1, {"fail", "end"}) ? FaultPoints::Fault::End : FaultPoints::Fault::Fail;
+    const int skip = args.Count() > 2 ? args.Int(2) : 0;
+    if (!FaultPoints::Arm(args.Text(0), fault, skip, args.Count() > 3 ? args.Text(3) : std::string())) {
+        throw ScriptError("no such fault point: " + args.Text(0));
+    }
 });
 
 /// A scrambled key can only be named once it has been read, and this launch may not have read all that are stored.
