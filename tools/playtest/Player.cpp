@@ -40,6 +40,15 @@ float ResidentMegabytes() {
     return static_cast<float>(residentPages * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+/// Resident memory that no file backs: the heap, stacks and the drivers' own buffers.
+float AnonymousMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stof(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Player::Player(const Options& options)
@@ -160,7 +169,8 @@ JsonNode Player::TakeStats() {
         .Set("draw_calls", measured.drawCalls)
         .Set("triangles", measured.triangles)
         .Set("objects", static_cast<int>(Scene::ObjectCount()))
-        .Set("rss_mb", ResidentMegabytes());
+        .Set("rss_mb", ResidentMegabytes())
+        .Set("anon_mb", AnonymousMegabytes());
 }
 
 std::vector<std::string> Player::UnexpectedErrors() const {
