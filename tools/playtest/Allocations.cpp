@@ -30,8 +30,10 @@ std::uint64_t AllocationsOnThisThread() {
 
 #ifdef ZUBBO_ADDRESS_SANITIZER
 
-// The sanitizer owns the allocator, and tells of each allocation instead.
-#include <sanitizer/allocator_interface.h>
+// The sanitizer owns the allocator, and tells of each allocation instead. Its runtime has this function, but the
+// compiler does not ship the header that declares it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocation)(const volatile void*, std::size_t),
+                                                         void (*onRelease)(const volatile void*));
 
 namespace {
 
