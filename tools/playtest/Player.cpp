@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "Allocations.h"
 #include "Command.h"
 #include "platform/gui/Host.h"
 #include "platform/input/InputFeed.h"
@@ -27,10 +28,28 @@ float MillisecondsSince(Steady::time_point start) {
     return std::chrono::duration<float, std::milli>(Steady::now() - start).count();
 }
 
-JsonNode Percentiles(std::vector<float> samples) {
+template <class Sample>
+JsonNode Percentiles(std::vector<Sample> samples) {
     std::ranges::sort(samples);
-    const auto at = [&](double share) { return samples.empty() ? 0 : samples[(samples.size() - 1) * share]; };
+    const auto at = [&](double share) { return samples.empty() ? Sample() : samples[(samples.size() - 1) * share]; };
     return JsonNode::Object().Set("p50", at(0.5)).Set("p99", at(0.99)).Set("max", at(1));
+}
+
+/// Over all frames, and over the steady frames of a run and the others apart.
+JsonNode Allocations(const std::vector<std::int64_t>& allocations, const std::vector<bool>& steady) {
+    std::array<std::vector<std::int64_t>, 2> byKind;
+    for (std::size_t frame = 0; frame < allocations.size(); ++frame)
+        byKind[steady[frame]].push_back(allocations[frame]);
+    const auto part = [](std::vector<std::int64_t> samples) {
+        const int frames = static_cast<int>(samples.size());
+        return Percentiles(std::move(samples)).Set("frames", frames);
+    };
+    return Percentiles(allocations).Set("steady", part(std::move(byKind[1]))).Set("other", part(std::move(byKind[0])));
+}
+
+RunSignature::Reader& SignatureReader() {
+    static RunSignature::Reader reader;
+    return reader;
 }
 
 float ResidentMegabytes() {
@@ -40,7 +59,24 @@ float ResidentMegabytes() {
     return static_cast<float>(residentPages * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+/// Resident memory that no file backs: the heap, stacks and the drivers' own buffers.
+float AnonymousMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stof(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
+}
+
 }  // namespace
+
+RunSignature::RunSignature(Reader read) {
+    SignatureReader() = std::move(read);
+}
+
+std::optional<std::size_t> RunSignature::Read() {
+    return SignatureReader() ? SignatureReader()() : std::nullopt;
+}
 
 Player::Player(const Options& options)
     : m_Options(options), m_Listener([this](Log::Level level, std::string_view text) {
@@ -68,14 +104,21 @@ void Player::Frame(float seconds) {
     for (const auto& [name, driver] : m_Drivers) driver();
     Http::WaitForActivity(kNetworkPatienceMilliseconds);
 
+    const std::optional<std::size_t> signature = RunSignature::Read();
+    const std::uint64_t allocationsBefore = AllocationsOnThisThread();
     const Steady::time_point start = Steady::now();
     m_Engine->Update(seconds);
     const Steady::time_point drawStart = Steady::now();
     if (m_Options.drawsEveryFrame) Draw();
     const float drawing = MillisecondsSince(drawStart);
     m_Engine->EndFrame();
-    m_Measured.frameMilliseconds.push_back(MillisecondsSince(start));
-    m_Measured.updateMilliseconds.push_back(m_Measured.frameMilliseconds.back() - drawing);
+    const float frame = MillisecondsSince(start);
+    const auto allocations = static_cast<std::int64_t>(AllocationsOnThisThread() - allocationsBefore);
+
+    m_Measured.frameMilliseconds.push_back(frame);
+    m_Measured.updateMilliseconds.push_back(frame - drawing);
+    m_Measured.allocations.push_back(allocations);
+    m_Measured.steady.push_back(signature && signature == RunSignature::Read());
 
     if (Application::IsQuitting()) Quit();
 }
@@ -157,10 +200,12 @@ JsonNode Player::TakeStats() {
         .Set("frames", static_cast<int>(measured.frameMilliseconds.size()))
         .Set("update_ms", Percentiles(std::move(measured.updateMilliseconds)))
         .Set("frame_ms", Percentiles(std::move(measured.frameMilliseconds)))
+        .Set("allocations", Allocations(measured.allocations, measured.steady))
         .Set("draw_calls", measured.drawCalls)
         .Set("triangles", measured.triangles)
         .Set("objects", static_cast<int>(Scene::ObjectCount()))
-        .Set("rss_mb", ResidentMegabytes());
+        .Set("rss_mb", ResidentMegabytes())
+        .Set("anon_mb", AnonymousMegabytes());
 }
 
 std::vector<std::string> Player::UnexpectedErrors() const {

@@ -14,6 +14,14 @@
 #include "platform/shell/Window.h"
 #include "platform/text/JsonNode.h"
 
+/// Tells steady frames of a run from the others, for the tool's measurements: a frame is steady when the run's
+/// signature is the same before and after it. Outside a run there is none. Defining one at namespace scope sets it.
+struct RunSignature {
+    using Reader = std::function<std::optional<std::size_t>()>;
+    explicit RunSignature(Reader read);
+    static std::optional<std::size_t> Read();
+};
+
 /// Runs the game at a fixed frame time and plays it as a script says.
 class Player {
 public:
@@ -68,6 +76,9 @@ private:
     struct Measurements {
         std::vector<float> updateMilliseconds;
         std::vector<float> frameMilliseconds;
+        /// Of the frame itself, on this thread; what the tool does between frames is left out.
+        std::vector<std::int64_t> allocations;
+        std::vector<bool> steady;
         int drawCalls = 0;
         int triangles = 0;
     };

@@ -37,7 +37,7 @@ void AudioSource::Play() {
     if (!clip || !CanSound()) return;
     const bool resumes = m_Paused && VoiceHoldsClip();
     m_Paused = false;
-    if (!resumes) m_Voice = std::make_unique<Voice>(clip, Voice::Controls{Gain(), pitch, loop});
+    if (!resumes) m_Voice.emplace(clip, Voice::Controls{Gain(), pitch, loop});
 }
 
 void AudioSource::Pause() {
@@ -54,13 +54,12 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
     if (!oneShot || !CanSound()) return;
     if (m_OneShots.size() == kMaxOneShots) m_OneShots.erase(m_OneShots.begin());
     volumeScale = std::max(volumeScale, 0.f);
-    m_OneShots.push_back(
-        {std::make_unique<Voice>(oneShot, Voice::Controls{Gain() * volumeScale, pitch}), volumeScale, pitch});
+    m_OneShots.push_back({Voice(oneShot, Voice::Controls{Gain() * volumeScale, pitch}), volumeScale, pitch});
 }
 
 bool AudioSource::IsPlaying() const {
     if (VoiceHoldsClip() && !m_Paused) return true;
-    return std::ranges::any_of(m_OneShots, [](const OneShot& oneShot) { return !oneShot.voice->HasEnded(); });
+    return std::ranges::any_of(m_OneShots, [](const OneShot& oneShot) { return !oneShot.voice.HasEnded(); });
 }
 
 void AudioSource::WhenEnabled() {
@@ -83,9 +82,9 @@ void AudioSource::Advance(float seconds, bool suspended) {
     if (m_Voice && (m_Voice->Clip() != clip || m_Voice->IsSpent())) m_Voice.reset();
     if (m_Voice) m_Voice->Advance(seconds, {Gain(), pitch, loop, m_Paused || suspended});
 
-    std::erase_if(m_OneShots, [](const OneShot& oneShot) { return oneShot.voice->IsSpent(); });
-    for (const OneShot& oneShot : m_OneShots) {
-        oneShot.voice->Advance(seconds, {Gain() * oneShot.volumeScale, oneShot.pitch, false, suspended});
+    std::erase_if(m_OneShots, [](const OneShot& oneShot) { return oneShot.voice.IsSpent(); });
+    for (OneShot& oneShot : m_OneShots) {
+        oneShot.voice.Advance(seconds, {Gain() * oneShot.volumeScale, oneShot.pitch, false, suspended});
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/Voice.h"
 #include "platform/scene/Component.h"
-
-class Voice;
 
 /// Plays sounds, the same in both ears wherever its object is. Whether it is playing follows the clock, with or without
 /// a sound device. Switching it or its object off stops it. A change of a field is heard from the next frame on.
@@ -38,8 +38,9 @@ public:
 private:
     friend class AudioDevice;
 
+    // Held in place, so that starting a sound takes nothing from the heap unless a sound device plays it.
     struct OneShot {
-        std::unique_ptr<Voice> voice;
+        Voice voice;
         float volumeScale;
         float pitch;
     };
@@ -52,7 +53,7 @@ private:
     float Gain() const;
     bool VoiceHoldsClip() const;
 
-    std::unique_ptr<Voice> m_Voice;
+    std::optional<Voice> m_Voice;
     std::vector<OneShot> m_OneShots;
     bool m_Paused = false;
     bool m_Listed = false;  ///< The device is moving it on.

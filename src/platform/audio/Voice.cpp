@@ -106,6 +106,8 @@ Voice::Voice(std::shared_ptr<AudioClip> clip, const Controls& controls) : m_Clip
     Advance(0, controls);
 }
 
+Voice::Voice(Voice&& other) noexcept = default;
+Voice& Voice::operator=(Voice&& other) noexcept = default;
 Voice::~Voice() = default;
 
 void Voice::Advance(float seconds, const Controls& controls) {

@@ -17,6 +17,8 @@ public:
     };
 
     Voice(std::shared_ptr<AudioClip> clip, const Controls& controls);
+    Voice(Voice&& other) noexcept;
+    Voice& operator=(Voice&& other) noexcept;
     ~Voice();
 
     void Advance(float seconds, const Controls& controls);

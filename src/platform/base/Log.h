@@ -22,17 +22,21 @@ inline void Error(std::string_view text) {
     Write(Level::Error, text);
 }
 
+/// Formats the line into a buffer that keeps its room, so that a line logged in the middle of a run costs no
+/// allocation once the buffer has grown.
+void WriteFormatted(Level level, fmt::string_view format, fmt::format_args arguments);
+
 template <class First, class... Rest>
 void Info(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
-    Info(fmt::vformat(format, fmt::make_format_args(first, rest...)));
+    WriteFormatted(Level::Info, format, fmt::make_format_args(first, rest...));
 }
 template <class First, class... Rest>
 void Warning(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
-    Warning(fmt::vformat(format, fmt::make_format_args(first, rest...)));
+    WriteFormatted(Level::Warning, format, fmt::make_format_args(first, rest...));
 }
 template <class First, class... Rest>
 void Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
-    Error(fmt::vformat(format, fmt::make_format_args(first, rest...)));
+    WriteFormatted(Level::Error, format, fmt::make_format_args(first, rest...));
 }
 
 /// Hears every line for as long as it exists.

@@ -38,11 +38,20 @@ std::string OffsetText(TimeSpan offset) {
                        std::abs(offset.Minutes()));
 }
 
-/// The numbers between the separators; -1 stands for anything else.
-std::vector<int> Fields(std::string_view text, char separator) {
-    std::vector<int> fields;
-    for (const std::string& piece : Strings::Split(text, separator)) {
-        fields.push_back(Numbers::ParseInt(piece).value_or(-1));
+/// The numbers between the separators, -1 standing for anything else: as many as a date has, and one more to tell
+/// that there were too many. Held in place, since a clock's text may be read every second.
+struct Fields {
+    std::array<int, 4> values{};
+    std::size_t count = 0;
+};
+
+Fields FieldsOf(std::string_view text, char separator) {
+    Fields fields;
+    while (fields.count < fields.values.size()) {
+        const std::size_t end = text.find(separator);
+        fields.values[fields.count++] = Numbers::ParseInt(text.substr(0, end)).value_or(-1);
+        if (end == text.npos) break;
+        text.remove_prefix(end + 1);
     }
     return fields;
 }
@@ -75,13 +84,15 @@ int DateTime::DaysInMonth(int year, int month) {
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     text = Strings::Trim(text);
     const std::size_t blank = text.find(' ');
-    const std::vector<int> date = Fields(text.substr(0, blank), '/');
-    std::vector<int> time = Fields(blank == text.npos ? "0:0" : text.substr(blank), ':');
-    if (time.size() == 2) time.push_back(0);
+    const Fields dateFields = FieldsOf(text.substr(0, blank), '/');
+    Fields timeFields = FieldsOf(blank == text.npos ? "0:0" : text.substr(blank), ':');
+    if (timeFields.count == 2) timeFields.values[timeFields.count++] = 0;
 
-    const bool exists = date.size() == 3 && time.size() == 3 && Within(date[2], 1, 9999) && Within(date[1], 1, 12) &&
-                        Within(date[0], 1, DaysInMonth(date[2], date[1])) && Within(time[0], 0, 23) &&
-                        Within(time[1], 0, 59) && Within(time[2], 0, 59);
+    const auto& date = dateFields.values;
+    const auto& time = timeFields.values;
+    const bool exists = dateFields.count == 3 && timeFields.count == 3 && Within(date[2], 1, 9999) &&
+                        Within(date[1], 1, 12) && Within(date[0], 1, DaysInMonth(date[2], date[1])) &&
+                        Within(time[0], 0, 23) && Within(time[1], 0, 59) && Within(time[2], 0, 59);
     if (!exists) return std::nullopt;
     return DateTime(date[2], date[1], date[0], time[0], time[1], time[2]);
 }

@@ -4,6 +4,8 @@
 
 #include <tuple>
 
+#include "platform/base/Sorting.h"
+
 namespace {
 
 const Material kPlainMaterial;
@@ -127,9 +129,11 @@ void DrawList::Merge(std::span<const Item> items) {
 void DrawList::Sort() {
     m_Batches.clear();
     m_Instances.clear();
-    const auto transparent = std::ranges::stable_partition(
-        m_Items, [](const Item& item) { return item.material->blend == Material::Blend::Opaque; });
-    const std::span opaque(m_Items.begin(), transparent.begin());
+    const std::span<Item> items(m_Items);
+    const auto transparentStart = StablePartition(
+        items, m_SortBuffer, [](const Item& item) { return item.material->blend == Material::Blend::Opaque; });
+    const std::span<Item> opaque(items.begin(), transparentStart);
+    const std::span<Item> transparent(transparentStart, items.end());
 
     // Copies of one mesh come together, at the place of the nearest of them.
     const auto kind = [](const Item& item) { return std::tuple(item.mesh, item.material, item.isMirrored); };
@@ -137,10 +141,10 @@ void DrawList::Sort() {
     for (std::size_t i = 1; i < opaque.size(); ++i) {
         if (kind(opaque[i]) == kind(opaque[i - 1])) opaque[i].distance = opaque[i - 1].distance;
     }
-    std::ranges::stable_sort(opaque, {}, &Item::distance);
+    StableSort(opaque, m_SortBuffer, [](const Item& a, const Item& b) { return a.distance < b.distance; });
     Merge(opaque);
     m_OpaqueCount = m_Batches.size();
 
-    std::ranges::stable_sort(transparent, std::greater(), &Item::distance);
-    Merge({transparent.begin(), transparent.end()});
+    StableSort(transparent, m_SortBuffer, [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    Merge(transparent);
 }

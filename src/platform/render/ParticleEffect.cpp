@@ -139,9 +139,7 @@ void ParticleEffect::AfterEveryFrame() {
     if (m_Emitting) Emit(seconds);
 
     if (!switchOff || IsPlaying()) return;
-    if (std::ranges::none_of(Object().GetAllInChildren<ParticleEffect>(), &ParticleEffect::IsPlaying)) {
-        Object().SetActive(false);
-    }
+    if (!Object().AnyInChildren<ParticleEffect>(&ParticleEffect::IsPlaying)) Object().SetActive(false);
 }
 
 void ParticleEffect::Submit(DrawList& list) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -131,6 +133,18 @@ public:
         std::vector<T*> found;
         Gather(found, includeInactive);
         return found;
+    }
+
+    /// Whether a component of that class on this object or below it, looked for as `GetAllInChildren` does, meets the
+    /// condition. Gathers nothing, so it may be asked every frame.
+    template <class T, class Condition>
+    bool AnyInChildren(Condition condition, bool includeInactive = false) const {
+        for (const auto& component : m_Components) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match && std::invoke(condition, *match)) return true;
+        }
+        return std::ranges::any_of(m_Children, [&](const SceneObject* child) {
+            return (child->m_Active || includeInactive) && child->AnyInChildren<T>(condition, includeInactive);
+        });
     }
 
 private:

@@ -1,5 +1,8 @@
 #include "platform/scene/World.h"
 
+#include <algorithm>
+#include <iterator>
+
 void World::Enlist(Component& component) {
     if (!component.m_Started) return m_Unstarted.push_back(&component);
     for (PassList& list : m_Passes) {
@@ -11,21 +14,27 @@ void World::Enlist(Component& component) {
 
 void World::RunFirstFrames() {
     while (!m_Unstarted.empty()) {
-        std::vector<Component*> batch = std::exchange(m_Unstarted, {});
+        std::vector<Component*> batch = BorrowList();
+        batch.swap(m_Unstarted);
         std::ranges::sort(batch, GoesFirst);
         for (Component* component : batch) {
             if (!component->m_Live || std::exchange(component->m_Started, true)) continue;
             Enlist(*component);
             Guarded(*component, [&] { component->BeforeFirstFrame(); });
         }
+        GiveBack(std::move(batch));
     }
 }
 
 void World::Run(PassList& list) {
     if (!list.joining.empty()) {
         std::ranges::sort(list.joining, GoesFirst);
-        const auto joined = list.members.insert(list.members.end(), list.joining.begin(), list.joining.end());
-        std::inplace_merge(list.members.begin(), joined, list.members.end(), GoesFirst);
+        // Into a borrowed list, since merging in place would take a buffer from the heap each time.
+        std::vector<Component*> merged = BorrowList();
+        merged.reserve(list.members.size() + list.joining.size());
+        std::ranges::merge(list.members, list.joining, std::back_inserter(merged), GoesFirst);
+        list.members.swap(merged);
+        GiveBack(std::move(merged));
         list.joining.clear();
     }
     for (Component* component : list.members) {

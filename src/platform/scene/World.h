@@ -91,6 +91,9 @@ private:
     static bool GoesFirst(const Component* a, const Component* b);
     static void Propagate(SceneObject& object, std::vector<Component*>& affected);
     void RefreshAll(std::vector<Component*>& components);
+    /// An empty list, with the room that it had when it was given back.
+    std::vector<Component*> BorrowList();
+    void GiveBack(std::vector<Component*> list);
     void Enlist(Component& component);
     void Run(PassList& list);
     template <class Callback>
@@ -109,6 +112,9 @@ private:
     FiberPool m_Fibers;
     std::vector<Component*> m_Unstarted;
     std::array<PassList, 4> m_Passes;
+    /// Lists lent out for a moment, so that switching objects on and off and joining a pass allocate nothing once
+    /// the lists have grown. A nested call borrows a list of its own.
+    std::vector<std::vector<Component*>> m_SpareLists;
     std::vector<Ref<SceneObject>> m_DoomedObjects;
     std::vector<Ref<Component>> m_DoomedComponents;
     std::string m_SceneName;

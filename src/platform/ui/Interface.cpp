@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "platform/base/Scratch.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/Screen.h"
 #include "platform/text/Strings.h"
@@ -74,7 +75,9 @@ bool HasLabel(const Button& button, std::string_view label) {
 
 void Draw() {
     static Batch s_Batch;
-    const std::vector<Placed> all = PlaceAll(Purpose::Drawing);
+    Scratch<Placed> placed;
+    const std::vector<Placed>& all = *placed;
+    PlaceAll(Purpose::Drawing, *placed);
     for (const auto& [parts, frame] : InSight(all)) {
         for (const Graphic* graphic : GraphicsOf(parts)) {
             if (graphic && graphic->color.a > 0) graphic->Paint(s_Batch, frame);
@@ -88,7 +91,9 @@ void Draw() {
 }
 
 bool HidesWorld() {
-    return std::ranges::any_of(PlaceAll(Purpose::Drawing), IsBackdrop);
+    Scratch<Placed> placed;
+    PlaceAll(Purpose::Drawing, *placed);
+    return std::ranges::any_of(*placed, IsBackdrop);
 }
 
 SceneObject* HitTest(Vec2 pixel) {

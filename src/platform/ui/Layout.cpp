@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "platform/base/Scratch.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/detail/Placement.h"
 
@@ -65,32 +66,32 @@ void LineLayout::Describe(Schema& schema) {
     FIELD(spacing);
 }
 
-std::vector<float> LineLayout::Lengths(std::span<const Parts> items, float length, float width) const {
+void LineLayout::Lengths(std::span<const Parts> items, float length, float width, std::vector<float>& lengths) const {
     // Room left over is dealt out by `shares`; a lack of room is taken from labels and layouts, by `yielding`.
-    std::vector<float> lengths, shares, yielding;
+    Scratch<float> shares, yielding;
     for (const Parts& item : items) {
         const std::optional<float> wanted = WantedLength(item, m_Axis, width);
         const float flexible = item.element ? item.element->flexible : 0;
         lengths.push_back(wanted.value_or(0) + Margins(item, m_Axis));
-        shares.push_back(flexible > 0 ? flexible : wanted ? 0 : 1);
-        yielding.push_back(StatedLength(item, m_Axis, width) ? 0 : wanted.value_or(0));
+        shares->push_back(flexible > 0 ? flexible : wanted ? 0 : 1);
+        yielding->push_back(StatedLength(item, m_Axis, width) ? 0 : wanted.value_or(0));
     }
     const float spare = length - Sum(lengths) - Gaps(items.size(), spacing);
-    const std::vector<float>& weights = spare >= 0 ? shares : yielding;
+    const std::vector<float>& weights = spare >= 0 ? *shares : *yielding;
     const float total = Sum(weights);
     if (total > 0 && std::isfinite(spare)) {
         for (std::size_t i = 0; i < items.size(); ++i) lengths[i] += std::max(spare / total, -1.f) * weights[i];
     }
-    return lengths;
 }
 
-std::vector<Rectangle> LineLayout::Arrange(std::span<const Parts> items, Rectangle room) const {
+void LineLayout::Arrange(std::span<const Parts> items, Rectangle room, std::vector<Rectangle>& cells) const {
     const int across = 1 - m_Axis;
-    const std::vector<float> lengths = Lengths(items, room.Size()[m_Axis], room.width);
+    Scratch<float> scratch;
+    std::vector<float>& lengths = *scratch;
+    Lengths(items, room.Size()[m_Axis], room.width, lengths);
     const float total = Sum(lengths) + Gaps(items.size(), spacing);
     const float start = room.Min()[m_Axis] + (room.Size()[m_Axis] - total) * align.point[m_Axis];
 
-    std::vector<Rectangle> cells;
     float used = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const float width = m_Axis == 0 ? lengths[i] - Margins(items[i], 0) : room.width;
@@ -103,12 +104,20 @@ std::vector<Rectangle> LineLayout::Arrange(std::span<const Parts> items, Rectang
         cells.push_back({least.x, least.y, size.x, size.y});
         used += lengths[i] + spacing;
     }
-    return cells;
 }
 
 float LineLayout::Measure(std::span<const Parts> items, int axis, float width) const {
-    if (axis == m_Axis) return Sum(Lengths(items, INFINITY, width)) + Gaps(items.size(), spacing);
-    const std::vector<float> widths = m_Axis == 0 ? Lengths(items, width, width) : std::vector(items.size(), width);
+    Scratch<float> scratch;
+    std::vector<float>& widths = *scratch;
+    if (axis == m_Axis) {
+        Lengths(items, INFINITY, width, widths);
+        return Sum(widths) + Gaps(items.size(), spacing);
+    }
+    if (m_Axis == 0) {
+        Lengths(items, width, width, widths);
+    } else {
+        widths.assign(items.size(), width);
+    }
     float breadth = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         breadth = std::max(breadth, WantedLength(items[i], axis, widths[i]).value_or(0) + Margins(items[i], axis));
@@ -143,16 +152,14 @@ Vec2 Grid::Extent(glm::ivec2 shape) const {
     return glm::max(Vec2(shape) * (cellSize + spacing) - spacing, 0.f);
 }
 
-std::vector<Rectangle> Grid::Arrange(std::span<const Parts> items, Rectangle room) const {
+void Grid::Arrange(std::span<const Parts> items, Rectangle room, std::vector<Rectangle>& cells) const {
     const int count = static_cast<int>(items.size());
     const glm::ivec2 shape = Shape(count, room.width);
     const Vec2 least = room.Min() + (room.Size() - Extent(shape)) * align.point;
-    std::vector<Rectangle> cells;
     for (int i = 0; i < count; ++i) {
         const Vec2 corner = least + Vec2(i % shape.x, shape.y - 1 - i / shape.x) * (cellSize + spacing);
         cells.push_back(Between(corner, corner + cellSize));
     }
-    return cells;
 }
 
 float Grid::Measure(std::span<const Parts> items, int axis, float width) const {

@@ -28,8 +28,8 @@ public:
     void Describe(Schema& schema) override;
     void Introduce(Parts& parts) override;
 
-    /// A cell of `room` for each item.
-    virtual std::vector<Rectangle> Arrange(std::span<const Parts> items, Rectangle room) const = 0;
+    /// Adds a cell of `room` for each item.
+    virtual void Arrange(std::span<const Parts> items, Rectangle room, std::vector<Rectangle>& cells) const = 0;
     /// The room that the items want on an axis (0 is x). A height may depend on the `width` given.
     virtual float Measure(std::span<const Parts> items, int axis, float width) const = 0;
 
@@ -43,7 +43,7 @@ public:
 class LineLayout : public LayoutGroup {
 public:
     void Describe(Schema& schema) override;
-    std::vector<Rectangle> Arrange(std::span<const Parts> items, Rectangle room) const override;
+    void Arrange(std::span<const Parts> items, Rectangle room, std::vector<Rectangle>& cells) const override;
     float Measure(std::span<const Parts> items, int axis, float width) const override;
 
     float spacing = 0;
@@ -52,8 +52,8 @@ protected:
     explicit LineLayout(int axis) : m_Axis(axis) {}
 
 private:
-    /// The items' lengths along a line of that length, with their margins.
-    std::vector<float> Lengths(std::span<const Parts> items, float length, float width) const;
+    /// The items' lengths along a line of that length, with their margins, into `lengths`.
+    void Lengths(std::span<const Parts> items, float length, float width, std::vector<float>& lengths) const;
 
     int m_Axis;
 };
@@ -76,7 +76,7 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 class Grid : public LayoutGroup {
 public:
     void Describe(Schema& schema) override;
-    std::vector<Rectangle> Arrange(std::span<const Parts> items, Rectangle room) const override;
+    void Arrange(std::span<const Parts> items, Rectangle room, std::vector<Rectangle>& cells) const override;
     float Measure(std::span<const Parts> items, int axis, float width) const override;
 
     Vec2 cellSize{100};

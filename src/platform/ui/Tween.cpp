@@ -1,6 +1,7 @@
 #include "platform/ui/Tween.h"
 
 #include <array>
+#include <memory>
 
 #include "platform/base/Clock.h"
 #include "platform/scene/SceneObject.h"
@@ -14,8 +15,9 @@ namespace {
 class Tweens : public Component {
 public:
     struct Tween {
-        /// Takes the share of the way gone; empty when there is no tween.
-        std::function<void(float)> apply;
+        /// Takes the share of the way gone; none when there is no tween. Shared, so that a frame's step copies no
+        /// function.
+        std::shared_ptr<const std::function<void(float)>> apply;
         float seconds = 0;
         Ease ease = Ease::Linear;
         float elapsed = 0;
@@ -33,7 +35,7 @@ private:
             tween.elapsed += seconds;
             const Tween step = tween;  // `apply` may start the next tween in this slot.
             if (step.elapsed >= step.seconds) tween = {};
-            step.apply(Eased(step.ease, step.elapsed / step.seconds));
+            (*step.apply)(Eased(step.ease, step.elapsed / step.seconds));
         }
     }
 
@@ -44,7 +46,8 @@ void Start(SceneObject& object, TweenKind kind, float seconds, Ease ease, std::f
     StopTween(object, kind);
     if (!(seconds > 0)) return apply(1);
     Tweens* tweens = object.Get<Tweens>();
-    (tweens ? *tweens : object.Add<Tweens>()).Slot(kind) = {std::move(apply), seconds, ease};
+    (tweens ? *tweens : object.Add<Tweens>()).Slot(kind) = {
+        std::make_shared<const std::function<void(float)>>(std::move(apply)), seconds, ease};
 }
 
 float Bounce(float t) {
@@ -112,7 +115,7 @@ void TweenValue(SceneObject& owner, float seconds, float from, float to, std::fu
 
 bool IsTweening(const SceneObject& object, TweenKind kind) {
     Tweens* tweens = object.Get<Tweens>();
-    return tweens && tweens->Slot(kind).apply;
+    return tweens && tweens->Slot(kind).apply != nullptr;
 }
 
 void StopTween(SceneObject& object, TweenKind kind) {

@@ -2,8 +2,10 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "platform/base/Scratch.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Component.h"
 #include "run/input/SwipeController.h"
@@ -17,19 +19,24 @@ public:
     public:
         using Handler = std::function<void(InputManager& sender, const Argument&)>;
 
-        void Subscribe(const void* owner, Handler handler) { m_Subscribers.push_back({owner, std::move(handler)}); }
+        void Subscribe(const void* owner, Handler handler) {
+            m_Subscribers.push_back({owner, std::make_shared<const Handler>(std::move(handler))});
+        }
         void Unsubscribe(const void* owner) {
             std::erase_if(m_Subscribers, [owner](const Subscriber& each) { return each.owner == owner; });
         }
         void Raise(InputManager& sender, const Argument& argument) const {
-            // A handler may subscribe or unsubscribe.
-            for (const Subscriber& each : std::vector(m_Subscribers)) each.handler(sender, argument);
+            // A handler may subscribe or unsubscribe, so those of the moment are called from a copy, which shares the
+            // handlers and so allocates nothing once it has grown.
+            Scratch<Subscriber> subscribers;
+            subscribers->assign(m_Subscribers.begin(), m_Subscribers.end());
+            for (const Subscriber& each : *subscribers) (*each.handler)(sender, argument);
         }
 
     private:
         struct Subscriber {
             const void* owner;
-            Handler handler;
+            std::shared_ptr<const Handler> handler;
         };
         std::vector<Subscriber> m_Subscribers;
     };

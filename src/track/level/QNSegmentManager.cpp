@@ -106,9 +106,15 @@ std::shared_ptr<QNSegment> QNSegmentManager::DrawOrdinary() {
         GameData::CurrentSubTheme = enCellSubTheme::InnerCity;
 
     const SegmentList& candidates = Candidates(CurrentLists().ordinary);
-    SegmentList rested = candidates;
-    std::erase_if(rested, [](const auto& segment) { return !segment->CanUseSegment; });
-    return AnyOr(rested.empty() ? candidates : rested, nullptr);
+    const auto rested = [](const std::shared_ptr<QNSegment>& segment) { return segment->CanUseSegment; };
+    const auto restedCount = static_cast<int>(std::ranges::count_if(candidates, rested));
+    if (restedCount == 0) return AnyOr(candidates, nullptr);
+    // The draw that a list of the rested ones alone would give, without making that list.
+    int draw = Random::Range(0, restedCount);
+    for (const std::shared_ptr<QNSegment>& segment : candidates) {
+        if (rested(segment) && draw-- == 0) return segment;
+    }
+    return nullptr;
 }
 
 void QNSegmentManager::Queue(const std::shared_ptr<QNSegment>& segment) {

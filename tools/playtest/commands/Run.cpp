@@ -3,11 +3,13 @@
 #include "Command.h"
 #include "Player.h"
 #include "core/GameData.h"
+#include "menus/NMenuManager.h"
 #include "platform/base/EnumNames.h"
 #include "platform/scene/SceneObject.h"
 #include "run/csNurlaRun.h"
 #include "run/player/GamePlayer.h"
 #include "run/player/PlayerMovement.h"
+#include "track/coins/CoinCircleGenerator.h"
 #include "track/level/DWTile.h"
 #include "track/level/QNSegmentManager.h"
 #include "track/pickups/PortalObject.h"
@@ -118,6 +120,34 @@ JsonNode Pickups() {
     }
     return names;
 }
+
+/// Folds a value into a running hash.
+void Mix(std::size_t& hash, std::size_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+}
+
+/// A frame of a run is steady unless a cell is made or let go, the runner enters another one, something is picked up
+/// or the screen changes.
+const RunSignature kRunSignature([]() -> std::optional<std::size_t> {
+    const GamePlayer* runner = GamePlayer::m_GamePlayer;
+    const csNurlaRun* run = csNurlaRun::Instance;
+    if (GameData::GameState != GameState::Playing || !runner || !run || run->m_cells.empty()) return std::nullopt;
+    if (runner->currentPlayerState == PlayerState::Dead || !NMenuManager::Manager) return std::nullopt;
+    std::size_t hash = 0;
+    const auto address = [](const auto* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    Mix(hash, address(run->m_cells.front().get()));
+    Mix(hash, address(run->m_cells.back().get()));
+    Mix(hash, run->m_cells.size());
+    Mix(hash, address(GameData::PlayerCurrentCell.get()));
+    Mix(hash, address(NMenuManager::Manager->TopMenu()));
+    Mix(hash, NMenuManager::Manager->MenuStack.size());
+    Mix(hash, static_cast<std::size_t>(GameData::CoinsCollectedOnRun));
+    for (const auto& cell : run->m_cells) {
+        Mix(hash, cell->m_Coins.size() + cell->m_FlyingCoins.size() + cell->PowerUps.size() + cell->Portals.size());
+        for (const auto& ring : cell->m_CoinCircles) Mix(hash, ring && ring->active);
+    }
+    return hash;
+});
 
 const DumpMember kRunMember("run", [] {
     JsonNode run = JsonNode::Object();

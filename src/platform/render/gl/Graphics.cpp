@@ -4,6 +4,8 @@
 
 #include <cassert>
 
+#include "platform/base/Scratch.h"
+#include "platform/base/Sorting.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Lines.h"
 #include "platform/render/Renderer.h"
@@ -115,8 +117,10 @@ void Graphics::BeginFrame() {
 }
 
 void Graphics::DrawCameras() {
-    std::vector<Camera*> cameras = Camera::Live();
-    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    Scratch<Camera*> scratch, buffer;
+    std::vector<Camera*>& cameras = *scratch;
+    cameras.assign(Camera::Live().begin(), Camera::Live().end());
+    StableSort(std::span(cameras), *buffer, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* camera : cameras) {
         SetRegion(glViewport, WholeScreen());
         SetRegion(glScissor, WholeScreen());

@@ -80,9 +80,12 @@ Sprite Store(Bitmap pixels) {
 
 }  // namespace
 
-const Sprite& Find(const Key& key, const std::function<Rendering()>& render) {
-    if (const auto known = s_Page.sprites.find(key); known != s_Page.sprites.end()) return known->second;
-    Rendering rendering = render();
+const Sprite* Known(const Key& key) {
+    const auto known = s_Page.sprites.find(key);
+    return known == s_Page.sprites.end() ? nullptr : &known->second;
+}
+
+const Sprite& Keep(const Key& key, Rendering rendering) {
     Sprite sprite = Store(std::move(rendering.pixels));
     sprite.bearing = rendering.bearing;
     return s_Page.sprites[key] = std::move(sprite);

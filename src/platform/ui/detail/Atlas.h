@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <utility>
 
 #include "platform/math/Math.h"
 #include "platform/render/Texture.h"
@@ -38,8 +38,18 @@ struct Rendering {
     Vec2 bearing{0};
 };
 
+/// None when the key has not been rendered onto the current page.
+const Sprite* Known(const Key& key);
+/// Puts the rendering onto the page under the key. Valid until the next call that adds to the atlas.
+const Sprite& Keep(const Key& key, Rendering rendering);
+
+/// Renders only what the atlas does not know yet; a template, so that looking up what is known costs no allocation.
 /// Valid until the next call.
-const Sprite& Find(const Key& key, const std::function<Rendering()>& render);
+template <class Render>
+const Sprite& Find(const Key& key, Render&& render) {
+    if (const Sprite* known = Known(key)) return *known;
+    return Keep(key, std::forward<Render>(render)());
+}
 /// Plain white.
 const Sprite& Blank();
 

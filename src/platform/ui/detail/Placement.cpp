@@ -1,5 +1,7 @@
 #include "platform/ui/detail/Placement.h"
 
+#include "platform/base/Scratch.h"
+#include "platform/base/Sorting.h"
 #include "platform/render/Stage.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/Screen.h"
@@ -32,29 +34,24 @@ bool FollowsLayout(const Parts& parts) {
     return !parts.element || !parts.element->ignoreLayout;
 }
 
-std::vector<Parts> ActiveChildren(const SceneObject& parent) {
-    std::vector<Parts> children;
-    children.reserve(parent.Children().size());
+/// The active children that the parent's layout places, into `items`.
+void LayoutItems(const SceneObject& parent, std::vector<Parts>& items) {
     for (const SceneObject* child : parent.Children()) {
-        if (child->IsActive()) children.emplace_back(*child);
+        if (!child->IsActive()) continue;
+        if (const Parts parts(*child); FollowsLayout(parts)) items.push_back(parts);
     }
-    return children;
-}
-
-std::vector<Parts> LayoutItems(const SceneObject& parent) {
-    std::vector<Parts> items = ActiveChildren(parent);
-    std::erase_if(items, std::not_fn(FollowsLayout));
-    return items;
 }
 
 /// Calls `visit(parts, box)` for each active child.
 template <class Visit>
 void ForEachChild(const Parts& parent, Vec2 size, Visit visit) {
-    std::vector<Rectangle> cells;
+    Scratch<Rectangle> cells;
     if (parent.group) {
-        cells = parent.group->Arrange(LayoutItems(*parent.object), parent.group->padding.Inside(Between({}, size)));
+        Scratch<Parts> items;
+        LayoutItems(*parent.object, *items);
+        parent.group->Arrange(*items, parent.group->padding.Inside(Between({}, size)), *cells);
     }
-    auto cell = cells.begin();
+    auto cell = cells->begin();
     for (const SceneObject* child : parent.object->Children()) {
         if (!child->IsActive()) continue;
         const Parts parts(*child);
@@ -142,15 +139,22 @@ Rectangle Frame::VisibleBounds() const {
 }
 
 std::vector<Placed> PlaceAll(Purpose purpose) {
-    std::vector<Canvas*> canvases = Canvas::Live();
-    std::ranges::stable_sort(canvases, {}, &Canvas::sortOrder);
     std::vector<Placed> placed;
+    PlaceAll(purpose, placed);
+    return placed;
+}
+
+void PlaceAll(Purpose purpose, std::vector<Placed>& placed) {
+    Scratch<Canvas*> scratch, buffer;
+    std::vector<Canvas*>& canvases = *scratch;
+    canvases.assign(Canvas::Live().begin(), Canvas::Live().end());
+    StableSort(std::span(canvases), *buffer,
+               [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (const Canvas* canvas : canvases) {
         const SceneObject* parent = canvas->Object().Parent();
         if (parent && parent->GetInParents<Canvas>()) continue;
         PlaceTree(Parts(canvas->Object()), CanvasFrame(*canvas), purpose, placed);
     }
-    return placed;
 }
 
 Frame FrameOf(const SceneObject& object) {
@@ -180,7 +184,9 @@ std::optional<float> StatedLength(const Parts& parts, int axis, float width) {
 std::optional<float> ContentLength(const Parts& parts, int axis, float width) {
     if (parts.group) {
         const Vec2 padding = parts.group->padding.Total();
-        return parts.group->Measure(LayoutItems(*parts.object), axis, width - padding.x) + padding[axis];
+        Scratch<Parts> items;
+        LayoutItems(*parts.object, *items);
+        return parts.group->Measure(*items, axis, width - padding.x) + padding[axis];
     }
     if (parts.text) return axis == 0 ? parts.text->PreferredSize().x : parts.text->PreferredSize(width).y;
     return std::nullopt;

@@ -67,6 +67,8 @@ enum class Purpose { Drawing, Touching };
 
 /// Every active object of every canvas, in drawing order.
 std::vector<Placed> PlaceAll(Purpose purpose);
+/// The same, into `placed`.
+void PlaceAll(Purpose purpose, std::vector<Placed>& placed);
 /// Of one object, active or not.
 Frame FrameOf(const SceneObject& object);
 /// From the parent's bottom left, before the object's local placement.
