@@ -5,10 +5,20 @@
 #include <map>
 #include <utility>
 
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 
 namespace {
+
+/// As long as a stretch of track stays in view, so that what is on screen is sent once.
+constexpr double kKeepUndrawnSeconds = 10;
+
+/// The textures of files, by file.
+std::map<std::string, std::weak_ptr<Texture>, std::less<>>& FileTextures() {
+    static std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures;
+    return textures;
+}
 
 /// Filtering straight alpha would drag the colour of invisible pixels into the edges.
 Bitmap Premultiplied(Bitmap bitmap) {
@@ -24,7 +34,7 @@ Bitmap Premultiplied(Bitmap bitmap) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
-    static std::map<std::string, std::weak_ptr<Texture>> inUse;
+    auto& inUse = FileTextures();
     const std::string file = std::string(path) + (std::filesystem::path(path).has_extension() ? "" : ".png");
     if (const auto known = inUse.find(file); known != inUse.end() && !known->second.expired())
         return known->second.lock();
@@ -63,12 +73,22 @@ void Texture::Write(int x, int y, Bitmap patch) {
 }
 
 void Texture::Bind() const {
+    m_LastBound = Clock::PreciseRealTime();
     if (!m_Handle) Upload();
     glBindTexture(GL_TEXTURE_2D, m_Handle.Id());
     for (const auto& [x, y, patch] : std::exchange(m_Unsent, {})) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.pixels.data());
     }
+}
+
+void Texture::ForgetUndrawn() {
+    const double now = Clock::PreciseRealTime();
+    std::erase_if(FileTextures(), [&](const auto& entry) {
+        const std::shared_ptr<Texture> texture = entry.second.lock();
+        if (texture && now - texture->m_LastBound > kKeepUndrawnSeconds) texture->m_Handle = {};
+        return !texture;
+    });
 }
 
 void Texture::Upload() const {
