@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Clock.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Texture.h"
 #include "platform/shell/Window.h"
 
@@ -26,4 +27,40 @@ TEST(TextureTest, AFileUndrawnForAWhileIsSentAgainWhenNextDrawn) {
     left->Bind();
     EXPECT_TRUE(left->IsSent());
     EXPECT_EQ(left->Width(), 32);
+}
+
+namespace {
+
+Bitmap Row(std::vector<std::uint32_t> pixels) {
+    Bitmap bitmap(static_cast<int>(pixels.size()), 1);
+    bitmap.pixels = std::move(pixels);
+    return bitmap;
+}
+
+}  // namespace
+
+// Each level of detail is filtered as the software renderer filters it, to the same byte, so that a picture seen
+// from afar looks as it did when the renderer made the levels itself.
+TEST(TextureTest, ALevelOfDetailBlendsTheNearestPixelsOfTheOneAbove) {
+    struct Case {
+        Bitmap above;
+        std::vector<std::uint32_t> expected;
+    };
+    const std::vector<Case> cases{
+        // Halves round up, channel by channel.
+        {Row({0x01020304, 0x02030405}), {0x02030405}},
+        {Row({0xff000000, 0x00ff00ff, 0x10101010, 0x30303030}), {0x80800080, 0x20202020}},
+        // Five pixels become two, each weighted a quarter and three quarters between its neighbours.
+        {Row({0, 0x40, 0x80, 0xc0, 0xff}), {0x30, 0xd0}},
+        {Row({0x80}), {0x80}},
+    };
+    for (const Case& each : cases) {
+        const Bitmap half = each.above.Halved();
+        EXPECT_EQ(half.height, 1);
+        EXPECT_EQ(half.pixels, each.expected) << "from " << each.above.width << " pixels";
+    }
+
+    Bitmap square(2, 2);
+    square.pixels = {0x00000000, 0x00000004, 0x00000008, 0x0000000c};
+    EXPECT_EQ(square.Halved().pixels, std::vector<std::uint32_t>{6});
 }

@@ -31,6 +31,12 @@ Bitmap Premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
+/// Without pixels, the level is left to be filled.
+void Send(int level, glm::ivec2 size, const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
@@ -92,15 +98,17 @@ void Texture::ForgetUndrawn() {
 }
 
 void Texture::Upload() const {
-    const Bitmap bitmap = Premultiplied(Pixels());
+    Bitmap bitmap = Premultiplied(Pixels());
     m_Handle = GpuHandle(GpuHandle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, m_Handle.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Width, m_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+    Send(0, {m_Width, m_Height}, bitmap);
 
     // Pixels made at run time are made at the size at which they are shown.
     const bool mayShrink = !m_Path.empty();
-    if (mayShrink) glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 1; mayShrink && (bitmap.width > 1 || bitmap.height > 1); ++level) {
+        bitmap = bitmap.Halved();
+        Send(level, {bitmap.width, bitmap.height}, bitmap);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
