@@ -3,12 +3,12 @@
 #include "platform/base/Clock.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Texture.h"
-#include "platform/shell/Window.h"
+#include "support/OffscreenWindow.h"
 
 // The pictures of an environment that has been left give their memory in the graphics context back, and are sent
 // again when they are next drawn; those still in view keep theirs.
 TEST(TextureTest, AFileUndrawnForAWhileIsSentAgainWhenNextDrawn) {
-    Window window(Window::Options{.title = "test", .offscreen = true});
+    const auto window = OffscreenWindow();
     Clock::Reset();
     const TexturePtr left = Texture::Load("World/Blob");
     const TexturePtr inView = Texture::Load("Effects/star");
