@@ -38,6 +38,22 @@ bool IsHugePng(std::string_view bytes) {
     return SDL_SwapBE32(size[0]) > kMaxSide || SDL_SwapBE32(size[1]) > kMaxSide;
 }
 
+/// Where a pixel of a level of `size` pixels along one axis samples the level above, of `from` pixels: the two
+/// pixels there and the weight of the second, in 256ths.
+struct Sample {
+    int first, second, weight;
+};
+
+Sample SampleAt(int to, int from, int size) {
+    const float at = std::clamp((to + 0.5f) * from / size - 0.5f, 0.f, from - 1.f);
+    const int first = static_cast<int>(at);
+    return {first, std::min(first + 1, from - 1), static_cast<int>((at - first) * 256 + 0.5f)};
+}
+
+int Blend(int a, int b, int weight) {
+    return (a * (256 - weight) + b * weight + 128) >> 8;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
@@ -64,4 +80,25 @@ std::string Bitmap::EncodePng() const {
     const bool written = surface && IMG_SavePNG_RW(surface.get(), stream.get(), 0) == 0;
     bytes.resize(written ? SDL_RWtell(stream.get()) : 0);
     return bytes;
+}
+
+Bitmap Bitmap::Halved() const {
+    const Bitmap& level = *this;
+    Bitmap half(std::max(1, width / 2), std::max(1, height / 2));
+    for (int y = 0; y < half.height; ++y) {
+        const Sample down = SampleAt(y, level.height, half.height);
+        for (int x = 0; x < half.width; ++x) {
+            const Sample across = SampleAt(x, level.width, half.width);
+            std::uint32_t& pixel = half.At(x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                const auto channel = [&](int u, int v) { return static_cast<int>(level.At(u, v) >> shift & 0xff); };
+                const int upper =
+                    Blend(channel(across.first, down.first), channel(across.second, down.first), across.weight);
+                const int lower =
+                    Blend(channel(across.first, down.second), channel(across.second, down.second), across.weight);
+                pixel |= static_cast<std::uint32_t>(Blend(upper, lower, down.weight)) << shift;
+            }
+        }
+    }
+    return half;
 }

@@ -17,6 +17,9 @@ struct Bitmap {
     /// Draws an SVG document, scaled evenly to fit the size; 0 by 0 is its own size.
     static std::optional<Bitmap> FromSvg(std::string_view document, int width = 0, int height = 0);
     std::string EncodePng() const;
+    /// The next smaller level of detail, half as wide and as tall: each pixel filtered from the four nearest of this
+    /// one with the software renderer's own arithmetic, which would first compile a shader for it.
+    Bitmap Halved() const;
 
     std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -39,7 +39,11 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view path) {
     return model ? model->FindMesh(path.substr(mark + 1)) : nullptr;
 }
 
-Mesh::Mesh(Data data) : m_Data(std::move(data)), m_Bounds(m_Data.vertices.empty() ? Bounds() : Bounds::Empty()) {
+Mesh::Mesh(Data data, Keeps keeps)
+    : m_Data(std::move(data)),
+      m_Bounds(m_Data.vertices.empty() ? Bounds() : Bounds::Empty()),
+      m_TriangleCount(static_cast<int>(m_Data.indices.size() / 3)),
+      m_Keeps(keeps) {
     for (const MeshVertex& vertex : m_Data.vertices) m_Bounds.Grow(vertex.position);
 }
 
@@ -63,4 +67,5 @@ void Mesh::Bind() const {
         PointAttribute(Attribute::Joints, sizeof(SkinVertex), offsetof(SkinVertex, joints));
         PointAttribute(Attribute::Weights, sizeof(SkinVertex), offsetof(SkinVertex, weights));
     }
+    if (m_Keeps == Keeps::Outline) m_Data = {};
 }

@@ -46,18 +46,29 @@ public:
     /// "File.glb#Node", or "Quad": a unit square that faces -z. None when it is missing.
     static std::shared_ptr<Mesh> Load(std::string_view path);
 
-    explicit Mesh(Data data);
+    /// What a mesh keeps of its geometry once the graphics context holds a copy.
+    enum class Keeps {
+        /// All of it, for rays, merging and counting.
+        Geometry,
+        /// Its bounds and its count of triangles: for a mesh made only to be drawn.
+        Outline,
+    };
 
+    explicit Mesh(Data data, Keeps keeps = Keeps::Geometry);
+
+    /// Empty for a mesh that keeps only its outline, once it has been drawn.
     const Data& Geometry() const { return m_Data; }
     const Bounds& LocalBounds() const { return m_Bounds; }
-    int TriangleCount() const { return static_cast<int>(m_Data.indices.size() / 3); }
+    int TriangleCount() const { return m_TriangleCount; }
 
     /// For the renderer.
     void Bind() const;
 
 private:
-    Data m_Data;
+    mutable Data m_Data;
     Bounds m_Bounds;
+    int m_TriangleCount;
+    Keeps m_Keeps;
     mutable GpuHandle m_Layout;
     mutable std::vector<GpuHandle> m_Buffers;
 };

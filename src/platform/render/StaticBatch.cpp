@@ -68,7 +68,7 @@ void Append(const Piece& piece, Mesh::Data& merged) {
     }
 }
 
-MeshPtr Merge(std::span<const Piece> pieces) {
+MeshPtr Merge(std::span<const Piece> pieces, Mesh::Keeps keeps) {
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
     for (const Piece& piece : pieces) {
@@ -79,7 +79,7 @@ MeshPtr Merge(std::span<const Piece> pieces) {
     merged.vertices.reserve(vertexCount);
     merged.indices.reserve(indexCount);
     for (const Piece& piece : pieces) Append(piece, merged);
-    return std::make_shared<Mesh>(std::move(merged));
+    return std::make_shared<Mesh>(std::move(merged), keeps);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ struct StaticBatch::Slice {
             return !other->mesh;
         });
         built.push_back(slice);
-        return *(slice->mesh = Merge(slice->pieces));
+        return *(slice->mesh = Merge(slice->pieces, Mesh::Keeps::Outline));
     }
 
     std::vector<Piece> pieces;
@@ -130,7 +130,7 @@ void StaticBatch::Describe(Schema& schema) {
 MeshPtr StaticBatch::Geometry() const {
     std::vector<Piece> pieces;
     for (const auto& slice : m_Content.slices) pieces.insert(pieces.end(), slice->pieces.begin(), slice->pieces.end());
-    return Merge(pieces);
+    return Merge(pieces, Mesh::Keeps::Geometry);
 }
 
 void StaticBatch::Submit(DrawList& list) const {

@@ -5,10 +5,20 @@
 #include <map>
 #include <utility>
 
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 
 namespace {
+
+/// As long as a stretch of track stays in view, so that what is on screen is sent once.
+constexpr double kKeepUndrawnSeconds = 10;
+
+/// The textures of files, by file.
+std::map<std::string, std::weak_ptr<Texture>, std::less<>>& FileTextures() {
+    static std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures;
+    return textures;
+}
 
 /// Filtering straight alpha would drag the colour of invisible pixels into the edges.
 Bitmap Premultiplied(Bitmap bitmap) {
@@ -21,10 +31,16 @@ Bitmap Premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
+/// Without pixels, the level is left to be filled.
+void Send(int level, glm::ivec2 size, const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
-    static std::map<std::string, std::weak_ptr<Texture>> inUse;
+    auto& inUse = FileTextures();
     const std::string file = std::string(path) + (std::filesystem::path(path).has_extension() ? "" : ".png");
     if (const auto known = inUse.find(file); known != inUse.end() && !known->second.expired())
         return known->second.lock();
@@ -63,6 +79,7 @@ void Texture::Write(int x, int y, Bitmap patch) {
 }
 
 void Texture::Bind() const {
+    m_LastBound = Clock::PreciseRealTime();
     if (!m_Handle) Upload();
     glBindTexture(GL_TEXTURE_2D, m_Handle.Id());
     for (const auto& [x, y, patch] : std::exchange(m_Unsent, {})) {
@@ -71,16 +88,27 @@ void Texture::Bind() const {
     }
 }
 
+void Texture::ForgetUndrawn() {
+    const double now = Clock::PreciseRealTime();
+    std::erase_if(FileTextures(), [&](const auto& entry) {
+        const std::shared_ptr<Texture> texture = entry.second.lock();
+        if (texture && now - texture->m_LastBound > kKeepUndrawnSeconds) texture->m_Handle = {};
+        return !texture;
+    });
+}
+
 void Texture::Upload() const {
-    const Bitmap bitmap = Premultiplied(Pixels());
+    Bitmap bitmap = Premultiplied(Pixels());
     m_Handle = GpuHandle(GpuHandle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, m_Handle.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Width, m_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+    Send(0, {m_Width, m_Height}, bitmap);
 
     // Pixels made at run time are made at the size at which they are shown.
     const bool mayShrink = !m_Path.empty();
-    if (mayShrink) glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 1; mayShrink && (bitmap.width > 1 || bitmap.height > 1); ++level) {
+        bitmap = bitmap.Halved();
+        Send(level, {bitmap.width, bitmap.height}, bitmap);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);

@@ -8,7 +8,8 @@
 #include "platform/render/GpuHandle.h"
 
 /// A picture that can be drawn, with (0, 0) at its top left. A file is decoded only when its pixels or size are
-/// needed, and the graphics context only by `Bind`.
+/// needed, and the graphics context only by `Bind`; the context gives back a file's copy once it has gone undrawn for
+/// a while, and `Bind` sends it again.
 class Texture {
 public:
     /// A .png, .jpg or .svg resource (a path without an extension means .png), shared while anyone holds it; none
@@ -32,6 +33,10 @@ public:
 
     /// For the renderer.
     void Bind() const;
+    /// Whether the graphics context holds a copy.
+    bool IsSent() const { return static_cast<bool>(m_Handle); }
+    /// For the renderer, once a frame: gives back the copies of files that have not been bound for a while.
+    static void ForgetUndrawn();
 
 private:
     struct Patch {
@@ -47,6 +52,7 @@ private:
     mutable int m_Height = 0;
     mutable std::vector<Patch> m_Unsent;
     mutable GpuHandle m_Handle;
+    mutable double m_LastBound = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -108,6 +108,7 @@ Graphics& Graphics::Current() {
 void Graphics::BeginFrame() {
     m_Stats = {};
     m_Lines.clear();
+    Texture::ForgetUndrawn();
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -6,11 +6,12 @@
 namespace ui::Atlas {
 namespace {
 
-constexpr int kPagePixels = 2048;
+/// Wide enough for a row of the largest shared pictures, and about as tall as a few screens' worth of them need.
+constexpr glm::ivec2 kPageSize{2048, 1024};
 /// Anything wider or taller has a texture to itself.
 constexpr int kLargestShared = 384;
-/// Shelves come in multiples of this height, so that pictures of nearly one height share them.
-constexpr int kShelfStep = 8;
+/// The pictures with textures of their own that the atlas keeps before it starts afresh.
+constexpr std::size_t kMostLoosePixels = 16u * 1024 * 1024;
 
 struct KeyHash {
     std::size_t operator()(const Key& key) const {
@@ -18,13 +19,15 @@ struct KeyHash {
     }
 };
 
-struct Shelf {
-    int top, height, used;
+/// A stretch of the page's top edge of what has been placed, from `x` on, up to `bottom`.
+struct Skyline {
+    int x, width, bottom;
 };
 
 struct Page {
     TexturePtr texture;
-    std::vector<Shelf> shelves;
+    /// From left to right, covering the page's width.
+    std::vector<Skyline> skyline{{0, kPageSize.x, 0}};
     std::unordered_map<Key, Sprite, KeyHash> sprites;
     /// Of the pictures with textures of their own.
     std::size_t loosePixels = 0;
@@ -32,16 +35,53 @@ struct Page {
 
 Page s_Page;
 
-std::optional<glm::ivec2> Allocate(int width, int height) {
-    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : s_Page.shelves) {
-        if (shelf.height != height || shelf.used + width > kPagePixels) continue;
-        return glm::ivec2(std::exchange(shelf.used, shelf.used + width), shelf.top);
+/// How low a picture of that width would have to sit at the left edge of the stretch `first`; none if it would run
+/// past the page's right edge.
+std::optional<int> TopAt(std::size_t first, int width) {
+    const std::vector<Skyline>& skyline = s_Page.skyline;
+    if (skyline[first].x + width > kPageSize.x) return std::nullopt;
+    int top = 0;
+    for (std::size_t i = first; i < skyline.size() && skyline[i].x < skyline[first].x + width; ++i)
+        top = std::max(top, skyline[i].bottom);
+    return top;
+}
+
+/// Raises the skyline over a placed picture.
+void Cover(glm::ivec2 corner, glm::ivec2 size) {
+    std::vector<Skyline>& skyline = s_Page.skyline;
+    const int end = corner.x + size.x;
+    std::vector<Skyline> raised;
+    for (const Skyline& stretch : skyline) {
+        if (stretch.x < corner.x)
+            raised.push_back({stretch.x, std::min(stretch.width, corner.x - stretch.x), stretch.bottom});
+        if (stretch.x + stretch.width > end) {
+            const int from = std::max(stretch.x, end);
+            raised.push_back({from, stretch.x + stretch.width - from, stretch.bottom});
+        }
+        if (stretch.x <= corner.x && corner.x < stretch.x + stretch.width)
+            raised.push_back({corner.x, size.x, corner.y + size.y});
     }
-    const int top = s_Page.shelves.empty() ? 0 : s_Page.shelves.back().top + s_Page.shelves.back().height;
-    if (top + height > kPagePixels) return std::nullopt;
-    s_Page.shelves.push_back({top, height, width});
-    return glm::ivec2(0, top);
+    std::ranges::sort(raised, {}, &Skyline::x);
+    skyline.clear();
+    for (const Skyline& stretch : raised) {
+        if (!skyline.empty() && skyline.back().bottom == stretch.bottom) {
+            skyline.back().width += stretch.width;
+        } else {
+            skyline.push_back(stretch);
+        }
+    }
+}
+
+/// Where the picture's top is lowest, so that the page fills from the top without gaps under overhangs.
+std::optional<glm::ivec2> Allocate(int width, int height) {
+    std::optional<glm::ivec2> best;
+    for (std::size_t i = 0; i < s_Page.skyline.size(); ++i) {
+        const std::optional<int> top = TopAt(i, width);
+        if (!top) break;
+        if (*top + height <= kPageSize.y && (!best || *top < best->y)) best = glm::ivec2(s_Page.skyline[i].x, *top);
+    }
+    if (best) Cover(*best, {width, height});
+    return best;
 }
 
 /// With its edge pixels repeated all round, so that filtering never reaches a neighbour.
@@ -60,7 +100,7 @@ Sprite Store(Bitmap pixels) {
     if (pixels.pixels.empty()) return {};
     const Vec2 size(pixels.width, pixels.height);
     if (std::max(pixels.width, pixels.height) > kLargestShared) {
-        if (s_Page.loosePixels > 4u * kPagePixels * kPagePixels) s_Page = {};
+        if (s_Page.loosePixels > kMostLoosePixels) s_Page = {};
         s_Page.loosePixels += pixels.pixels.size();
         const auto texture = std::make_shared<Texture>(pixels.width, pixels.height);
         texture->Write(0, 0, std::move(pixels));
@@ -72,10 +112,11 @@ Sprite Store(Bitmap pixels) {
         s_Page = {};
         corner = Allocate(patch.width, patch.height);
     }
-    if (!s_Page.texture) s_Page.texture = std::make_shared<Texture>(kPagePixels, kPagePixels);
+    if (!s_Page.texture) s_Page.texture = std::make_shared<Texture>(kPageSize.x, kPageSize.y);
     s_Page.texture->Write(corner->x, corner->y, patch);
-    const Vec2 least = Vec2(*corner + 1) / float(kPagePixels);
-    return {s_Page.texture, {least.x, least.y, size.x / kPagePixels, size.y / kPagePixels}, size};
+    const Vec2 page(kPageSize);
+    const Vec2 least = Vec2(*corner + 1) / page;
+    return {s_Page.texture, {least.x, least.y, size.x / page.x, size.y / page.y}, size};
 }
 
 }  // namespace
