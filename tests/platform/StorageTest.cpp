@@ -129,6 +129,17 @@ TEST_F(Storage, ADamagedPreferenceFileIsSetAsideAndTheGameStarts) {
     EXPECT_EQ(Preferences::GetInt("Coins"), 2);
 }
 
+TEST_F(Storage, AFolderOrPipeWhereAFileBelongsIsKeptAsideAtItsNextWrite) {
+    std::filesystem::create_directories(DataFolder() / "Houses/data.json/inside");
+    ASSERT_EQ(mkfifo((DataFolder() / "pipe.json").c_str(), 0600), 0);
+    for (const char* file : {"Houses/data.json", "pipe.json"}) {
+        EXPECT_TRUE(Files::Write(file, "new")) << file;
+        EXPECT_EQ(Files::Read(file), "new") << file;
+        EXPECT_TRUE(std::filesystem::exists(DataFolder() / (std::string(file) + ".damaged"))) << file;
+    }
+    EXPECT_TRUE(TookError("it is not a file"));
+}
+
 TEST_F(Storage, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     ASSERT_TRUE(Files::Write("Houses/data.json", "old"));
     {

@@ -223,6 +223,12 @@ bool Files::Write(const Path& file, std::string_view contents) {
     // A draft left by an earlier failure, or put there, is never written through.
     const std::string draft = place->name + ".new";
     const int folder = place->folder.Get();
+    // A folder or a pipe where the file belongs would refuse every write for good: it is damage, and kept aside.
+    struct stat status {};
+    if (fstatat(folder, place->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode) &&
+        !S_ISLNK(status.st_mode)) {
+        SetAside(file, "it is not a file");
+    }
     unlinkat(folder, draft.c_str(), 0);
     const Descriptor out = OpenIn(folder, draft, Path(target) += ".new", O_WRONLY | O_CREAT | O_EXCL);
     if (FaultPoints::Hit(FaultPoints::kFileWrite, target) || !out.Write(contents) || !out.Sync() ||
