@@ -129,6 +129,29 @@ TEST_F(Storage, ADamagedPreferenceFileIsSetAsideAndTheGameStarts) {
     EXPECT_EQ(Preferences::GetInt("Coins"), 2);
 }
 
+// The store's file grows by pages; one just within the limit is read, one a page past it is kept aside.
+TEST_F(Storage, AStorePastItsLimitIsKeptAsideAndANewOneStarted) {
+    const std::filesystem::path file = DataFolder() / "preferences.db";
+    Preferences::SetInt("Coins", 5);
+    Preferences::SetString("Filler", std::string(Preferences::kStoreLimit * 9 / 10, 'x'));
+    ASSERT_TRUE(Preferences::Flush());
+    engine.reset();
+    const std::uintmax_t size = std::filesystem::file_size(file);
+    ASSERT_LE(size, Preferences::kStoreLimit);
+    std::filesystem::resize_file(file, Preferences::kStoreLimit);  // Pages that are all zeros are free to SQLite.
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Coins"), 5) << "just within the limit";
+
+    engine.reset();
+    std::filesystem::resize_file(file, Preferences::kStoreLimit + 4096);
+    Restart();
+    EXPECT_TRUE(TookError("larger than 1048576 bytes"));
+    EXPECT_EQ(Preferences::GetInt("Coins"), 0);
+    EXPECT_EQ(std::filesystem::file_size(DataFolder() / "preferences.db.damaged"), Preferences::kStoreLimit + 4096);
+    Preferences::SetInt("Coins", 6);
+    EXPECT_TRUE(Preferences::Flush());
+}
+
 TEST_F(Storage, AFolderOrPipeWhereAFileBelongsIsKeptAsideAtItsNextWrite) {
     std::filesystem::create_directories(DataFolder() / "Houses/data.json/inside");
     ASSERT_EQ(mkfifo((DataFolder() / "pipe.json").c_str(), 0600), 0);

@@ -216,6 +216,15 @@ void SetAsideUnlessAFile(const fs::path& store) {
     if (!error && fs::exists(status) && !fs::is_regular_file(status)) Files::SetAside(store, "it is not a file");
 }
 
+/// A store past its limit would be read whole into memory, and checked whole at every start: it is refused.
+void SetAsideIfTooLarge(const fs::path& store) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(store, error);
+    if (!error && size > Preferences::kStoreLimit) {
+        Files::SetAside(store, fmt::format("it is larger than {} bytes and is not read", Preferences::kStoreLimit));
+    }
+}
+
 /// The store as a file of the game's own: the data folder may be a link, the store and its journal may not.
 fs::path OwnStore(const fs::path& file) {
     std::error_code error;
@@ -223,6 +232,7 @@ fs::path OwnStore(const fs::path& file) {
     const fs::path store = error ? file : folder / file.filename();
     RemoveLink(store, "what it held is copied into a file of the game's own");
     SetAsideUnlessAFile(store);
+    SetAsideIfTooLarge(store);
     for (const char* companion : kCompanions) RemoveLink(fs::path(store) += companion, {});
     return store;
 }

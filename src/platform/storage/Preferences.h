@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -55,6 +56,9 @@ public:
     /// another shape, on which writes could fail, is set aside too, and what can be read is carried over into a new
     /// one. A store or journal that is a link is replaced by a file of the game's own first.
     /// Throws std::runtime_error when no store can be kept there.
+    /// The largest store that is opened: 16 times one played for long (about 20 KB) is under the 1 MB floor that every
+    /// file of outside input is allowed. A larger one is kept aside, and the game starts a new store.
+    static constexpr std::uintmax_t kStoreLimit = 1024 * 1024;
     static void Open(const std::filesystem::path& file);
     /// Forgets everything, without flushing.
     static void Close();
