@@ -292,6 +292,22 @@ TEST_F(EditorTest, CoinRowsTakeTheirShapeFromTheirValuesAndTheSettings) {
     EXPECT_EQ(spring[5].substr(5, 4), "4.54");
 }
 
+// A copy takes the very elements of the source in place of its own, and what shows the copy follows.
+TEST_F(EditorTest, ACopiedTileSharesTheElementsOfItsSource) {
+    REMain& editor = Editor();
+    RETileInstance& shown = editor.CreateNewTileInSegment(editor.CreateNewSegmentInWorkspace("Copies"), "Copy");
+    for (int coin = 0; coin < 3; ++coin) shown.data->CreateNewCoin();
+    const RETileDataPtr source = TileFrom(
+        R"({"Name":"Source", "Type":"RunB", "CoinLocations":["0,0.6,1","0,0.6,2"], "Obstacles":[{"type":"JUMP1"}]})");
+
+    RETileData::Copy(*source, *shown.data);
+    EXPECT_EQ(shown.data->Type(), enCellType::RunB);
+    ASSERT_EQ(shown.EditorCoins.Count(), 2);
+    EXPECT_EQ(shown.EditorObstacles.Count(), 1);
+    for (int coin = 0; coin < 2; ++coin) EXPECT_EQ(&shown.data->CoinData[coin], &source->CoinData[coin]);
+    EXPECT_EQ(shown.EditorCoins.At(1).Data.get(), &source->CoinData[1]);
+}
+
 TEST_F(EditorTest, ACopiedPowerupKeepsItsChance) {
     const RETileDataPtr tile = TileFrom(R"({"Name":"P", "Type":"RunA", "Powerups":[
         {"type":"Magnet", "chance":"40", "location":"0,1,2", "UseGlobalChance":"False"},
