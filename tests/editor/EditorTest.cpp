@@ -223,6 +223,32 @@ std::vector<std::string> Rounded(const std::vector<Vec3>& coins) {
     return texts;
 }
 
+// Each set takes back the stretch of stored coins that it wrote, coin for coin, or from its first coin to where the
+// next set begins; what no set takes stays loose, in its order.
+TEST_F(EditorTest, CoinSetsTakeBackTheCoinsTheyWrote) {
+    using testing::ElementsAre;
+    const RETileDataPtr tile = TileFrom(R"({"Name":"Coins", "Type":"RunA", "CoinLocations":[
+        "0.00,0.60,0.00", "9.00,0.60,0.00",
+        "0.00,0.60,0.00", "0.00,0.60,2.67", "0.00,0.60,5.33", "0.00,0.60,8.00",
+        "1.50,0.60,10.00", "1.50,0.60,11.00", "-1.50,0.60,12.00",
+        "-1.50,0.60,12.00", "-1.50,0.60,13.00",
+        "0.07,0.61,30.00", "0.07,0.61,32.67", "0.07,0.61,35.33", "0.07,0.61,38.00",
+        "5.00,0.60,50.00"],
+      "CoinSetData":[{"Position":"0,0.6,0"}, {"Position":"1.5,0.6,10"}, {"Position":"-1.5,0.6,12"},
+                     {"Position":"0.06,0.6,30"}, {"Position":"7,7,7"}]})");
+    ASSERT_EQ(tile->CoinSetData.Count(), 5);
+    const auto set = [&](int index) { return Rounded(tile->CoinSetData[index].CoinPositions()); };
+    EXPECT_THAT(set(0), ElementsAre("0.00 0.60 0.00", "0.00 0.60 2.67", "0.00 0.60 5.33", "0.00 0.60 8.00"));
+    EXPECT_THAT(set(1), ElementsAre("1.50 0.60 10.00", "1.50 0.60 11.00", "-1.50 0.60 12.00"));
+    EXPECT_THAT(set(2), ElementsAre("-1.50 0.60 12.00", "-1.50 0.60 13.00"));
+    // Apart by less than the rounding of the file.
+    EXPECT_THAT(set(3), ElementsAre("0.07 0.61 30.00", "0.07 0.61 32.67", "0.07 0.61 35.33", "0.07 0.61 38.00"));
+    EXPECT_THAT(set(4), ElementsAre("7.00 7.00 7.00", "7.00 7.00 9.67", "7.00 7.00 12.33", "7.00 7.00 15.00"));
+    std::vector<Vec3> loose;
+    for (const auto& coin : tile->CoinData) loose.push_back(coin->Position());
+    EXPECT_THAT(Rounded(loose), ElementsAre("0.00 0.60 0.00", "9.00 0.60 0.00", "5.00 0.60 50.00"));
+}
+
 TEST_F(EditorTest, CoinRowsTakeTheirShapeFromTheirValuesAndTheSettings) {
     using testing::ElementsAre;
     const auto tile = [](std::string_view list, std::string_view record) {
@@ -264,6 +290,22 @@ TEST_F(EditorTest, CoinRowsTakeTheirShapeFromTheirValuesAndTheSettings) {
     EXPECT_EQ(spring.front(), "0.00 0.60 -8.75");
     EXPECT_EQ(spring.back(), "0.00 0.60 28.75");
     EXPECT_EQ(spring[5].substr(5, 4), "4.54");
+}
+
+// A copy takes the very elements of the source in place of its own, and what shows the copy follows.
+TEST_F(EditorTest, ACopiedTileSharesTheElementsOfItsSource) {
+    REMain& editor = Editor();
+    RETileInstance& shown = editor.CreateNewTileInSegment(editor.CreateNewSegmentInWorkspace("Copies"), "Copy");
+    for (int coin = 0; coin < 3; ++coin) shown.data->CreateNewCoin();
+    const RETileDataPtr source = TileFrom(
+        R"({"Name":"Source", "Type":"RunB", "CoinLocations":["0,0.6,1","0,0.6,2"], "Obstacles":[{"type":"JUMP1"}]})");
+
+    RETileData::Copy(*source, *shown.data);
+    EXPECT_EQ(shown.data->Type(), enCellType::RunB);
+    ASSERT_EQ(shown.EditorCoins.Count(), 2);
+    EXPECT_EQ(shown.EditorObstacles.Count(), 1);
+    for (int coin = 0; coin < 2; ++coin) EXPECT_EQ(&shown.data->CoinData[coin], &source->CoinData[coin]);
+    EXPECT_EQ(shown.EditorCoins.At(1).Data.get(), &source->CoinData[1]);
 }
 
 TEST_F(EditorTest, ACopiedPowerupKeepsItsChance) {

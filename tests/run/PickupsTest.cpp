@@ -86,6 +86,27 @@ TEST_F(PickupsTest, EveryPickupOfACellIsCollected) {
     EXPECT_EQ(GameData::CoinsCollectedOnRun, 1);
 }
 
+// Stacked at one place, the pick-ups are taken in their order; a glider among them clears the ones after it, which
+// count as missed rather than taken.
+TEST_F(PickupsTest, AStackOfPickupsIsTakenInItsOrderUntilAGliderClearsTheRest) {
+    constexpr int kStacked = 300;
+    const std::shared_ptr<stCell> cell = Lay(std::make_shared<DWTile>());
+    const auto stack = [&](PowerUpType type) {
+        const Vec3 place = cell->CellPosition + Vec3(0, 0.6f, -10);
+        cell->PowerUps.push_back(
+            std::make_shared<PowerUpObject>(PoolingManager::Create(World().PowerupPrefabs.MagnetPrefab, place), type));
+    };
+    for (int token = 0; token < kStacked; ++token) stack(EventToken);
+    stack(Fly);
+    for (int token = 0; token < kStacked; ++token) stack(EventToken);
+
+    RunThrough(*cell);
+    EXPECT_EQ(PlayerData::Tokens(), kStacked);
+    EXPECT_EQ(GameData::PowerupsCollected, kStacked + 1);
+    EXPECT_EQ(Runner().currentPlayerState, PlayerState::Flying);
+    EXPECT_TRUE(cell->PowerUps.empty());
+}
+
 // No shipped tile has a boost point.
 TEST_F(PickupsTest, ABoostClearsTheWayAndTheLastPresentUnlocksSanta) {
     SantaToken::Instance().SetCurrentTokens(99);

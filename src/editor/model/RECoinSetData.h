@@ -42,7 +42,8 @@ public:
     static void WriteCoins(std::vector<Vec3> looseCoins, const REElementList<RECoinSetData>& sets, RERecord& owner);
 
 private:
-    std::span<const Vec3> FindStoredCoins(std::span<const Vec3> stored, const RECoinSetData* next) const;
+    class CoinPlaces;
+    std::span<const Vec3> FindStoredCoins(const CoinPlaces& stored, std::size_t from, const RECoinSetData* next) const;
 
     bool m_Curved = false;
     float m_LaneXOffset = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <ranges>
 #include <string>
 
 #include "editor/model/REElementData.h"
@@ -39,10 +40,11 @@ public:
     }
 
     void Remove(const Data& element) {
-        const auto found = std::ranges::find(m_Elements, &element, &Element::get);
-        if (found == m_Elements.end()) return;
+        // From the back, so that emptying the list from its end takes no longer than the list is long.
+        const auto found = std::ranges::find(m_Elements | std::views::reverse, &element, &Element::get);
+        if (found == m_Elements.rend()) return;
         const Element removed = *found;
-        m_Elements.erase(found);
+        m_Elements.erase(std::next(found).base());
         removed->OnEdited = [] {};
         Subscribers.Raise(&Listener::OnRemoved, removed);
         m_OnEdited();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ranges>
+
 #include "editor/model/REElementList.h"
 #include "editor/scene/REBaseInstance.h"
 
@@ -73,10 +75,12 @@ private:
     }
 
     void OnRemoved(const typename Elements::Element& element) override {
-        const auto found = std::ranges::find_if(m_Children, [&](const auto& each) { return each->Data == element; });
-        if (found == m_Children.end()) return;
+        // From the back, as the list removes its elements.
+        const auto found = std::ranges::find_if(m_Children | std::views::reverse,
+                                                [&](const auto& each) { return each->Data == element; });
+        if (found == m_Children.rend()) return;
         (*found)->Withdraw();
-        m_Children.erase(found);
+        m_Children.erase(std::next(found).base());
     }
 
     Elements& m_Elements;

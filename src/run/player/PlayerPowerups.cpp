@@ -104,13 +104,19 @@ void PlayerPowerups::UpdatePowerUpCollisions(Vec3 point) {
     const auto inReach = [point](const std::shared_ptr<PowerUpObject>& powerup) {
         return powerup->Object() && WithinReach(point, powerup->Object()->Position(), kPowerupReach);
     };
-    // Searched afresh each time, because a glider clears the cell.
-    for (auto found = std::ranges::find_if(cell->PowerUps, inReach); found != cell->PowerUps.end();
-         found = std::ranges::find_if(cell->PowerUps, inReach)) {
+    std::vector<std::shared_ptr<PowerUpObject>>& powerups = cell->PowerUps;
+    // The entries before `next` are out of reach, and stay so while nothing else changes the list; an effect that
+    // does (a glider clears the cell) has the search start again from the front.
+    for (std::size_t next = 0; next < powerups.size();) {
+        const auto found = std::find_if(powerups.begin() + static_cast<std::ptrdiff_t>(next), powerups.end(), inReach);
+        if (found == powerups.end()) return;
+        next = static_cast<std::size_t>(found - powerups.begin());
         const std::shared_ptr<PowerUpObject> powerup = *found;
-        cell->PowerUps.erase(found);
+        powerups.erase(found);
+        const std::size_t left = powerups.size();
         powerup->Release();
         Collect(powerup->type);
+        if (powerups.size() != left) next = 0;
     }
 }
 
