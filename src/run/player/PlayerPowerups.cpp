@@ -1,5 +1,7 @@
 #include "run/player/PlayerPowerups.h"
 
+#include <algorithm>
+
 #include "core/AudioManager.h"
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
@@ -100,23 +102,20 @@ void PlayerPowerups::Start(HelmetController* helmet, JetpackController* jetpack,
 }
 
 void PlayerPowerups::UpdatePowerUpCollisions(Vec3 point) {
-    const std::shared_ptr<stCell> cell = GameData::PlayerCurrentCell;
-    const auto inReach = [point](const std::shared_ptr<PowerUpObject>& powerup) {
-        return powerup->Object() && WithinReach(point, powerup->Object()->Position(), kPowerupReach);
-    };
-    std::vector<std::shared_ptr<PowerUpObject>>& powerups = cell->PowerUps;
-    // The entries before `next` are out of reach, and stay so while nothing else changes the list; an effect that
-    // does (a glider clears the cell) has the search start again from the front.
-    for (std::size_t next = 0; next < powerups.size();) {
-        const auto found = std::find_if(powerups.begin() + static_cast<std::ptrdiff_t>(next), powerups.end(), inReach);
-        if (found == powerups.end()) return;
-        next = static_cast<std::size_t>(found - powerups.begin());
-        const std::shared_ptr<PowerUpObject> powerup = *found;
-        powerups.erase(found);
-        const std::size_t left = powerups.size();
-        powerup->Release();
+    std::vector<std::shared_ptr<PowerUpObject>>& powerups = GameData::PlayerCurrentCell->PowerUps;
+    // From the last entry to the first, each effect before its entry is let go. An effect may empty the list (a glider
+    // clears the cell), so the walk stays within what is left; taking entries from the back leaves no gap to close.
+    for (std::size_t place = powerups.size(); place > 0;) {
+        place = std::min(place, powerups.size());
+        if (place-- == 0) return;
+        const std::shared_ptr<PowerUpObject> powerup = powerups[place];
+        if (!powerup->Object() || !WithinReach(point, powerup->Object()->Position(), kPowerupReach)) continue;
         Collect(powerup->type);
-        if (powerups.size() != left) next = 0;
+        // An entry that its own effect took away was let go with the rest.
+        if (place >= powerups.size() || powerups[place] != powerup) continue;
+        RestartIfSet(GamePlayer::m_GamePlayer->StarExplosion);
+        powerups.erase(powerups.begin() + static_cast<std::ptrdiff_t>(place));
+        powerup->Release();
     }
 }
 
@@ -126,7 +125,6 @@ void PlayerPowerups::Collect(PowerUpType type) {
         PlayerData::SetFuturePowerupsCollected(PlayerData::FuturePowerupsCollected() + 1);
     }
     ++GameData::PowerupsCollected;
-    RestartIfSet(GamePlayer::m_GamePlayer->StarExplosion);
 }
 
 void PlayerPowerups::Apply(PowerUpType type) {
