@@ -1,11 +1,13 @@
 #include "track/stCell.h"
 
+#include <algorithm>
 #include <ranges>
 #include <unordered_set>
 
 #include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PoolingManager.h"
+#include "platform/base/Scratch.h"
 #include "progression/DailyTaskManager.h"
 #include "run/csNurlaRun.h"
 #include "run/player/GamePlayer.h"
@@ -214,17 +216,19 @@ void stCell::Release() {
 }
 
 void stCell::RemoveObstaclesWithin(float distance) {
-    std::unordered_set<const SceneObject*> released;
+    // Few at a time: a list to search spares the frame a set's allocations.
+    Scratch<const SceneObject*> released;
     std::erase_if(m_ObstacleList, [&](const auto& obstacle) {
         if (obstacle->DistanceToRunner() >= distance) return false;
-        released.insert(obstacle->m_CachedTransform.Get());
+        released->push_back(obstacle->m_CachedTransform.Get());
         obstacle->Release();
         return true;
     });
-    if (released.empty()) return;
+    if (released->empty()) return;
     // Their objects will stand somewhere else next, and must not take the coins along.
     for (Coin* coin : m_Coins) {
-        if (coin && coin->parentObject && released.contains(coin->parentObject.Get())) coin->parentObject = nullptr;
+        if (coin && coin->parentObject && std::ranges::find(*released, coin->parentObject.Get()) != released->end())
+            coin->parentObject = nullptr;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "menus/hud/MenuPlay.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "core/helpers/DWUtility.h"
 #include "platform/scene/Scene.h"
@@ -88,4 +90,11 @@ void MenuPlay::Spell(LetterRow& row, SceneObject& parent, const std::string& wor
         letter.Get<ui::Graphic>()->color = colour.WithAlpha(1);
         ui::Rect::Of(letter).opacity = colour.a;
     }
+}
+
+void MenuPlay::MakeLetters(LetterRow& row, SceneObject& parent) {
+    const auto longer = [](std::string_view a, std::string_view b) { return a.size() < b.size(); };
+    const std::size_t longest = std::ranges::max(DailyTaskManager::Words, longer).size();
+    while (row.size() < longest) row.push_back(&Scene::Instantiate(*LetterPrefab, parent));
+    for (const Ref<SceneObject>& letter : row) (*letter).SetActive(false);
 }

@@ -158,6 +158,9 @@ void MenuPlay::BeforeFirstFrame() {
     for (PowerupFill& bar : PowerupFills) bar.EndPowerup();
     SetShown(CurrentTile, EditorTestRun::IsInTestingMode);
     MVTimedRewards::AddGiveRewardListener(*this, [this] { GiveTimedReward(); });
+    MakeLetters(m_LettersBack, *WoDBack);
+    MakeLetters(m_LettersFront, *WoDFront);
+    MakeLetters(m_PauseLetters, *PauseWoDFront);
 }
 
 void MenuPlay::Reset() {

@@ -188,6 +188,8 @@ private:
     void FillNotificationBox(const Notification& notification);
     void Spell(LetterRow& row, SceneObject& parent, const std::string& word, std::size_t found, Color foundColour,
                Color missingColour);
+    /// Makes a row's letters, hidden, before the run, so that spelling a word in the run copies no objects.
+    void MakeLetters(LetterRow& row, SceneObject& parent);
 
     ShownNumber m_ShownScore, m_ShownRewardSeconds, m_ShownCoins, m_ShownCards, m_ShownMultiplier;
     LetterRow m_LettersBack, m_LettersFront, m_PauseLetters;

@@ -1,5 +1,9 @@
 #include "platform/scene/Fiber.h"
 
+#include <array>
+#include <new>
+#include <utility>
+
 #include "platform/base/Clock.h"
 #include "platform/scene/World.h"
 
@@ -8,7 +12,36 @@ namespace {
 /// Absorbs rounding, so that a wait of a whole number of frames does not take one more.
 constexpr double kSlackSeconds = 1e-6;
 
+/// Frames of finished routines by size, in steps of `kFrameStep` bytes; larger ones go back to the heap.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kKeptFrameSizes = 32;
+
+struct KeptFrame {
+    KeptFrame* next;
+};
+
+thread_local std::array<KeptFrame*, kKeptFrameSizes> keptFrames{};
+
+std::size_t FrameSteps(std::size_t size) {
+    return (size + kFrameStep - 1) / kFrameStep;
+}
+
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t steps = FrameSteps(size);
+    if (steps >= kKeptFrameSizes) return ::operator new(size);
+    KeptFrame*& kept = keptFrames[steps];
+    if (!kept) return ::operator new(steps* kFrameStep);
+    return std::exchange(kept, kept->next);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t steps = FrameSteps(size);
+    if (steps >= kKeptFrameSizes) return ::operator delete(frame);
+    KeptFrame*& kept = keptFrames[steps];
+    kept = new (frame) KeptFrame{kept};
+}
 
 Routine::Handle Routine::await_suspend(Handle caller) const {
     m_Handle.promise().fiber = caller.promise().fiber;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -35,6 +36,11 @@ public:
         ResumeCaller final_suspend() const noexcept { return {}; }
         void return_void() const {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        // A finished routine's frame is kept for the next routine of about its size, so that starting one in a
+        // frame, as a jump does, need not allocate.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine(Routine&& other) noexcept : m_Handle(std::exchange(other.m_Handle, {})) {}

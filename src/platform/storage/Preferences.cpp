@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/storage/FaultPoints.h"
@@ -156,7 +157,29 @@ private:
 std::unique_ptr<Database> database;
 Preferences::Table values;
 Preferences::Keys changedKeys;
+/// Nodes of keys flushed since they changed, reused to note the next changes without allocating.
+std::vector<Preferences::Keys::node_type> spareKeys;
+constexpr std::size_t kMostSpareKeys = 64;
 int writes = 0;
+
+void NoteChanged(std::string_view key) {
+    if (changedKeys.contains(key)) return;
+    if (spareKeys.empty()) {
+        changedKeys.emplace(key);
+        return;
+    }
+    Preferences::Keys::node_type node = std::move(spareKeys.back());
+    spareKeys.pop_back();
+    node.value().assign(key);
+    changedKeys.insert(std::move(node));
+}
+
+void ForgetChanges() {
+    while (!changedKeys.empty() && spareKeys.size() < kMostSpareKeys) {
+        spareKeys.push_back(changedKeys.extract(changedKeys.begin()));
+    }
+    changedKeys.clear();
+}
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -176,7 +199,7 @@ void Set(std::string_view key, Preferences::Value value) {
     } else {
         return;
     }
-    if (!changedKeys.contains(key)) changedKeys.emplace(key);
+    NoteChanged(key);
 }
 
 /// Values read from a file that the game keeps are damaged: they read as the default, and this says so once a key.
@@ -282,7 +305,13 @@ void Preferences::SetFloat(std::string_view key, float value) {
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
+    // Text held already is overwritten in place, in the room it has.
+    const auto found = values.find(key);
+    std::string* held = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    if (!held) return Set(key, std::string(value));
+    if (*held == value) return;
+    held->assign(value);
+    NoteChanged(key);
 }
 
 bool Preferences::HasKey(std::string_view key) {
@@ -292,12 +321,12 @@ bool Preferences::HasKey(std::string_view key) {
 void Preferences::DeleteKey(std::string_view key) {
     const auto found = values.find(key);
     if (found == values.end()) return;
-    changedKeys.insert(found->first);
+    NoteChanged(found->first);
     values.erase(found);
 }
 
 void Preferences::DeleteAll() {
-    for (const auto& [key, value] : values) changedKeys.insert(key);
+    for (const auto& [key, value] : values) NoteChanged(key);
     values.clear();
 }
 
@@ -314,7 +343,7 @@ bool Preferences::Flush() {
         Log::Error("Cannot save the preferences: {}", error.what());
         return false;
     }
-    changedKeys.clear();
+    ForgetChanges();
     ++writes;
     return true;
 }
@@ -354,5 +383,6 @@ void Preferences::Close() {
     database.reset();
     values.clear();
     changedKeys.clear();
+    spareKeys.clear();
     reportedKeys.clear();
 }

@@ -1,5 +1,7 @@
 #include "track/level/DWSegmentLoader.h"
 
+#include <algorithm>
+
 #include "platform/scene/Schema.h"
 #include "platform/text/JsonNode.h"
 #include "run/csNurlaRun.h"
@@ -43,6 +45,10 @@ void ReadSegment(const JsonNode& node) {
     auto segment = std::make_shared<QNSegment>();
     for (const JsonNode& tile : node["Tiles"]) segment->Definitions.push_back(TileNamed(tile.AsText()));
     segment->Name = node["Name"].AsText();
+    // A tile notes the segment that queues it: room for the longest name it may take spares the run an allocation.
+    for (const std::shared_ptr<DWTile>& tile : segment->Definitions) {
+        tile->Segment.reserve(std::max(tile->Segment.capacity(), segment->Name.size()));
+    }
     segment->MinSpawnDistance = LevelFile::Number(node["MinSpawnDistance"].AsText());
     segment->MaxSpawnDistance = LevelFile::Number(node["MaxSpawnDistance"].AsText());
     segment->TimeUntilNextAllowed = LevelFile::Number(node["TimeUntilNextAllowed"].AsText());
