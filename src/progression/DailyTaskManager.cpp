@@ -26,8 +26,12 @@ constexpr const char* kLastCheckKey = "TimeOfLastCheck";
 constexpr const char* kCalendarDayKey = "TotalDaysPlayed";
 constexpr const char* kPromoChestKey = "PromoChestClaimed";
 
+/// Now, when none is stored; a stored text that is no date is damage, and says so.
 DateTime StoredTime(std::string_view key) {
-    return DateTime::Parse(Preferences::GetString(key)).value_or(DateTime::Now());
+    if (!Preferences::HasKey(key)) return DateTime::Now();
+    const std::optional<DateTime> time = DateTime::Parse(Preferences::GetString(key));
+    if (!time) Preferences::ReportDamage(key, "holds no date");
+    return time.value_or(DateTime::Now());
 }
 
 bool IsSameDayOfYear(DateTime a, DateTime b) {
@@ -97,7 +101,13 @@ void DailyTaskManager::Load() {
 
     m_CurrentWord = Preferences::GetString("CurrentWord");
     m_WordLetterIndex = Preferences::GetInt("NumLetters");
-    if (m_WordLetterIndex < 0 || m_WordLetterIndex >= std::ssize(m_CurrentWord)) m_CurrentWord.clear();
+    if (m_WordLetterIndex < 0 || m_WordLetterIndex >= std::ssize(m_CurrentWord)) {
+        if (!m_CurrentWord.empty()) {
+            Preferences::ReportDamage("NumLetters", fmt::format("holds {}, out of its range 0 to {}", m_WordLetterIndex,
+                                                                std::ssize(m_CurrentWord) - 1));
+        }
+        m_CurrentWord.clear();
+    }
 }
 
 void DailyTaskManager::Save() {

@@ -142,6 +142,7 @@ TEST_F(ChestTest, BadRemoteAndStoredValuesFallBack) {
 
     Preferences::SetInt("endMonth", 13);
     Chests().LoadChests();
+    EXPECT_TRUE(TookError("\"endYear\" and its parts make no date"));
     Step(2);
     EXPECT_TRUE(Chests().readyToOpen);
 }

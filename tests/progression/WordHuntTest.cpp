@@ -87,6 +87,9 @@ TEST_F(WordHuntTest, DamagedSavesStartANewWord) {
     EXPECT_EQ(std::ranges::count(DailyTaskManager::Words, Hunt().GetCurrentWord()), 1);
     EXPECT_EQ(Hunt().TotalDaysPlayed, 1);
     EXPECT_TRUE(TookError("\"TotalDaysPlayed\" holds -3, out of its range 1 to 30"));
+    EXPECT_TRUE(TookError("\"NumLetters\" holds 7, out of its range 0 to 2"));
+    EXPECT_TRUE(TookError("\"TimeOfLastCheck\" holds no date"));
+    EXPECT_TRUE(TookError("\"StartingDate\" holds no date"));
     EXPECT_EQ(PlayerData::Coins(), 200);
 }
 

@@ -1,5 +1,6 @@
 #include "metagame/chests/ChestManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/GameAudioController.h"
@@ -28,12 +29,17 @@ void StoreTime(const std::string& prefix, DateTime time) {
     for (std::size_t i = 0; i < values.size(); ++i) Preferences::SetInt(prefix + kTimeParts[i], values[i]);
 }
 
-/// Now, when a part is missing or the parts make no date.
+/// Now, when a part is missing or the parts make no date; stored parts that make no date are damage, and say so.
 DateTime LoadTime(const std::string& prefix) {
     const auto part = [&](int i) { return Preferences::GetInt(prefix + kTimeParts[i], -1); };
     const std::string text =
         fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", part(2), part(1), part(0), part(3), part(4), part(5));
-    return DateTime::Parse(text).value_or(DateTime::Now());
+    const std::optional<DateTime> time = DateTime::Parse(text);
+    const bool stored =
+        std::ranges::all_of(kTimeParts, [&](const char* name) { return Preferences::HasKey(prefix + name); });
+    if (!time && stored)
+        Preferences::ReportDamage(prefix + kTimeParts[0], fmt::format("and its parts make no date ({})", text));
+    return time.value_or(DateTime::Now());
 }
 
 bool UnlocksByTime(const Chest& chest) {
