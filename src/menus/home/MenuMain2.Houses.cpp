@@ -44,6 +44,10 @@ HouseHolderUI& MenuMain2::Strip() const {
 
 void MenuMain2::MoveToSavedHouse() {
     int house = Preferences::GetInt(kLastHouseKey);
+    if (house < 0 || house >= HouseCount()) {
+        Preferences::ReportDamage(kLastHouseKey,
+                                  fmt::format("holds {}, out of its range 0 to {}", house, HouseCount() - 1));
+    }
     if (!IsUnlocked(house)) {
         house = HouseCount() - 1;
         while (house > 0 && !IsUnlocked(house)) --house;

@@ -1,5 +1,6 @@
 #include "services/rewards/MVCharacterRewards.h"
 
+#include "core/PlayerData.h"
 #include "metagame/characters/CharacterData.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
@@ -41,7 +42,9 @@ void MVCharacterRewards::CheckUnlocked() {
 }
 
 void MVCharacterRewards::LoadData() {
-    for (CharacterReward& rung : characterRewards) rung.videosWatched = Preferences::GetInt(CountKey(rung));
+    for (CharacterReward& rung : characterRewards) {
+        rung.videosWatched = Preferences::GetIntInRange(CountKey(rung), 0, 0, PlayerData::LargestCount);
+    }
 }
 
 void MVCharacterRewards::SaveData() {
