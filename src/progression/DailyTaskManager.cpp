@@ -96,7 +96,7 @@ void DailyTaskManager::Load() {
     PlayerData::hadFreeDailySpin = Preferences::GetInt("hadFreeDailySpin") != 0;
     NotificationsTimeHolder = TimeOfLastCheck = StoredTime(kLastCheckKey);
     DateOfStartingTaskStreak = StoredTime("StartingDate");
-    CurrentDay = Preferences::GetInt("CurrentDay");
+    CurrentDay = Preferences::GetIntInRange("CurrentDay", 0, 0, PlayerData::LargestCount);
     SetCalendarDay(Preferences::GetIntInRange(kCalendarDayKey, 1, 1, static_cast<int>(DayRewards::Current().size())));
 
     m_CurrentWord = Preferences::GetString("CurrentWord");

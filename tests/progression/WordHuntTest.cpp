@@ -81,6 +81,7 @@ TEST_F(WordHuntTest, DamagedSavesStartANewWord) {
     Preferences::SetString("StartingDate", "31/02/2026 00:00:00");
     Preferences::SetString("CurrentWord", "cat");
     Preferences::SetInt("NumLetters", 7);
+    Preferences::SetInt("CurrentDay", -4);
     Preferences::SetInt("TotalDaysPlayed", -3);
     Launch();
     EXPECT_EQ(Hunt().GetCurrentProgress(), "");
@@ -88,6 +89,7 @@ TEST_F(WordHuntTest, DamagedSavesStartANewWord) {
     EXPECT_EQ(Hunt().TotalDaysPlayed, 1);
     EXPECT_TRUE(TookError("\"TotalDaysPlayed\" holds -3, out of its range 1 to 30"));
     EXPECT_TRUE(TookError("\"NumLetters\" holds 7, out of its range 0 to 2"));
+    EXPECT_TRUE(TookError("\"CurrentDay\" holds -4, out of its range 0 to 1000000000"));
     EXPECT_TRUE(TookError("\"TimeOfLastCheck\" holds no date"));
     EXPECT_TRUE(TookError("\"StartingDate\" holds no date"));
     EXPECT_EQ(PlayerData::Coins(), 200);

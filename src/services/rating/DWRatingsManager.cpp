@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/PlayerData.h"
 #include "platform/base/Log.h"
 #include "platform/config/Settings.h"
 #include "platform/device/Device.h"
@@ -32,7 +33,7 @@ std::string DWRatingsManager::GetVersion() const {
 }
 
 void DWRatingsManager::OnStart() {
-    m_TimesInitialized = Preferences::GetInt(kStartsKey) + 1;
+    m_TimesInitialized = Preferences::GetIntInRange(kStartsKey, 0, 0, PlayerData::LargestCount) + 1;
     Preferences::SetInt(kStartsKey, m_TimesInitialized);
 }
 

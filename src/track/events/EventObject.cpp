@@ -117,7 +117,7 @@ bool EventObject::CanClaim() const {
 }
 
 int EventObject::CoinsRequired() const {
-    return Preferences::GetInt(Key(kRequirement));
+    return Preferences::GetIntInRange(Key(kRequirement), 0, 0, PlayerData::LargestCount);
 }
 
 Reward EventObject::RewardType() const {
