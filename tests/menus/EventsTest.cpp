@@ -41,6 +41,14 @@ TEST_F(EventsTest, EachTierIsStoredUnderItsDisplayText) {
     Tier(1).ClaimButtonOnClick();
     EXPECT_TRUE(PlayerData::GetBoolSecure("Tier (EventObject): 0 Unlocked"));
     EXPECT_TRUE(PlayerData::GetBoolSecure("Events (MenuEvents): Weekly Challenge Initialised"));
+
+    // A stored requirement or reward out of its range reads as nothing, with a line for its key.
+    Preferences::SetInt("Tier (EventObject): Reward Value - 2", -50);
+    Preferences::SetInt("Tier (EventObject): CoinsRequired - 2", -1);
+    EXPECT_EQ(Tier(3).RewardValue(), 0);
+    EXPECT_EQ(Tier(3).CoinsRequired(), 0);
+    EXPECT_TRUE(TookError("\"Tier (EventObject): Reward Value - 2\" holds -50"));
+    EXPECT_TRUE(TookError("\"Tier (EventObject): CoinsRequired - 2\" holds -1"));
 }
 
 TEST_F(EventsTest, ALadderStoredUnderTheBareNameMovesToTheDisplayText) {

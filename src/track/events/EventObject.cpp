@@ -125,7 +125,7 @@ Reward EventObject::RewardType() const {
 }
 
 int EventObject::RewardValue() const {
-    return std::clamp(Preferences::GetInt(Key(kRewardValue)), 0, kLargestReward);
+    return Preferences::GetIntInRange(Key(kRewardValue), 0, 0, kLargestReward);
 }
 
 void EventObject::SetRewardAmount(int amount) {
