@@ -110,6 +110,7 @@ void Player::Frame(float seconds) {
     m_Engine->Update(seconds);
     const Steady::time_point drawStart = Steady::now();
     if (m_Options.drawsEveryFrame) Draw();
+    if (m_Options.drawsOnDisplay) m_Window->Present();
     const float drawing = MillisecondsSince(drawStart);
     m_Engine->EndFrame();
     const float frame = MillisecondsSince(start);
@@ -125,7 +126,8 @@ void Player::Frame(float seconds) {
 
 void Player::Draw() {
     if (!m_Window)
-        m_Window.emplace(Window::Options{"playtest", m_Options.engine.width, m_Options.engine.height, false, true});
+        m_Window.emplace(Window::Options{"playtest", m_Options.engine.width, m_Options.engine.height, false,
+                                         !m_Options.drawsOnDisplay});
     m_Engine->Draw();
     m_Window->Finish();
     const Graphics::FrameStats& stats = Graphics::Current().Stats();

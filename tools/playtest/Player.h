@@ -30,6 +30,8 @@ public:
         std::string scene = "preloader";
         int framesPerSecond = 60;
         bool drawsEveryFrame = false;
+        /// Draws in a window on the display and shows each frame there, as the game does.
+        bool drawsOnDisplay = false;
     };
 
     explicit Player(const Options& options);

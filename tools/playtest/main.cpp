@@ -44,6 +44,7 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("--scene", player.scene, "First scene");
     app.add_option("--overlay", options.overlay, "Folder whose files add to or replace the resources");
     app.add_flag("--render", player.drawsEveryFrame, "Draw every frame, not only for shots");
+    app.add_flag("--window", player.drawsOnDisplay, "Draw every frame in a window on the display, as the game does");
 }
 
 int Play(Options options) {
@@ -52,6 +53,7 @@ int Play(Options options) {
     Resources::SetOverlay(options.overlay);
     if (!Resources::Exists("Scenes/" + options.player.scene + ".xml")) throw ScriptError("--scene: no such scene");
 
+    options.player.drawsEveryFrame |= options.player.drawsOnDisplay;
     Engine::Options& engine = options.player.engine;
     engine.width = options.size.value_or(WindowSize()).width;
     engine.height = options.size.value_or(WindowSize()).height;

@@ -107,6 +107,11 @@ struct Window::State {
         return context != nullptr;
     }
 
+    /// Not before the first frame, so that a start that fails does not flash a window.
+    void Show() {
+        if (!std::exchange(shown, true)) SDL_ShowWindow(window.get());
+    }
+
     glm::ivec2 Pixels() const {
         glm::ivec2 size;
         SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
@@ -171,8 +176,7 @@ Window::Window(const Options& options) : m_State(std::make_unique<State>(options
 Window::~Window() = default;
 
 void Window::PumpEvents(Engine& engine) {
-    // Not before, so that a start that fails does not flash a window.
-    if (!std::exchange(m_State->shown, true)) SDL_ShowWindow(m_State->window.get());
+    m_State->Show();
     for (SDL_Event event; SDL_PollEvent(&event);) m_State->Handle(event, engine);
     const glm::ivec2 size = m_State->Pixels();
     Screen::SetWindowSize(size.x, size.y);
@@ -183,6 +187,7 @@ bool Window::IsMinimized() const {
 }
 
 void Window::Present() {
+    m_State->Show();
     SDL_GL_SwapWindow(m_State->window.get());
 }
 
