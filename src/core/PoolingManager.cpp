@@ -90,6 +90,7 @@ void PoolingManager::Renumber(ManagedObjectPool& pool) {
         pool.Objects[slot]->m_Slot = slot;
         if (!pool.Objects[slot]->activeInScene) pool.Free.push(slot);
     }
+    pool.Free.Reserve(pool.Objects.size());
 }
 
 ManagedObjectPtr PoolingManager::CreateNewPrefabInPool(SceneObject& prefab, ManagedObjectPool& pool) {
@@ -99,5 +100,6 @@ ManagedObjectPtr PoolingManager::CreateNewPrefabInPool(SceneObject& prefab, Mana
     copy->prefab = &prefab;
     copy->m_Slot = pool.Objects.size();
     pool.Objects.push_back(copy);
+    pool.Free.Reserve(pool.Objects.capacity());
     return copy;
 }

@@ -32,11 +32,15 @@ public:
     static void _NUKEOBJ(SceneObject* object);
 
 private:
+    /// Keeps room for every copy of its pool, so that taking one back never allocates.
+    struct FreeSlots : std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> {
+        void Reserve(std::size_t slots) { c.reserve(slots); }
+    };
     struct ManagedObjectPool {
         /// In the order in which they were made.
         std::vector<std::shared_ptr<DWManagedGameObject>> Objects;
         /// The places of the free copies in `Objects`, the earliest made first, so that none is searched for.
-        std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> Free;
+        FreeSlots Free;
     };
 
     void WhenCreated() override { Manager = this; }
