@@ -85,12 +85,12 @@ ManagedObjectPtr PoolingManager::FindPrefabInPool(ManagedObjectPool& pool) {
 }
 
 void PoolingManager::Renumber(ManagedObjectPool& pool) {
-    pool.Free = {};
+    pool.Free.Clear();
+    pool.Free.Reserve(pool.Objects.size());
     for (std::size_t slot = 0; slot < pool.Objects.size(); ++slot) {
         pool.Objects[slot]->m_Slot = slot;
         if (!pool.Objects[slot]->activeInScene) pool.Free.push(slot);
     }
-    pool.Free.Reserve(pool.Objects.size());
 }
 
 ManagedObjectPtr PoolingManager::CreateNewPrefabInPool(SceneObject& prefab, ManagedObjectPool& pool) {
@@ -100,6 +100,5 @@ ManagedObjectPtr PoolingManager::CreateNewPrefabInPool(SceneObject& prefab, Mana
     copy->prefab = &prefab;
     copy->m_Slot = pool.Objects.size();
     pool.Objects.push_back(copy);
-    pool.Free.Reserve(pool.Objects.capacity());
     return copy;
 }

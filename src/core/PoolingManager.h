@@ -32,8 +32,10 @@ public:
     static void _NUKEOBJ(SceneObject* object);
 
 private:
-    /// Keeps room for every copy of its pool, so that taking one back never allocates.
+    /// Keeps its room when emptied, and has room for every copy once its pool is renumbered, so that taking a copy back
+    /// allocates only after its pool has grown.
     struct FreeSlots : std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> {
+        void Clear() { c.clear(); }
         void Reserve(std::size_t slots) { c.reserve(slots); }
     };
     struct ManagedObjectPool {
