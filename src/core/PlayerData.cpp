@@ -22,13 +22,14 @@ constexpr const char* kFriendUpdateKey = "TimeUpdatedFriends ";
 constexpr const char* kFriendWaitKey = "TimeBeforeNextFriendCheck";
 constexpr int kSecondsPerDay = 86400;
 
-std::map<std::string, std::string> scrambledKeys;
-std::map<std::string, int> selections;
+// Looked up by the key as given, so that reading a value by a literal key builds no string.
+std::map<std::string, std::string, std::less<>> scrambledKeys;
+std::map<std::string, int, std::less<>> selections;
 std::optional<bool> completedTutorial;
 
-const std::string& Scrambled(const std::string& key) {
-    const auto [entry, isNew] = scrambledKeys.try_emplace(key);
-    if (isNew) entry->second = DWUtility::ScrambleStringFlip(key);
+const std::string& Scrambled(std::string_view key) {
+    auto entry = scrambledKeys.find(key);
+    if (entry == scrambledKeys.end()) entry = scrambledKeys.emplace(key, DWUtility::ScrambleStringFlip(key)).first;
     return entry->second;
 }
 
@@ -37,7 +38,7 @@ std::string CheckCopy(int value) {
 }
 
 /// Sets a flag for good; true when that is news.
-bool MarkOnce(const std::string& key, bool value) {
+bool MarkOnce(std::string_view key, bool value) {
     if (!value || PlayerData::GetBoolSecure(key)) return false;
     PlayerData::SetBoolSecure(key, true);
     return true;
@@ -62,46 +63,50 @@ int UnixSeconds() {
 }  // namespace
 
 // Every plain integer is a count, a level or an id; a stored number that no play could have made is damaged.
-int PlayerData::Int::Read(const std::string& key, int fallback) {
+int PlayerData::Int::Read(std::string_view key, int fallback) {
     return Preferences::GetIntInRange(key, fallback, 0, LargestCount);
 }
 
-void PlayerData::Int::Write(const std::string& key, int value) {
+void PlayerData::Int::Write(std::string_view key, int value) {
     Preferences::SetInt(key, std::clamp(value, 0, LargestCount));
 }
 
-float PlayerData::Float::Read(const std::string& key, float fallback) {
+float PlayerData::Float::Read(std::string_view key, float fallback) {
     return Preferences::GetFloatInRange(key, fallback, 0, std::numeric_limits<float>::max());
 }
 
-void PlayerData::Float::Write(const std::string& key, float value) {
+void PlayerData::Float::Write(std::string_view key, float value) {
     Preferences::SetFloat(key, value);
 }
 
-float PlayerData::WholeFloat::Read(const std::string& key, float fallback) {
+float PlayerData::WholeFloat::Read(std::string_view key, float fallback) {
     return static_cast<float>(Preferences::GetInt(key, static_cast<int>(fallback)));
 }
 
-void PlayerData::WholeFloat::Write(const std::string& key, float value) {
+void PlayerData::WholeFloat::Write(std::string_view key, float value) {
     Preferences::SetInt(key, static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX)));
 }
 
-int PlayerData::CachedInt::Read(const std::string& key, int fallback) {
-    const auto [entry, isNew] = selections.try_emplace(key);
-    if (isNew) entry->second = Int::Read(key, fallback);
+int PlayerData::CachedInt::Read(std::string_view key, int fallback) {
+    auto entry = selections.find(key);
+    if (entry == selections.end()) entry = selections.emplace(key, Int::Read(key, fallback)).first;
     return entry->second;
 }
 
-void PlayerData::CachedInt::Write(const std::string& key, int value) {
+void PlayerData::CachedInt::Write(std::string_view key, int value) {
     Int::Write(key, value);
-    selections[key] = value;
+    if (const auto entry = selections.find(key); entry != selections.end()) {
+        entry->second = value;
+    } else {
+        selections.emplace(key, value);
+    }
 }
 
-void PlayerData::ConsumableMark::Write(const std::string& key, bool value) {
+void PlayerData::ConsumableMark::Write(std::string_view key, bool value) {
     if (MarkOnce(key, value)) SetNumDiffConsumablesUsed(NumDiffConsumablesUsed() + 1);
 }
 
-void PlayerData::PowerupMark::Write(const std::string& key, bool value) {
+void PlayerData::PowerupMark::Write(std::string_view key, bool value) {
     if (MarkOnce(key, value)) SetNumDiffPowerupsUsed(NumDiffPowerupsUsed() + 1);
 }
 
@@ -114,25 +119,25 @@ void PlayerData::ForgetCachedReads() {
     completedTutorial.reset();
 }
 
-int PlayerData::GetIntSecure(const std::string& key, int defaultValue) {
+int PlayerData::GetIntSecure(std::string_view key, int defaultValue) {
     const int value = Preferences::GetInt(Scrambled(key));
     return Preferences::GetString(key) == CheckCopy(value) ? value : defaultValue;
 }
 
-void PlayerData::SetIntSecure(const std::string& key, int value) {
+void PlayerData::SetIntSecure(std::string_view key, int value) {
     Preferences::SetInt(Scrambled(key), value);
     Preferences::SetString(key, CheckCopy(value));
 }
 
-bool PlayerData::GetBoolSecure(const std::string& key, bool defaultVal) {
+bool PlayerData::GetBoolSecure(std::string_view key, bool defaultVal) {
     return Preferences::GetInt(Scrambled(key), defaultVal) == 1;
 }
 
-void PlayerData::SetBoolSecure(const std::string& key, bool flag) {
+void PlayerData::SetBoolSecure(std::string_view key, bool flag) {
     Preferences::SetInt(Scrambled(key), flag);
 }
 
-const std::map<std::string, std::string>& PlayerData::ScrambledKeys() {
+const std::map<std::string, std::string, std::less<>>& PlayerData::ScrambledKeys() {
     return scrambledKeys;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 
 // Declares the getter `Name()` and the setter `SetName(value)` of one saved value. `Form` says how it is stored.
 #define ZUBBO_SAVED(Form, Name, key, fallback) \
@@ -20,42 +21,42 @@ class PlayerData {
     // The forms in which a value is stored.
     struct Int {
         using Value = int;
-        static int Read(const std::string& key, int fallback);
-        static void Write(const std::string& key, int value);
+        static int Read(std::string_view key, int fallback);
+        static void Write(std::string_view key, int value);
     };
     struct Float {
         using Value = float;
-        static float Read(const std::string& key, float fallback);
-        static void Write(const std::string& key, float value);
+        static float Read(std::string_view key, float fallback);
+        static void Write(std::string_view key, float value);
     };
     struct WholeFloat {  // A float of which only the whole part is kept.
         using Value = float;
-        static float Read(const std::string& key, float fallback);
-        static void Write(const std::string& key, float value);
+        static float Read(std::string_view key, float fallback);
+        static void Write(std::string_view key, float value);
     };
     struct CachedInt : Int {  // Read from the store only once.
-        static int Read(const std::string& key, int fallback);
-        static void Write(const std::string& key, int value);
+        static int Read(std::string_view key, int fallback);
+        static void Write(std::string_view key, int value);
     };
     struct SecureInt {
         using Value = int;
-        static int Read(const std::string& key, int fallback) { return GetIntSecure(key, fallback); }
-        static void Write(const std::string& key, int value) { SetIntSecure(key, value); }
+        static int Read(std::string_view key, int fallback) { return GetIntSecure(key, fallback); }
+        static void Write(std::string_view key, int value) { SetIntSecure(key, value); }
     };
     struct SecureFlag {
         using Value = bool;
-        static bool Read(const std::string& key, bool fallback) { return GetBoolSecure(key, fallback); }
-        static void Write(const std::string& key, bool value) { SetBoolSecure(key, value); }
+        static bool Read(std::string_view key, bool fallback) { return GetBoolSecure(key, fallback); }
+        static void Write(std::string_view key, bool value) { SetBoolSecure(key, value); }
     };
     struct ConsumableMark : SecureFlag {  // Set once for good, which counts in NumDiffConsumablesUsed.
-        static void Write(const std::string& key, bool value);
+        static void Write(std::string_view key, bool value);
     };
     struct PowerupMark : SecureFlag {  // Set once for good, which counts in NumDiffPowerupsUsed.
-        static void Write(const std::string& key, bool value);
+        static void Write(std::string_view key, bool value);
     };
     template <class Form>
     struct Flushed : Form {  // Reaches the disk at once.
-        static void Write(const std::string& key, typename Form::Value value) {
+        static void Write(std::string_view key, typename Form::Value value) {
             Form::Write(key, value);
             SaveAll();
         }
@@ -80,12 +81,12 @@ public:
 
     // Tamper-checked values live under a scrambled key. An integer also has a scrambled copy under the plain key, and
     // reads as the default when the two disagree.
-    static int GetIntSecure(const std::string& key, int defaultValue = 0);
-    static void SetIntSecure(const std::string& key, int value);
-    static bool GetBoolSecure(const std::string& key, bool defaultVal = false);
-    static void SetBoolSecure(const std::string& key, bool flag);
+    static int GetIntSecure(std::string_view key, int defaultValue = 0);
+    static void SetIntSecure(std::string_view key, int value);
+    static bool GetBoolSecure(std::string_view key, bool defaultVal = false);
+    static void SetBoolSecure(std::string_view key, bool flag);
     /// The scrambled form of every tamper-checked key used so far, by plain key.
-    static const std::map<std::string, std::string>& ScrambledKeys();
+    static const std::map<std::string, std::string, std::less<>>& ScrambledKeys();
 
     // Currencies and consumables.
     ZUBBO_SAVED(Int, Coins, "Coins", 200)

@@ -85,7 +85,8 @@ ManagedObjectPtr PoolingManager::FindPrefabInPool(ManagedObjectPool& pool) {
 }
 
 void PoolingManager::Renumber(ManagedObjectPool& pool) {
-    pool.Free = {};
+    pool.Free.Clear();
+    pool.Free.Reserve(pool.Objects.size());
     for (std::size_t slot = 0; slot < pool.Objects.size(); ++slot) {
         pool.Objects[slot]->m_Slot = slot;
         if (!pool.Objects[slot]->activeInScene) pool.Free.push(slot);

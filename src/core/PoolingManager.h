@@ -32,11 +32,17 @@ public:
     static void _NUKEOBJ(SceneObject* object);
 
 private:
+    /// Keeps its room when emptied, and has room for every copy once its pool is renumbered, so that taking a copy back
+    /// allocates only after its pool has grown.
+    struct FreeSlots : std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> {
+        void Clear() { c.clear(); }
+        void Reserve(std::size_t slots) { c.reserve(slots); }
+    };
     struct ManagedObjectPool {
         /// In the order in which they were made.
         std::vector<std::shared_ptr<DWManagedGameObject>> Objects;
         /// The places of the free copies in `Objects`, the earliest made first, so that none is searched for.
-        std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> Free;
+        FreeSlots Free;
     };
 
     void WhenCreated() override { Manager = this; }

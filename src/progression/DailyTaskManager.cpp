@@ -119,7 +119,8 @@ void DailyTaskManager::Save() {
     Preferences::SetInt(Mission::ClaimedKey, Mission::OneStarMissions.at(Mission::CurrentMissionA).IsClaimed);
     // A day that the check has not seen yet must still be new at the next launch.
     const DateTime now = DateTime::Now();
-    Preferences::SetString(kLastCheckKey, (IsSameDayOfYear(now, TimeOfLastCheck) ? now : TimeOfLastCheck).ToString());
+    Preferences::SetString(kLastCheckKey,
+                           (IsSameDayOfYear(now, TimeOfLastCheck) ? now : TimeOfLastCheck).ToStored().View());
     Preferences::SetInt("isFirstSpin", isFirstSpin);
     Preferences::SetInt("hadFreeDailySpin", PlayerData::hadFreeDailySpin);
 }
@@ -138,7 +139,7 @@ void DailyTaskManager::CheckForWordReset() {
     if ((now - TimeOfLastCheck).Seconds() > kSecondsPartBeforeCheck) {
         const bool isNewDay = !IsSameDayOfYear(now, TimeOfLastCheck);
         TimeOfLastCheck = now;
-        Preferences::SetString(kLastCheckKey, now.ToString());
+        Preferences::SetString(kLastCheckKey, now.ToStored().View());
         if (isNewDay) StartNewDay();
     }
     if (m_CurrentWord.empty()) DrawWord();

@@ -41,6 +41,11 @@ TEST_F(EventsTest, EachTierIsStoredUnderItsDisplayText) {
     Tier(1).ClaimButtonOnClick();
     EXPECT_TRUE(PlayerData::GetBoolSecure("Tier (EventObject): 0 Unlocked"));
     EXPECT_TRUE(PlayerData::GetBoolSecure("Events (MenuEvents): Weekly Challenge Initialised"));
+    // A tier moved to another place reads that place's values.
+    Tier(1).ID = 29;
+    EXPECT_EQ(Tier(1).CoinsRequired(), 275);
+    Tier(1).ID = 0;
+    EXPECT_EQ(Tier(1).CoinsRequired(), 5);
 
     // A stored requirement or reward out of its range reads as nothing, with a line for its key.
     Preferences::SetInt("Tier (EventObject): Reward Value - 2", -50);

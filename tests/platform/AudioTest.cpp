@@ -73,6 +73,25 @@ TEST_F(Audio, PlayingFollowsTheClockWithoutADevice) {
     EXPECT_THAT(AudioDevice::Current().StartedClips(), testing::ElementsAre("Tone2", "Tone2"));
 }
 
+TEST_F(Audio, TheRecordOfStartsKeepsTheLatestOldestFirstOnceFull) {
+    AudioDevice& device = AudioDevice::Current();
+    ASSERT_THAT(device.StartedClips(), testing::IsEmpty());
+    const auto clip = [](const char* file) { return std::make_shared<AudioClip>(file, 1.f); };
+    const auto first = clip("First.wav");
+    const auto later = clip("Later.wav");
+    device.NoteStarted(first);
+    std::size_t starts = 1;
+    for (; device.StartedClips().front() == "First"; ++starts) device.NoteStarted(later);
+    const std::size_t full = device.StartedClips().size();
+    EXPECT_EQ(full, starts - 1);
+
+    device.NoteStarted(clip("Last.wav"));
+    const std::vector<std::string_view> record = device.StartedClips();
+    EXPECT_EQ(record.size(), full);
+    EXPECT_EQ(std::ranges::count(record, "Later"), full - 1);
+    EXPECT_EQ(record.back(), "Last");
+}
+
 TEST_F(Audio, WholeAndStreamedClipsLoopWithoutAGapAndObeyTheControls) {
     ASSERT_TRUE(AudioDevice::Current().StartRecording());
     for (const float seconds : {0.5f, 3.f}) {

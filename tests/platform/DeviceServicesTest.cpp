@@ -68,6 +68,18 @@ TEST_F(Services, AnalyticsAreJsonLinesInAFileThatStaysSmall) {
                                  "\n"));
 }
 
+TEST_F(Services, AnalyticsGoToANewFileWhenTheirsIsRemovedDuringPlay) {
+    Analytics::LogEvent("before", "text", "a");
+    Step();
+    ASSERT_TRUE(Files::Delete("analytics.jsonl"));
+    Analytics::LogEvent("after", "text", "b");
+    Step();
+    const std::optional<std::string> lines = Files::Read("analytics.jsonl");
+    ASSERT_TRUE(lines);
+    EXPECT_THAT(*lines, HasSubstr(R"("event":"after")"));
+    EXPECT_THAT(*lines, Not(HasSubstr(R"("event":"before")")));
+}
+
 TEST_F(Services, NotificationsOutliveARestartAndFallDueOnce) {
     DateTime::Substitute(DateTime(2026, 3, 10, 12));
     Notification reminder;

@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/scene/LiveList.h"
 #include "platform/scene/Schema.h"
+#include "playtest/Allocations.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -56,6 +57,13 @@ Routine CountFrames(int* count, Component* stopsItself) {
     for (;;) {
         co_await EndOfFrame{};
         if (++*count == 3 && stopsItself) stopsItself->StopAllRoutines();
+    }
+}
+
+Routine CountUpdates(int* count) {
+    for (;;) {
+        co_await NextFrame{};
+        ++*count;
     }
 }
 
@@ -203,6 +211,25 @@ TEST_F(SceneTest, EndOfFrameLoopsOnceAFrameAndARoutineCanStopItself) {
     Step(5);
     EXPECT_EQ(endless, 5);
     EXPECT_EQ(stopped, 3);
+}
+
+TEST_F(SceneTest, AFinishedRoutineMakesRoomForTheNextWithoutAllocatingAndItsHandleStaysFinished) {
+    Component& owner = Scene::Create().Add<Component>();
+    int first = 0;
+    int second = 0;
+    const RoutineHandle finished = owner.StartRoutine(CountUpdates(&first));
+    finished.Stop();
+    Step();
+
+    const std::uint64_t before = AllocationsOnThisThread();
+    const RoutineHandle running = owner.StartRoutine(CountUpdates(&second));
+    EXPECT_EQ(AllocationsOnThisThread() - before, 0u);
+    EXPECT_FALSE(finished.IsRunning());
+    finished.Stop();
+    Step(2);
+    EXPECT_TRUE(running.IsRunning());
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 2);
 }
 
 TEST_F(SceneTest, AnErrorInAnAwaitedRoutineEndsTheChain) {

@@ -38,6 +38,42 @@ TEST_F(TweenTest, NoObjectIsLeftHalfWay) {
     EXPECT_EQ(object.LocalScale(), Vec3(4));
 }
 
+TEST_F(TweenTest, AStepMayStopItsOwnTweenOrReplaceItWithTheNext) {
+    SceneObject& owner = Scene::Create();
+    constexpr auto kValue = ui::TweenKind::Value;
+    float last = 0;
+    ui::TweenValue(
+        owner, 1, 0, 1,
+        [&](float value) {
+            last = value;
+            if (value > 0.5f) ui::StopTween(owner, kValue);
+        },
+        ui::Ease::Linear);
+    Wait(2);
+    EXPECT_FALSE(ui::IsTweening(owner, kValue));
+    EXPECT_GT(last, 0.5f);
+    EXPECT_LT(last, 0.6f);
+
+    int firstSteps = 0;
+    float next = 0;
+    ui::TweenValue(
+        owner, 1, 0, 1,
+        [&](float value) {
+            ++firstSteps;
+            if (value > 0.5f)
+                ui::TweenValue(
+                    owner, 1, 10, 20, [&](float step) { next = step; }, ui::Ease::Linear);
+        },
+        ui::Ease::Linear);
+    Wait(0.75f);
+    const int stepsWhenReplaced = firstSteps;
+    EXPECT_TRUE(ui::IsTweening(owner, kValue));
+    Wait(2);
+    EXPECT_EQ(firstSteps, stepsWhenReplaced);
+    EXPECT_EQ(next, 20);
+    EXPECT_FALSE(ui::IsTweening(owner, kValue));
+}
+
 TEST(Easing, EveryCurveRunsFromZeroToOneWithoutAJump) {
     constexpr int kSteps = 200;
     for (const ui::Ease ease : EnumValues<ui::Ease>()) {

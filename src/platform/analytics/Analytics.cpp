@@ -1,5 +1,14 @@
 #include "platform/analytics/Analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "platform/base/Log.h"
 #include "platform/device/DateTime.h"
 #include "platform/storage/Files.h"
 
@@ -21,6 +30,57 @@ std::string JsonLine(const Analytics::Event& event) {
     line.Set("time", DateTime::UtcNow().ToString("yyyy-MM-ddTHH:mm:ssZ")).Set("event", event.name);
     return line.Set("parameters", std::move(parameters)).ToString() + '\n';
 }
+
+/// The file that events go to, held open from one poll to the next, so that writing during play need not find it
+/// again. It is opened afresh in a new data folder, when it has been removed, and when it is full.
+namespace OpenFile {
+
+int descriptor = -1;
+std::filesystem::path folder;
+
+void Close() {
+    if (descriptor >= 0) close(descriptor);
+    descriptor = -1;
+}
+
+/// Bytes written so far, or none when it is to be opened afresh.
+std::optional<std::uintmax_t> Size() {
+    struct stat status {};
+    if (descriptor < 0 || folder != Files::DataFolder() || fstat(descriptor, &status) != 0 || status.st_nlink == 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uintmax_t>(status.st_size);
+}
+
+bool Open() {
+    Close();
+    // A full file becomes the previous one.
+    std::error_code error;
+    if (std::filesystem::file_size(Files::Resolve(kFile), error) >= kFullFileBytes && !error) {
+        std::filesystem::rename(Files::Resolve(kFile), Files::Resolve(kPreviousFile), error);
+    }
+    descriptor = Files::OpenForWriting(kFile, O_WRONLY | O_CREAT | O_APPEND);
+    folder = Files::DataFolder();
+    return descriptor >= 0;
+}
+
+bool Write(std::string_view bytes) {
+    const std::optional<std::uintmax_t> size = Size();
+    if ((!size || *size >= kFullFileBytes) && !Open()) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) {
+            const int failure = errno;
+            Close();
+            errno = failure;
+            return false;
+        }
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace OpenFile
 
 }  // namespace
 
@@ -53,15 +113,15 @@ const std::deque<Analytics::Event>& Analytics::History() {
 
 void Analytics::Poll() {
     if (unwritten.empty()) return;
-    std::error_code error;
-    if (std::filesystem::file_size(Files::Resolve(kFile), error) >= kFullFileBytes && !error) {
-        std::filesystem::rename(Files::Resolve(kFile), Files::Resolve(kPreviousFile), error);
+    if (!OpenFile::Write(unwritten)) {
+        Log::Error("Cannot write {}: {}", std::filesystem::absolute(Files::Resolve(kFile)).string(),
+                   std::strerror(errno));
     }
-    Files::Append(kFile, unwritten);
     unwritten.clear();
 }
 
 void Analytics::Close() {
     Poll();
+    OpenFile::Close();
     history.clear();
 }

@@ -49,6 +49,7 @@ private:
 
 AudioDevice::AudioDevice(bool sound) {
     current = this;
+    m_StartedClips.reserve(kClipsRemembered);
     if (!sound) return;
     m_Output = Output::Open(alcOpenDevice(nullptr), {});
     if (!m_Output) Log::Warning("There is no sound device; the game runs silently");
@@ -89,9 +90,18 @@ std::vector<float> AudioDevice::TakeRecording() {
     return std::exchange(m_Mix, {});
 }
 
-void AudioDevice::NoteStarted(const AudioClip& clip) {
-    if (m_StartedClips.size() == kClipsRemembered) m_StartedClips.pop_front();
-    m_StartedClips.push_back(clip.Name());
+std::vector<std::string_view> AudioDevice::StartedClips() const {
+    std::vector<std::string_view> started;
+    for (std::size_t i = 0; i < m_StartedClips.size(); ++i) {
+        started.emplace_back(m_StartedClips[(m_OldestStart + i) % m_StartedClips.size()]->Name());
+    }
+    return started;
+}
+
+void AudioDevice::NoteStarted(const std::shared_ptr<AudioClip>& clip) {
+    if (m_StartedClips.size() < kClipsRemembered) return m_StartedClips.push_back(clip);
+    m_StartedClips[m_OldestStart] = clip;
+    m_OldestStart = (m_OldestStart + 1) % kClipsRemembered;
 }
 
 unsigned AudioDevice::WholeClipBuffer(const AudioClip& clip) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AudioClip;
@@ -24,7 +24,7 @@ public:
     void Poll(float realSeconds, bool suspended);
 
     /// The names of the latest clips started, oldest first.
-    const std::deque<std::string>& StartedClips() const { return m_StartedClips; }
+    std::vector<std::string_view> StartedClips() const;
     /// Without an output, mixes into memory from now on, in step with Poll. False when that cannot be done.
     bool StartRecording();
     /// The mix since the last call: left and right samples in turn.
@@ -33,7 +33,7 @@ public:
     // For sources and their voices.
     void Add(AudioSource& source) { m_Sources.push_back(&source); }
     void Remove(AudioSource& source) { std::erase(m_Sources, &source); }
-    void NoteStarted(const AudioClip& clip);
+    void NoteStarted(const std::shared_ptr<AudioClip>& clip);
     bool HasOutput() const { return m_Output != nullptr; }
     /// The output's buffer that holds the whole of a short clip, decoded on first use.
     unsigned WholeClipBuffer(const AudioClip& clip);
@@ -44,7 +44,10 @@ private:
     std::unique_ptr<Output> m_Output;
     std::map<std::filesystem::path, unsigned> m_Buffers;
     std::vector<AudioSource*> m_Sources;
-    std::deque<std::string> m_StartedClips;
+    /// A ring of the latest starts, filled from the front, then overwritten from the oldest on. It holds the clips,
+    /// which hold their names, so that noting a start needs no new text.
+    std::vector<std::shared_ptr<const AudioClip>> m_StartedClips;
+    std::size_t m_OldestStart = 0;
     bool m_Recording = false;
     double m_FramesOwed = 0;
     std::vector<float> m_Mix;

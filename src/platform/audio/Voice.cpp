@@ -102,7 +102,7 @@ private:
 };
 
 Voice::Voice(std::shared_ptr<AudioClip> clip, const Controls& controls) : m_Clip(std::move(clip)) {
-    AudioDevice::Current().NoteStarted(*m_Clip);
+    AudioDevice::Current().NoteStarted(m_Clip);
     Advance(0, controls);
 }
 

@@ -98,7 +98,15 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 }
 
 std::string DateTime::ToString() const {
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", Day(), Month(), Year(), Hour(), Minute(), Second());
+    return std::string(ToStored().View());
+}
+
+DateTime::Stored DateTime::ToStored() const {
+    // Every field has its full width, as the years run from 1 to 9999.
+    Stored stored{};
+    fmt::format_to_n(stored.text.data(), stored.text.size(), "{:02}/{:02}/{:04} {:02}:{:02}:{:02}", Day(), Month(),
+                     Year(), Hour(), Minute(), Second());
+    return stored;
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {

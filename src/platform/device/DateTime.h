@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ public:
     static std::optional<DateTime> Parse(std::string_view text);
     /// "dd/MM/yyyy HH:mm:ss", the form in which times are stored.
     std::string ToString() const;
+    /// The same text, held in place: a time can be stored during play without allocating.
+    struct Stored {
+        static constexpr std::size_t kLength = 19;
+        std::array<char, kLength> text;
+        std::string_view View() const { return {text.data(), text.size()}; }
+    };
+    Stored ToStored() const;
     /// Fills in yyyy, MMM (Jan), MM, dd, HH, mm, ss and zzz (local time's offset, +01:00); the rest is copied.
     std::string ToString(std::string_view pattern) const;
 

@@ -65,6 +65,12 @@ void ParticleEffect::WhenDisabled() {
 }
 
 void ParticleEffect::Begin() {
+    // Room for as many as can live at once, so that emitting in later frames need not allocate.
+    const float longestLife = std::max(life.x, life.y);
+    const float burstsInALife = loop && duration > 0 ? std::ceil(longestLife / duration) + 1 : 1;
+    const float most =
+        static_cast<float>(std::max(burst, 0)) * burstsInALife + std::ceil(std::max(rate, 0.f) * longestLife) + 1;
+    m_Particles.reserve(static_cast<std::size_t>(std::min(most, static_cast<float>(kMaxParticles))));
     m_Emitting = true;
     m_Time = 0;
     m_Owed = static_cast<float>(burst);

@@ -53,14 +53,21 @@ void Routine::await_resume() const {
     if (m_Handle.promise().error) std::rethrow_exception(m_Handle.promise().error);
 }
 
-RoutineHandle::RoutineHandle(Fiber& fiber) : m_Fiber(&fiber) {}
+RoutineHandle::RoutineHandle(const std::shared_ptr<Fiber>& fiber) : m_Fiber(fiber), m_Generation(fiber->Generation()) {}
+
+Fiber* RoutineHandle::Current() const {
+    // Only the main thread starts and ends routines, so the fiber cannot go between this test and its use.
+    Fiber* fiber = m_Fiber.lock().get();
+    return fiber && fiber->Generation() == m_Generation ? fiber : nullptr;
+}
 
 bool RoutineHandle::IsRunning() const {
-    return m_Fiber && !m_Fiber->IsOver();
+    const Fiber* fiber = Current();
+    return fiber && !fiber->IsOver();
 }
 
 void RoutineHandle::Stop() const {
-    if (m_Fiber) m_Fiber->Stop();
+    if (Fiber* fiber = Current()) fiber->Stop();
 }
 
 void NextFrame::await_suspend(Routine::Handle routine) const {
@@ -79,16 +86,23 @@ void WaitRealSeconds::await_suspend(Routine::Handle routine) const {
     routine.promise().fiber->Suspend(routine, Fiber::Wait::RealTime, seconds);
 }
 
-Fiber::Fiber(Component& owner, Routine routine)
-    : m_Owner(&owner), m_Routine(std::move(routine)), m_Innermost(m_Routine.m_Handle) {
-    m_Routine.m_Handle.promise().fiber = this;
+void Fiber::Begin(Component& owner, Routine routine) {
+    m_Owner = &owner;
+    m_Routine.emplace(std::move(routine));
+    m_Innermost = m_Routine->m_Handle;
+    m_Routine->m_Handle.promise().fiber = this;
+    m_Wait = Wait::NextFrame;
+    m_Frame = 0;
+    m_WakeTime = 0;
+    m_Over = false;
+    ++m_Generation;
 }
 
 void Fiber::Resume() {
     m_Innermost.resume();
-    if (!m_Routine.m_Handle.done()) return;
+    if (!m_Routine->m_Handle.done()) return;
     m_Over = true;
-    Guarded(*m_Owner, [this] { m_Routine.await_resume(); });
+    Guarded(*m_Owner, [this] { m_Routine->await_resume(); });
 }
 
 void Fiber::Suspend(Routine::Handle innermost, Wait wait, float seconds) {
@@ -110,8 +124,16 @@ bool Fiber::IsDue() const {
 }
 
 RoutineHandle FiberPool::Start(Component& owner, Routine routine) {
-    Fiber& fiber = *m_Fibers.emplace_back(std::make_unique<Fiber>(owner, std::move(routine)));
-    fiber.Resume();
+    if (m_Spares.empty()) {
+        m_Fibers.push_back(std::make_shared<Fiber>());
+    } else {
+        m_Fibers.push_back(std::move(m_Spares.back()));
+        m_Spares.pop_back();
+    }
+    // Held here, as the routine may start others and move the list.
+    const std::shared_ptr<Fiber> fiber = m_Fibers.back();
+    fiber->Begin(owner, std::move(routine));
+    fiber->Resume();
     return RoutineHandle(fiber);
 }
 
@@ -140,5 +162,15 @@ void FiberPool::ResumeAtEndOfFrame() {
 }
 
 void FiberPool::Sweep() {
-    std::erase_if(m_Fibers, [](const auto& fiber) { return fiber->IsOver(); });
+    // The running keep their order.
+    std::size_t running = 0;
+    for (std::shared_ptr<Fiber>& fiber : m_Fibers) {
+        if (fiber->IsOver()) {
+            fiber->Release();
+            m_Spares.push_back(std::move(fiber));
+        } else if (&fiber != &m_Fibers[running++]) {
+            m_Fibers[running - 1] = std::move(fiber);
+        }
+    }
+    m_Fibers.resize(running);
 }

@@ -2,10 +2,10 @@
 
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <memory>
 #include <utility>
-
-#include "platform/scene/Ref.h"
 
 class Fiber;
 
@@ -64,14 +64,18 @@ private:
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(Fiber& fiber);
+    explicit RoutineHandle(const std::shared_ptr<Fiber>& fiber);
 
     bool IsRunning() const;
     /// From inside the routine itself, it runs on to its next wait and ends there.
     void Stop() const;
 
 private:
-    Ref<Fiber> m_Fiber;
+    /// The fiber while it runs this routine; none once it has gone or has started another.
+    Fiber* Current() const;
+
+    std::weak_ptr<Fiber> m_Fiber;
+    std::uint64_t m_Generation = 0;
 };
 
 // The waits hold no state, so one object can serve any number of routines.

@@ -3,9 +3,9 @@
 #include <cxxabi.h>
 
 #include <cassert>
-#include <unordered_set>
 
 #include "platform/base/Log.h"
+#include "platform/base/Scratch.h"
 #include "platform/scene/Schema.h"
 #include "platform/scenefile/SceneBuilder.h"
 
@@ -192,35 +192,43 @@ void World::Doom(Component& component) {
 
 void World::DestroyDoomed() {
     while (!m_DoomedObjects.empty() || !m_DoomedComponents.empty()) {
-        std::vector<SceneObject*> objects;
-        for (SceneObject* root : std::exchange(m_DoomedObjects, {})) {
-            if (root) GatherTree(*root, objects);
-        }
-        std::erase_if(objects, [](SceneObject* object) { return std::exchange(object->m_Doomed, true); });
+        // Lists of a frame's own, which keep their room for the next frame's.
+        Scratch<Ref<SceneObject>> roots;
+        Scratch<Ref<Component>> doomedComponents;
+        roots->swap(m_DoomedObjects);
+        doomedComponents->swap(m_DoomedComponents);
 
-        std::vector<Component*> components;
-        for (Component* component : std::exchange(m_DoomedComponents, {})) components.push_back(component);
-        for (SceneObject* object : objects) {
+        Scratch<SceneObject*> objects;
+        for (SceneObject* root : *roots) {
+            if (root) GatherTree(*root, *objects);
+        }
+        std::erase_if(*objects, [](SceneObject* object) { return std::exchange(object->m_Doomed, true); });
+
+        Scratch<Component*> components;
+        for (Component* component : *doomedComponents) components->push_back(component);
+        for (SceneObject* object : *objects) {
             object->m_ActiveInScene = false;
-            for (const auto& component : object->m_Components) components.push_back(component.get());
+            for (const auto& component : object->m_Components) components->push_back(component.get());
         }
-        std::erase_if(components, [](Component* each) { return !each || std::exchange(each->m_Doomed, true); });
+        std::erase_if(*components, [](Component* each) { return !each || std::exchange(each->m_Doomed, true); });
 
-        Retire(components);
-        Free(std::move(objects), components);
+        Retire(*components);
+        Free(*objects, *components);
     }
 }
 
 /// All are disabled before any is destroyed, and all can still reach each other until the last has been told.
-void World::Retire(std::vector<Component*> components) {
-    RefreshAll(components);
-    for (Component* component : components) {
+void World::Retire(const std::vector<Component*>& components) {
+    Scratch<Component*> ordered;
+    ordered->assign(components.begin(), components.end());
+    RefreshAll(*ordered);
+    for (Component* component : *ordered) {
         if (component->m_Created) Guarded(*component, [&] { component->WhenDestroyed(); });
     }
     m_Fibers.Sweep();
 }
 
-void World::Free(std::vector<SceneObject*> objects, const std::vector<Component*>& components) {
+void World::Free(const std::vector<SceneObject*>& objects, const std::vector<Component*>& components) {
     const auto isDoomed = [](const Component* component) { return component->m_Doomed; };
     std::erase_if(m_Unstarted, isDoomed);
     for (PassList& list : m_Passes) {
@@ -234,18 +242,23 @@ void World::Free(std::vector<SceneObject*> objects, const std::vector<Component*
     }
 
     // A parent that stays loses all its doomed children in one pass, however many it has.
-    std::unordered_set<SceneObject*> bereft;
+    Scratch<SceneObject*> bereft;
     for (SceneObject* object : objects) {
         if (!object->m_Parent || object->m_Parent->m_Doomed) continue;
-        bereft.insert(std::exchange(object->m_Parent, nullptr));
+        bereft->push_back(std::exchange(object->m_Parent, nullptr));
     }
-    for (SceneObject* parent : bereft) {
+    std::ranges::sort(*bereft);
+    const auto repeated = std::ranges::unique(*bereft);
+    bereft->erase(repeated.begin(), repeated.end());
+    for (SceneObject* parent : *bereft) {
         std::erase_if(parent->m_Children, [](const SceneObject* child) { return child->m_Doomed; });
         parent->MarkHierarchyChanged();
     }
     for (SceneObject* object : objects) {
         // A farewell callback may have attached something more; it goes in the next round.
-        for (SceneObject* child : std::vector(object->m_Children)) {
+        Scratch<SceneObject*> children;
+        children->assign(object->m_Children.begin(), object->m_Children.end());
+        for (SceneObject* child : *children) {
             if (child->m_Doomed) continue;
             child->Link(nullptr);
             Doom(*child);

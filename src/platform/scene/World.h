@@ -100,8 +100,8 @@ private:
     void Broadcast(Callback callback);
 
     void DestroyDoomed();
-    void Retire(std::vector<Component*> components);
-    void Free(std::vector<SceneObject*> objects, const std::vector<Component*>& components);
+    void Retire(const std::vector<Component*>& components);
+    void Free(const std::vector<SceneObject*>& objects, const std::vector<Component*>& components);
     void DestroyRoots(bool persistentToo);
 
     void AdvanceSceneLoad();

@@ -92,13 +92,13 @@ public:
     /// Makes the rows of `keys` match `table`, in one transaction.
     void Write(const Preferences::Table& table, const Preferences::Keys& keys) {
         try {
-            Execute("BEGIN IMMEDIATE");
+            Run(m_Begin, "BEGIN IMMEDIATE");
             for (const std::string& key : keys) {
                 const auto found = table.find(key);
                 found == table.end() ? Erase(key) : Store(key, found->second);
             }
             if (FaultPoints::Hit(FaultPoints::kStoreFlush)) throw DatabaseError(SQLITE_FULL, "the disk is full");
-            Execute("COMMIT");
+            Run(m_Commit, "COMMIT");
         } catch (const DatabaseError&) {
             sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
@@ -108,17 +108,38 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+    /// Leaves a statement that is kept ready to run again, its values unbound, however its run ended.
+    struct Rewind {
+        ~Rewind() {
+            sqlite3_reset(statement.get());
+            sqlite3_clear_bindings(statement.get());
+        }
+        const Statement& statement;
+    };
+
+    /// A statement that every flush runs, prepared at its first use and kept, so that a flush during play need not
+    /// build it again.
+    const Statement& Kept(Statement& kept, const char* sql) {
+        if (!kept) kept = Prepare(sql);
+        return kept;
+    }
+
+    void Run(Statement& kept, const char* sql) {
+        const Rewind rewind{Kept(kept, sql)};
+        Step(rewind.statement);
+    }
+
     void Store(const std::string& key, const Preferences::Value& value) {
-        const Statement statement = Prepare("REPLACE INTO preferences VALUES (?, ?)");
-        Bind(statement, 1, key);
-        std::visit([&](const auto& held) { Bind(statement, 2, held); }, value);
-        Step(statement);
+        const Rewind rewind{Kept(m_Store, "REPLACE INTO preferences VALUES (?, ?)")};
+        Bind(rewind.statement, 1, key);
+        std::visit([&](const auto& held) { Bind(rewind.statement, 2, held); }, value);
+        Step(rewind.statement);
     }
 
     void Erase(const std::string& key) {
-        const Statement statement = Prepare("DELETE FROM preferences WHERE key = ?");
-        Bind(statement, 1, key);
-        Step(statement);
+        const Rewind rewind{Kept(m_Erase, "DELETE FROM preferences WHERE key = ?")};
+        Bind(rewind.statement, 1, key);
+        Step(rewind.statement);
     }
 
     void Bind(const Statement& statement, int place, int value) {
@@ -152,6 +173,11 @@ private:
     }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_Connection{nullptr, sqlite3_close};
+    // After the connection, so that they are finished before it closes.
+    Statement m_Begin{nullptr, sqlite3_finalize};
+    Statement m_Commit{nullptr, sqlite3_finalize};
+    Statement m_Store{nullptr, sqlite3_finalize};
+    Statement m_Erase{nullptr, sqlite3_finalize};
 };
 
 std::unique_ptr<Database> database;

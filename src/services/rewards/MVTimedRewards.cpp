@@ -71,13 +71,13 @@ void MVTimedRewards::CheckForReset() {
     const bool sameDay = now.Day() == TimeOfLastCheck.Day() && now.Month() == TimeOfLastCheck.Month();
     if (resetTimer > resetTimerMax || !sameDay) Reset();
     TimeOfLastCheck = now;
-    Preferences::SetString(kDailyCheckKey, now.ToString());
+    Preferences::SetString(kDailyCheckKey, now.ToStored().View());
 }
 
 void MVTimedRewards::SaveData() {
     Preferences::SetFloat(kTimerKey, timer);
     Preferences::SetFloat(kRestKey, resetTimer);
-    Preferences::SetString(kLeftKey, DateTime::Now().ToString());
+    Preferences::SetString(kLeftKey, DateTime::Now().ToStored().View());
     Preferences::SetInt(kRungKey, currentReward);
 }
 
