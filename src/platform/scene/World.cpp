@@ -7,6 +7,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/Schema.h"
+#include "platform/scenefile/ReadAhead.h"
 #include "platform/scenefile/SceneBuilder.h"
 
 namespace {
@@ -41,6 +42,7 @@ World::World()
 }
 
 World::~World() {
+    ReadAhead::Stop();
     DestroyRoots(true);
     current = nullptr;
 }
