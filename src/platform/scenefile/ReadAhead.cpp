@@ -1,6 +1,7 @@
 #include "platform/scenefile/ReadAhead.h"
 
 #include <malloc.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +14,7 @@
 
 #include "platform/audio/SoundFile.h"
 #include "platform/base/Resources.h"
+#include "platform/render/Model.h"
 #include "platform/scenefile/SceneNode.h"
 
 namespace fs = std::filesystem;
@@ -24,20 +26,22 @@ namespace {
 struct Stamp {
     fs::path file;
     std::uintmax_t size = 0;
-    fs::file_time_type time;
+    std::int64_t nanoseconds = 0;
 
     bool operator==(const Stamp&) const = default;
 };
 
+/// One look at the file, since loaders ask for hundreds.
 std::optional<Stamp> StampOf(std::string_view path) {
     Stamp stamp{.file = Resources::Path(path)};
-    std::error_code error;
-    stamp.size = fs::file_size(stamp.file, error);
-    if (!error) stamp.time = fs::last_write_time(stamp.file, error);
-    return error ? std::nullopt : std::optional(stamp);
+    struct stat status {};
+    if (::stat(stamp.file.c_str(), &status) != 0) return std::nullopt;
+    stamp.size = status.st_size;
+    stamp.nanoseconds = status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec;
+    return stamp;
 }
 
-using Parsed = std::variant<std::shared_ptr<const SceneNode>, JsonNode, SoundLength>;
+using Parsed = std::variant<std::shared_ptr<const SceneNode>, JsonNode, SoundLength, std::shared_ptr<Model>>;
 
 struct Entry {
     Stamp stamp;
@@ -51,6 +55,13 @@ std::optional<Parsed> Parse(std::string_view path, const fs::path& file) {
         const SoundFile sound(file);
         if (!sound.IsOpen()) return std::nullopt;
         return SoundLength{sound.Frames(), sound.FramesPerSecond()};
+    }
+    if (extension == ".glb") {
+        try {
+            return std::make_shared<Model>(Model::Read(file));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
     }
     if (extension != ".xml" && extension != ".json") return std::nullopt;
     const std::optional<std::string> text = Resources::Read(path);
@@ -66,7 +77,8 @@ std::optional<Parsed> Parse(std::string_view path, const fs::path& file) {
 
 class Reader {
 public:
-    explicit Reader(std::vector<std::string> folders) : m_Thread([this, folders] { ReadAll(folders); }) {}
+    Reader(std::vector<std::string> folders, std::vector<std::string> prefetched)
+        : m_Prefetched(std::move(prefetched)), m_Thread([this, folders] { ReadAll(folders); }) {}
 
     ~Reader() {
         m_Stopping = true;
@@ -121,6 +133,8 @@ private:
     }
 
     void Read(const std::string& path) {
+        const auto isPrefetched = [&](const std::string& folder) { return path.starts_with(folder + '/'); };
+        if (path.ends_with(".glb") && std::ranges::any_of(m_Prefetched, isPrefetched)) return;
         const std::optional<Stamp> stamp = StampOf(path);
         if (!stamp) return;
         std::optional<Parsed> parsed = Parse(path, stamp->file);
@@ -129,6 +143,7 @@ private:
         if (!m_Taken.contains(path)) m_Ready.try_emplace(path, Entry{*stamp, std::move(*parsed)});
     }
 
+    const std::vector<std::string> m_Prefetched;
     std::mutex m_Mutex;
     std::map<std::string, Entry, std::less<>> m_Ready;
     std::set<std::string, std::less<>> m_Taken;
@@ -155,9 +170,10 @@ std::optional<T> Take(std::string_view path) {
 
 }  // namespace
 
-void Start(const std::vector<std::string_view>& folders) {
+void Start(const std::vector<std::string_view>& folders, const std::vector<std::string_view>& prefetched) {
     Stop();
-    reader = std::make_unique<Reader>(std::vector<std::string>(folders.begin(), folders.end()));
+    reader = std::make_unique<Reader>(std::vector<std::string>(folders.begin(), folders.end()),
+                                      std::vector<std::string>(prefetched.begin(), prefetched.end()));
 }
 
 std::shared_ptr<const SceneNode> TakeSceneFile(std::string_view path) {
@@ -170,6 +186,10 @@ std::optional<JsonNode> TakeJson(std::string_view path) {
 
 std::optional<SoundLength> TakeSound(std::string_view path) {
     return Take<SoundLength>(path);
+}
+
+std::shared_ptr<Model> TakeModel(std::string_view path) {
+    return Take<std::shared_ptr<Model>>(path).value_or(nullptr);
 }
 
 void Finish() {

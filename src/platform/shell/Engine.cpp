@@ -71,6 +71,11 @@ void Engine::EndFrame() {
     if (!m_Suspended) m_World->EndFrame();
 }
 
+void Engine::Prepare() {
+    m_World->EndFrame();
+    ui::RenderAhead();
+}
+
 void Engine::SetFocus(bool focused) {
     if (std::exchange(Application::s_Focused, focused) == focused) return;
     if (!focused) InputFeed::ReleaseAll();

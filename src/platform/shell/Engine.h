@@ -29,6 +29,9 @@ public:
     void Update(float realSeconds);
     void Draw();
     void EndFrame();
+    /// Before the first frame and before there is a window: builds the scene asked for, and starts rendering the
+    /// drawings that its first frame will show, so that both are done while the window opens.
+    void Prepare();
 
     /// Tells the game that it lost or regained the player's attention, which also pauses and resumes it.
     void SetFocus(bool focused);
