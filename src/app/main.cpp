@@ -32,8 +32,9 @@ void Play(const Options& options) {
     Device::SetOpensUrls(true);
     Scene::Load(scene);
     engine.Prepare();
+    const auto prepared = std::chrono::steady_clock::now();
     window.emplace(Window::Options{Device::ProductName(), size.width, size.height, !options.size});
-    RunMainLoop(engine, *window);
+    RunMainLoop(engine, *window, prepared);
 }
 
 }  // namespace

@@ -71,7 +71,10 @@ void World::EnterScene(PendingScene scene) {
     Wake(scene.builder->Roots());
     ReadAhead::SceneEntered();
 
-    // Reading a scene takes several times the memory that it then needs.
-    scene.builder.reset();
-    malloc_trim(0);
+    // Reading a scene takes several times the memory that it then needs, and freeing it takes a while.
+    if (m_Freeing.joinable()) m_Freeing.join();
+    m_Freeing = std::thread([read = std::move(scene.builder)]() mutable {
+        read.reset();
+        malloc_trim(0);
+    });
 }

@@ -42,6 +42,7 @@ World::World()
 }
 
 World::~World() {
+    if (m_Freeing.joinable()) m_Freeing.join();
     ReadAhead::Stop();
     DestroyRoots(true);
     current = nullptr;

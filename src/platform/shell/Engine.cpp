@@ -73,6 +73,8 @@ void Engine::EndFrame() {
 
 void Engine::Prepare() {
     m_World->EndFrame();
+    Update(0);
+    EndFrame();
     ui::RenderAhead();
 }
 
