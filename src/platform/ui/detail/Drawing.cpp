@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <cstdio>
 #include <future>
 #include <map>
@@ -17,8 +18,19 @@ namespace {
 /// Rendering takes time by the pixel, and what is shown larger than this is soft: glows and rays.
 constexpr float kLongestSidePixels = 1024;
 
+/// Share out the renderings started ahead: enough for a screen's drawings, few enough that their heaps stay small.
+constexpr std::size_t kRenderers = 4;
+
+struct Asked {
+    const Drawing* drawing;
+    int width, height;
+    std::promise<Bitmap> rendering;
+};
+
 /// Renderings started ahead, by drawing and width.
 std::map<std::pair<const Drawing*, int>, std::future<Bitmap>> s_Ahead;
+std::vector<Asked> s_Asked;
+std::vector<std::future<void>> s_Renderers;
 bool s_IsLookingAhead = false;
 bool s_HasRendered = false;
 
@@ -60,8 +72,8 @@ Sprite Drawing::Rendered(float scale) const {
     const int height = static_cast<int>(std::ceil(exact.y));
     if (s_IsLookingAhead) {
         if (!Atlas::Known({this, width}) && !s_Ahead.contains({this, width})) {
-            s_Ahead.emplace(std::pair(this, width),
-                            std::async(std::launch::async, [this, width, height] { return Render(width, height); }));
+            Asked& asked = s_Asked.emplace_back(Asked{this, width, height, {}});
+            s_Ahead.emplace(std::pair(this, width), asked.rendering.get_future());
         }
         return {};
     }
@@ -87,10 +99,20 @@ void Drawing::RenderAhead(const std::function<void()>& paint) {
     s_IsLookingAhead = true;
     paint();
     s_IsLookingAhead = false;
+    std::array<std::vector<Asked>, kRenderers> shares;
+    for (std::size_t i = 0; i < s_Asked.size(); ++i) shares[i % kRenderers].push_back(std::move(s_Asked[i]));
+    s_Asked.clear();
+    for (std::vector<Asked>& share : shares) {
+        if (share.empty()) continue;
+        s_Renderers.push_back(std::async(std::launch::async, [share = std::move(share)]() mutable {
+            for (Asked& asked : share) asked.rendering.set_value(asked.drawing->Render(asked.width, asked.height));
+        }));
+    }
 }
 
 void Drawing::ForgetRenderedAhead() {
     s_Ahead.clear();
+    s_Renderers.clear();
 }
 
 bool Drawing::HasRendered() {
