@@ -25,11 +25,16 @@ void Play(const Options& options) {
     if (!Resources::Exists(sceneFile)) throw std::runtime_error(Resources::Path(sceneFile).string() + " is missing");
 
     const WindowSize size = options.size.value_or(options.editor ? kEditorSize : WindowSize());
-    Window window({Device::ProductName(), size.width, size.height, !options.size});
+    // Opened once the first scene is built, and closed after the engine is gone.
+    Window::RequireDisplay();
+    std::optional<Window> window;
     Engine engine({options.dataFolder, std::random_device()(), size.width, size.height, true});
     Device::SetOpensUrls(true);
     Scene::Load(scene);
-    RunMainLoop(engine, window);
+    engine.Prepare();
+    const auto prepared = std::chrono::steady_clock::now();
+    window.emplace(Window::Options{Device::ProductName(), size.width, size.height, !options.size});
+    RunMainLoop(engine, *window, prepared);
 }
 
 }  // namespace

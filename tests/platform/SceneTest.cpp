@@ -162,9 +162,9 @@ TEST_F(SceneTest, ALoadKeepsPersistentObjectsAndCanBeHeld) {
     EXPECT_TRUE(kept && !gone && Scene::FindObject("new"));
 }
 
-TEST_F(SceneTest, ALowPriorityLoadTakesTwiceTheFrames) {
+TEST_F(SceneTest, ABackgroundLoadTakesAFixedNumberOfFramesByItsPriority) {
     WriteResource("Scenes/next.xml", "<scene/>");
-    for (const auto& [priority, frames] : {std::pair{Scene::LoadPriority::High, 9}, {Scene::LoadPriority::Low, 18}}) {
+    for (const auto& [priority, frames] : {std::pair{Scene::LoadPriority::High, 1}, {Scene::LoadPriority::Low, 18}}) {
         Scene::SetBackgroundLoadingPriority(priority);
         const auto load = Scene::LoadInBackground("next");
         load->allowActivation = false;

@@ -8,6 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/ResourceCache.h"
+#include "platform/scenefile/ReadAhead.h"
 
 namespace {
 
@@ -253,7 +254,9 @@ private:
     std::map<std::pair<int, int>, MeshPtr> m_Meshes;
 };
 
-Model ReadModel(const std::filesystem::path& path) {
+}  // namespace
+
+Model Model::Read(const std::filesystem::path& path) {
     tinygltf::Model file;
     std::string error;
     std::string warning;
@@ -262,6 +265,8 @@ Model ReadModel(const std::filesystem::path& path) {
     }
     return Converter(file).Convert();
 }
+
+namespace {
 
 using ModelsByFile = std::map<std::filesystem::path, std::shared_ptr<Model>>;
 
@@ -272,7 +277,7 @@ ModelsByFile ReadFolder(const std::filesystem::path& folder) {
     ModelsByFile models;
     try {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.path().extension() == ".glb") models[entry] = std::make_shared<Model>(ReadModel(entry));
+            if (entry.path().extension() == ".glb") models[entry] = std::make_shared<Model>(Model::Read(entry));
         }
     } catch (const std::exception&) {
         // `Load` reads the rest itself, and reports the fault.
@@ -299,8 +304,9 @@ void Model::Prefetch(std::string_view folder) {
 std::shared_ptr<Model> Model::Load(std::string_view path) {
     return LoadOnce<Model>(path, [&]() -> std::shared_ptr<Model> {
         if (std::shared_ptr<Model> model = TakePrefetched(path)) return model;
+        if (std::shared_ptr<Model> model = ReadAhead::TakeModel(path)) return model;
         try {
-            return std::make_shared<Model>(ReadModel(Resources::Path(path)));
+            return std::make_shared<Model>(Model::Read(Resources::Path(path)));
         } catch (const std::exception& error) {
             Log::Error("{}: not a usable model: {}", path, error.what());
             return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ struct Model {
 
     /// Starts reading every model below a resource folder on another thread, for `Load` to pick up.
     static void Prefetch(std::string_view folder);
+    /// Reads a .glb file as `Load` does, on any thread; throws what is wrong with it.
+    static Model Read(const std::filesystem::path& file);
 
     MeshPtr FindMesh(std::string_view nodeName) const;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/scenefile/ReadAhead.h"
+
 void World::Enlist(Component& component) {
     if (!component.m_Started) return m_Unstarted.push_back(&component);
     for (PassList& list : m_Passes) {
@@ -72,6 +74,7 @@ void World::RunRenderPass() {
 }
 
 void World::EndFrame() {
+    ReadAhead::FrameEnded();
     m_Fibers.ResumeAtEndOfFrame();
     m_Fibers.Sweep();
     DestroyDoomed();

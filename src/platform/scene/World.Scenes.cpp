@@ -6,13 +6,15 @@
 #include "platform/base/Resources.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/Sky.h"
+#include "platform/scenefile/ReadAhead.h"
 #include "platform/scenefile/SceneBuilder.h"
 #include "platform/shell/Screen.h"
 
 namespace {
 
-/// A background load takes this many frames, whatever the machine, so that scripted play repeats exactly.
-constexpr int kHighPriorityLoadSlices = 9;
+/// A background load takes this many frames, whatever the machine, so that scripted play repeats exactly. One of high
+/// priority is done at once, its files having mostly been read ahead.
+constexpr int kHighPriorityLoadSlices = 1;
 constexpr int kLowPriorityLoadSlices = 18;
 
 }  // namespace
@@ -67,8 +69,12 @@ void World::EnterScene(PendingScene scene) {
     scene.load->progress = 1;
     scene.load->isDone = true;
     Wake(scene.builder->Roots());
+    ReadAhead::SceneEntered();
 
-    // Reading a scene takes several times the memory that it then needs.
-    scene.builder.reset();
-    malloc_trim(0);
+    // Reading a scene takes several times the memory that it then needs, and freeing it takes a while.
+    if (m_Freeing.joinable()) m_Freeing.join();
+    m_Freeing = std::thread([read = std::move(scene.builder)]() mutable {
+        read.reset();
+        malloc_trim(0);
+    });
 }

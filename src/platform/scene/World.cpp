@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Scratch.h"
 #include "platform/scene/Schema.h"
+#include "platform/scenefile/ReadAhead.h"
 #include "platform/scenefile/SceneBuilder.h"
 
 namespace {
@@ -41,6 +42,8 @@ World::World()
 }
 
 World::~World() {
+    if (m_Freeing.joinable()) m_Freeing.join();
+    ReadAhead::Stop();
     DestroyRoots(true);
     current = nullptr;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/scene/Fiber.h"
@@ -119,6 +120,8 @@ private:
     std::vector<Ref<Component>> m_DoomedComponents;
     std::string m_SceneName;
     std::unique_ptr<PendingScene> m_PendingScene;
+    /// Frees what the last load read, which takes a while, and gives the memory back.
+    std::thread m_Freeing;
     Scene::LoadPriority m_LoadPriority = Scene::LoadPriority::High;
     std::uint64_t m_NextSerial = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/scenefile/Expander.h"
+#include "platform/scenefile/ReadAhead.h"
 
 namespace {
 
@@ -41,7 +42,10 @@ SceneBuilder::SceneBuilder(World& world, const std::shared_ptr<const SceneNode>&
     if (file) m_Nodes = Expander::Expand(*file);
     if (m_Nodes.size() == 1 && m_Nodes.front().name == "scene") {
         m_IsWide = m_Nodes.front().Get("wide") == "true";
-        std::ranges::for_each(SplitList(m_Nodes.front().Get("prefetch"), ','), Model::Prefetch);
+        const std::vector<std::string_view> prefetched = SplitList(m_Nodes.front().Get("prefetch"), ',');
+        std::ranges::for_each(prefetched, Model::Prefetch);
+        if (const auto folders = SplitList(m_Nodes.front().Get("readAhead"), ','); !folders.empty())
+            ReadAhead::Start(folders, prefetched);
         m_Nodes = std::vector(std::move(m_Nodes.front().children));
     }
     for (const SceneNode& node : m_Nodes)

@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
+#include "platform/scenefile/ReadAhead.h"
 
 namespace {
 
@@ -20,18 +21,21 @@ SceneNode Convert(const pugi::xml_node& element, const std::shared_ptr<const std
 
 }  // namespace
 
-std::shared_ptr<const SceneNode> SceneNode::Parse(std::string_view xml, std::string_view fileName) {
+std::shared_ptr<const SceneNode> SceneNode::Parse(std::string_view xml, std::string_view fileName, std::string* fault) {
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
     if (!result) {
         const std::string_view before = xml.substr(0, result.offset);
-        Log::Error("{}:{}: {}", fileName, std::ranges::count(before, '\n') + 1, result.description());
+        std::string reason =
+            fmt::format("{}:{}: {}", fileName, std::ranges::count(before, '\n') + 1, result.description());
+        fault ? void(*fault = std::move(reason)) : Log::Error("{}", reason);
         return nullptr;
     }
     return std::make_shared<SceneNode>(Convert(document.document_element(), std::make_shared<std::string>(fileName)));
 }
 
 std::shared_ptr<const SceneNode> SceneNode::Load(std::string_view path) {
+    if (std::shared_ptr<const SceneNode> read = ReadAhead::TakeSceneFile(path)) return read;
     const std::optional<std::string> xml = Resources::Read(path);
     if (!xml) Log::Error("{}: no such resource", path);
     return xml ? Parse(*xml, path) : nullptr;

@@ -14,8 +14,10 @@ struct SceneNode {
         std::string value;
     };
 
-    /// The root element. Both log what is wrong and give none.
-    static std::shared_ptr<const SceneNode> Parse(std::string_view xml, std::string_view fileName);
+    /// The root element. Both give none for a file that is wrong, and log why; `Parse` gives the reason to `fault`
+    /// instead, if there is one.
+    static std::shared_ptr<const SceneNode> Parse(std::string_view xml, std::string_view fileName,
+                                                  std::string* fault = nullptr);
     static std::shared_ptr<const SceneNode> Load(std::string_view path);
 
     const std::string* Find(std::string_view attribute) const;

@@ -71,6 +71,13 @@ void Engine::EndFrame() {
     if (!m_Suspended) m_World->EndFrame();
 }
 
+void Engine::Prepare() {
+    m_World->EndFrame();
+    Update(0);
+    EndFrame();
+    ui::RenderAhead();
+}
+
 void Engine::SetFocus(bool focused) {
     if (std::exchange(Application::s_Focused, focused) == focused) return;
     if (!focused) InputFeed::ReleaseAll();

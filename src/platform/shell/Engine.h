@@ -29,6 +29,9 @@ public:
     void Update(float realSeconds);
     void Draw();
     void EndFrame();
+    /// Before there is a window: builds the scene asked for and runs its first frame, undrawn, then starts rendering
+    /// the drawings that the next frame will show. The window's opening is then the first frame's time.
+    void Prepare();
 
     /// Tells the game that it lost or regained the player's attention, which also pauses and resumes it.
     void SetFocus(bool focused);

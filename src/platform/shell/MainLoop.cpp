@@ -8,10 +8,9 @@
 #include "platform/shell/Engine.h"
 #include "platform/shell/Window.h"
 
-void RunMainLoop(Engine& engine, Window& window) {
+void RunMainLoop(Engine& engine, Window& window, std::chrono::steady_clock::time_point lastFrame) {
     using Steady = std::chrono::steady_clock;
-    Steady::time_point lastFrame = Steady::now();
-    Steady::time_point due = lastFrame;
+    Steady::time_point due = Steady::now();
     while (!Application::IsQuitting()) {
         window.PumpEvents(engine);
         const Steady::time_point now = Steady::now();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <chrono>
+
 class Engine;
 class Window;
 
-/// Runs frames in real time, no faster than the target frame rate, until the game or the player quits.
-void RunMainLoop(Engine& engine, Window& window);
+/// Runs frames in real time, no faster than the target frame rate, until the game or the player quits. The first
+/// frame's time is counted from `lastFrame`, when the frame before it was run.
+void RunMainLoop(Engine& engine, Window& window,
+                 std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now());

@@ -47,16 +47,19 @@ const char* RealDrivers() {
     return mayHaveWayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
+/// Counted by SDL, so that starting it again costs nothing.
+void StartVideo(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Left to itself, SDL would fall back to a driver that shows nothing.
+    if (!offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, RealDrivers(), SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+}
+
 struct Video {
-    explicit Video(bool offscreen) {
-        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        // Left to itself, SDL would fall back to a driver that shows nothing.
-        if (!offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, RealDrivers(), SDL_HINT_DEFAULT);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-    }
+    explicit Video(bool offscreen) { StartVideo(offscreen); }
     ~Video() { SDL_Quit(); }
 };
 
@@ -174,6 +177,10 @@ struct Window::State {
 Window::Window(const Options& options) : m_State(std::make_unique<State>(options)) {}
 
 Window::~Window() = default;
+
+void Window::RequireDisplay() {
+    StartVideo(false);
+}
 
 void Window::PumpEvents(Engine& engine) {
     m_State->Show();

@@ -25,6 +25,9 @@ public:
 
     /// Throws `std::runtime_error`, with one line for the player, when there is no display or no OpenGL ES 3.
     explicit Window(const Options& options);
+    /// Throws as the constructor does when there is no display: for a program with work to do before its window opens,
+    /// so that a start without a display says only that.
+    static void RequireDisplay();
     ~Window();
 
     /// Hands on what has happened since the last call: input, size, focus and the wish to close.

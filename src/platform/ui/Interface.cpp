@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/detail/Batch.h"
+#include "platform/ui/detail/Drawing.h"
 
 namespace ui {
 namespace {
@@ -33,6 +34,16 @@ auto InSight(const std::vector<Placed>& all) {
 
 std::array<const Graphic*, 2> GraphicsOf(const Parts& parts) {
     return {parts.picture, parts.text};
+}
+
+/// Paints only the drawings among the pictures, and draws nothing.
+template <class Range>
+void PaintDrawings(Range&& placed) {
+    Batch batch(false);
+    for (const auto& [parts, frame] : placed) {
+        const auto* image = dynamic_cast<const Image*>(parts.picture);
+        if (image && image->color.a > 0 && image->sprite && Drawing::Of(*image->sprite)) image->Paint(batch, frame);
+    }
 }
 
 SceneObject* Topmost(const std::vector<Placed>& all, Vec2 pixel) {
@@ -78,7 +89,11 @@ void Draw() {
     Scratch<Placed> placed;
     const std::vector<Placed>& all = *placed;
     PlaceAll(Purpose::Drawing, *placed);
-    for (const auto& [parts, frame] : InSight(all)) {
+    auto shown = InSight(all);
+    Drawing::HasRendered();
+    bool hasLookedAhead = false;
+    for (auto each = shown.begin(); each != shown.end(); ++each) {
+        const auto& [parts, frame] = *each;
         for (const Graphic* graphic : GraphicsOf(parts)) {
             if (graphic && graphic->color.a > 0) graphic->Paint(s_Batch, frame);
         }
@@ -86,8 +101,20 @@ void Draw() {
             s_Batch.Flush();
             Painter::Models(*parts.stage, frame.Bounds(), frame.clip);
         }
+        // A screen that needs one new rendering mostly needs several: the rest are started together.
+        if (!hasLookedAhead && Drawing::HasRendered()) {
+            hasLookedAhead = true;
+            Drawing::RenderAhead([&] { PaintDrawings(std::ranges::subrange(std::next(each), shown.end())); });
+        }
     }
     s_Batch.Flush();
+    Drawing::ForgetRenderedAhead();
+}
+
+void RenderAhead() {
+    Scratch<Placed> placed;
+    PlaceAll(Purpose::Drawing, *placed);
+    Drawing::RenderAhead([&] { PaintDrawings(InSight(*placed)); });
 }
 
 bool HidesWorld() {

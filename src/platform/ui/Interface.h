@@ -19,6 +19,8 @@ class Button;
 void HandleInput();
 /// For the engine, after the world.
 void Draw();
+/// Starts rendering, on threads of their own, the drawings that the screens show now, which the next `Draw` takes.
+void RenderAhead();
 /// An opaque image covers the screen, so the world need not be drawn.
 bool HidesWorld();
 

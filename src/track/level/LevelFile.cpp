@@ -5,6 +5,7 @@
 #include "core/helpers/FloatExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
+#include "platform/scenefile/ReadAhead.h"
 #include "platform/text/JsonNode.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
@@ -26,9 +27,12 @@ std::optional<std::string> ReadText(const std::string& path, std::string_view li
 void ReadEntries(std::string_view name, const std::string& testFile, std::string_view list,
                  const std::function<void(const JsonNode&)>& read) {
     const std::string path = EditorTestRun::IsInTestingMode ? testFile : fmt::format("JSON/LevelData/{}.json", name);
-    const std::optional<std::string> text = ReadText(path, list);
+    std::optional<JsonNode> root = EditorTestRun::IsInTestingMode ? std::nullopt : ReadAhead::TakeJson(path);
     std::string fault = "there is no such file";
-    const std::optional<JsonNode> root = text ? JsonNode::Parse(*text, &fault) : std::nullopt;
+    if (!root) {
+        const std::optional<std::string> text = ReadText(path, list);
+        if (text) root = JsonNode::Parse(*text, &fault);
+    }
     if (!root) return Log::Error("Level data {}: {}", path, fault);
 
     for (const JsonNode& entry : (*root)[list]) {

@@ -107,7 +107,9 @@ public:
 
 private:
     bool TapWayHome() {
-        static constexpr std::array kWaysHome{"Okay", "No", "Close", "Back", "MoreGamesBack", "Exit", "HouseLeft"};
+        // A run of the tutorial never ends in a crash, so its way home is the pause menu's.
+        static constexpr std::array kWaysHome{"Okay",          "No",   "Close",     "Back",
+                                              "MoreGamesBack", "Exit", "HouseLeft", "Home"};
         for (const char* name : kWaysHome) {
             const std::optional<ui::ButtonSighting> button = ui::FindButton(name);
             if (button && button->reachable) {

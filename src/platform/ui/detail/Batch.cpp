@@ -86,7 +86,7 @@ void Batch::AddSliced(const Brush& brush, Rectangle area, const Sprite& sprite, 
 }
 
 void Batch::Flush() {
-    if (!m_Vertices.empty()) Painter::Triangles(m_Vertices, m_Texture.get());
+    if (m_Draws && !m_Vertices.empty()) Painter::Triangles(m_Vertices, m_Texture.get());
     m_Vertices.clear();
     m_Texture.reset();
 }

@@ -29,6 +29,9 @@ struct Brush {
 /// Collects triangles until the texture changes. Masks are cut out of the triangles, so they cost no draw calls.
 class Batch {
 public:
+    /// One that does not draw only works out its triangles.
+    explicit Batch(bool draws = true) : m_Draws(draws) {}
+
     /// Shows `part` of the sprite (0..1 from its bottom left) in `area`.
     void Add(const Brush& brush, Rectangle area, const Sprite& sprite, Rectangle part = {0, 0, 1, 1});
     /// Shows the sprite with `borders` (left, bottom, right, top, in 0..1 of it) kept to `widths` in `area`.
@@ -36,6 +39,7 @@ public:
     void Flush();
 
 private:
+    bool m_Draws;
     TexturePtr m_Texture;
     std::vector<Painter::Vertex> m_Vertices;
 };

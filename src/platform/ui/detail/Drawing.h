@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/detail/Atlas.h"
@@ -22,7 +23,18 @@ public:
     /// `scale` is pixels a unit.
     Sprite Rendered(float scale) const;
 
+    /// Starts rendering at once, each on a thread of its own, what `Rendered` is asked for while `paint` runs and the
+    /// atlas does not hold. Meanwhile `Rendered` gives empty sprites and the atlas is left as it is, so that it later
+    /// fills in the same order as without this; a rendering asked for later waits for its thread.
+    static void RenderAhead(const std::function<void()>& paint);
+    /// Drops the renderings started ahead that nobody asked for.
+    static void ForgetRenderedAhead();
+    /// Whether `Rendered` has rendered anything since the last call.
+    static bool HasRendered();
+
 private:
+    Bitmap Render(int width, int height) const;
+
     std::string m_Document;
     Vec2 m_Size{1};
     Vec4 m_Borders{0};

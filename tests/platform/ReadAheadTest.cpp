@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/SoundFile.h"
+#include "platform/base/Resources.h"
+#include "platform/scenefile/ReadAhead.h"
+#include "platform/scenefile/SceneNode.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr const char* kScene = "Scenes/main.xml";
+constexpr const char* kLevels = "JSON/LevelData/ServerData_Segments.json";
+constexpr const char* kSound = "Sounds/BackUIClick.ogg";
+
+bool AreSame(const SceneNode& one, const SceneNode& other) {
+    const auto sameAttribute = [](const SceneNode::Attribute& a, const SceneNode::Attribute& b) {
+        return a.name == b.name && a.value == b.value;
+    };
+    return one.name == other.name && one.text == other.text && *one.file == *other.file &&
+           std::ranges::equal(one.attributes, other.attributes, sameAttribute) &&
+           std::ranges::equal(one.children, other.children, AreSame);
+}
+
+class ReadAheadTest : public EngineTest {
+protected:
+    ReadAheadTest() {
+        ReadAhead::Start({"Scenes", "JSON/LevelData", "Sounds"});
+        ReadAhead::Finish();
+    }
+};
+
+TEST_F(ReadAheadTest, GivesWhatItsLoadersWouldRead) {
+    const std::shared_ptr<const SceneNode> scene = ReadAhead::TakeSceneFile(kScene);
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(AreSame(*scene, *SceneNode::Parse(*Resources::Read(kScene), kScene)));
+    // A scene file is shared by all that include it.
+    EXPECT_EQ(ReadAhead::TakeSceneFile(kScene), scene);
+
+    const std::optional<JsonNode> levels = ReadAhead::TakeJson(kLevels);
+    ASSERT_TRUE(levels);
+    EXPECT_EQ(levels->ToString(), JsonNode::Parse(*Resources::Read(kLevels))->ToString());
+    EXPECT_FALSE(ReadAhead::TakeJson(kLevels));
+
+    const std::optional<ReadAhead::SoundLength> length = ReadAhead::TakeSound(kSound);
+    const SoundFile sound(Resources::Path(kSound));
+    ASSERT_TRUE(length && sound.IsOpen());
+    EXPECT_EQ(length->frames, sound.Frames());
+    EXPECT_EQ(length->framesPerSecond, sound.FramesPerSecond());
+}
+
+TEST_F(ReadAheadTest, GivesNothingOfAFileReplacedSinceOrNotRead) {
+    WriteResource(kScene, "<scene wide=\"true\"/>");
+    EXPECT_FALSE(ReadAhead::TakeSceneFile(kScene));
+    EXPECT_EQ(SceneNode::Load(kScene)->Get("wide"), "true");
+    EXPECT_FALSE(ReadAhead::TakeJson("JSON/DefaultHouseData.json"));
+}
+
+TEST_F(ReadAheadTest, IsDroppedOnceTheSceneAfterItsOwnHasHadAFrame) {
+    ReadAhead::SceneEntered();
+    ReadAhead::FrameEnded();
+    ReadAhead::SceneEntered();
+    EXPECT_TRUE(ReadAhead::TakeSound(kSound));
+    ReadAhead::FrameEnded();
+    EXPECT_FALSE(ReadAhead::TakeSceneFile(kScene));
+}
+
+}  // namespace
