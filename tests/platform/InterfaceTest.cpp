@@ -1,5 +1,6 @@
 #include "platform/input/InputFeed.h"
 #include "platform/shell/Screen.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Interface.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "playtest/Allocations.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -145,6 +147,30 @@ TEST_F(InterfaceTest, TextWrapsAtBlanksAndShrinksRatherThanOverflow) {
     label.shrink = false;
     EXPECT_GT(label.Fitted({200, 70}).extent.y, 100);
     EXPECT_FALSE(label.Fitted({0, 0}).lines.empty());
+}
+
+// A score or a timer changes its label every frame; once it has been laid out at its longest, laying it out again
+// takes nothing from the heap, nor does a label whose lines come and go.
+TEST_F(InterfaceTest, AChangingLabelIsLaidOutAgainWithoutAllocating) {
+    Show(R"(<object name="It"><Text size="40" text="Collect the letters of the word&#10;1,234,567"/></object>)");
+    ui::Text& label = Get<ui::Text>("It");
+    const std::array<std::string, 4> texts{"Collect the letters of the word\n7,654,321", "", "1,000",
+                                           "Collect the letters of the word\n1,234,567"};
+    std::array<std::string, texts.size()> shown;
+    const auto layOut = [&] {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            label.text = texts[i];
+            shown[i].clear();
+            for (const ui::Text::Line& line : label.Fitted({300, 400}).lines)
+                shown[i] += Strings::EncodeUtf8(line.letters) + '/';
+        }
+    };
+    layOut();
+    const std::uint64_t before = AllocationsOnThisThread();
+    layOut();
+    EXPECT_EQ(AllocationsOnThisThread() - before, 0u);
+    EXPECT_EQ(shown, (std::array<std::string, texts.size()>{"Collect the/letters of the/word/7,654,321/", "", "1,000/",
+                                                            "Collect the/letters of the/word/1,234,567/"}));
 }
 
 TEST_F(InterfaceTest, ALongLabelStaysInsideItsButton) {

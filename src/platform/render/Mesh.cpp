@@ -51,19 +51,18 @@ void Mesh::Bind() const {
     if (m_Layout) return glBindVertexArray(m_Layout.Id());
     m_Layout = GpuHandle(GpuHandle::Kind::VertexArray);
     glBindVertexArray(m_Layout.Id());
-    m_Buffers.clear();
-    m_Buffers.push_back(Upload(GL_ELEMENT_ARRAY_BUFFER, m_Data.indices));
+    m_Buffers[0] = Upload(GL_ELEMENT_ARRAY_BUFFER, m_Data.indices);
 
-    m_Buffers.push_back(Upload(GL_ARRAY_BUFFER, m_Data.vertices));
+    m_Buffers[1] = Upload(GL_ARRAY_BUFFER, m_Data.vertices);
     PointAttribute(Attribute::Position, sizeof(MeshVertex), offsetof(MeshVertex, position));
     PointAttribute(Attribute::Normal, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     PointAttribute(Attribute::Color, sizeof(MeshVertex), offsetof(MeshVertex, color));
     if (!m_Data.uvs.empty()) {
-        m_Buffers.push_back(Upload(GL_ARRAY_BUFFER, m_Data.uvs));
+        m_Buffers[2] = Upload(GL_ARRAY_BUFFER, m_Data.uvs);
         PointAttribute(Attribute::Uv, sizeof(Vec2), 0);
     }
     if (!m_Data.skin.empty()) {
-        m_Buffers.push_back(Upload(GL_ARRAY_BUFFER, m_Data.skin));
+        m_Buffers[3] = Upload(GL_ARRAY_BUFFER, m_Data.skin);
         PointAttribute(Attribute::Joints, sizeof(SkinVertex), offsetof(SkinVertex, joints));
         PointAttribute(Attribute::Weights, sizeof(SkinVertex), offsetof(SkinVertex, weights));
     }

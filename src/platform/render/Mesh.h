@@ -70,7 +70,8 @@ private:
     int m_TriangleCount;
     Keeps m_Keeps;
     mutable GpuHandle m_Layout;
-    mutable std::vector<GpuHandle> m_Buffers;
+    /// Indices, vertices, and uvs and skin when it has them.
+    mutable std::array<GpuHandle, 4> m_Buffers;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

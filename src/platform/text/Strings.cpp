@@ -102,8 +102,13 @@ bool FitsShownName(std::string_view text) {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string codePoints;
-    while (!text.empty()) codePoints += TakeCodePoint(text);
+    DecodeUtf8(text, codePoints);
     return codePoints;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& codePoints) {
+    codePoints.clear();
+    while (!text.empty()) codePoints += TakeCodePoint(text);
 }
 
 std::string EncodeUtf8(std::u32string_view codePoints) {

@@ -26,6 +26,8 @@ constexpr std::string_view FromBool(bool value) {
 
 /// Bytes that are not UTF-8 become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+/// The same into `codePoints`, whose room is kept for the next text.
+void DecodeUtf8(std::string_view text, std::u32string& codePoints);
 std::string EncodeUtf8(std::u32string_view codePoints);
 
 /// The most characters of a name from outside that the player is shown: a house's, a leaderboard row's, a

@@ -31,7 +31,31 @@ std::size_t Fitting(std::u32string_view letters, const Font& font, float ems) {
     return count;
 }
 
-void AddParagraph(Text::Block& block, std::u32string_view rest, const Font& font, float ems) {
+/// Lines that layouts no longer need, with their room, for the next layout that needs more lines than it had.
+std::vector<Text::Line>& SpareLines() {
+    thread_local std::vector<Text::Line> spares;
+    return spares;
+}
+
+/// The block's next line, reusing one that an earlier layout left.
+Text::Line& NextLine(Text::Block& block, std::size_t& used) {
+    std::vector<Text::Line>& spares = SpareLines();
+    if (used == block.lines.size() && spares.empty()) block.lines.emplace_back();
+    if (used == block.lines.size()) {
+        block.lines.push_back(std::move(spares.back()));
+        spares.pop_back();
+    }
+    return block.lines[used++];
+}
+
+/// Keeps the first `used` lines and gives the others' room to the spares.
+void KeepLines(Text::Block& block, std::size_t used) {
+    std::vector<Text::Line>& spares = SpareLines();
+    for (std::size_t line = used; line < block.lines.size(); ++line) spares.push_back(std::move(block.lines[line]));
+    block.lines.resize(used);
+}
+
+void AddParagraph(Text::Block& block, std::size_t& used, std::u32string_view rest, const Font& font, float ems) {
     do {
         std::size_t count = Fitting(rest, font, ems);
         if (count < rest.size()) {
@@ -40,7 +64,9 @@ void AddParagraph(Text::Block& block, std::u32string_view rest, const Font& font
             block.splitsWord |= !betweenWords;
             if (betweenWords) count = blank;
         }
-        block.lines.push_back({std::u32string(rest.substr(0, count)), WidthOf(rest.substr(0, count), font)});
+        Text::Line& line = NextLine(block, used);
+        line.letters.assign(rest.substr(0, count));
+        line.width = WidthOf(line.letters, font);
         rest.remove_prefix(std::min(rest.find_first_not_of(U' ', count), rest.size()));
     } while (!rest.empty());
 }
@@ -90,27 +116,37 @@ const Text::Block& Text::Refresh(Cached& cached, Vec2 room, bool mayShrink) cons
     const Recipe recipe{Face(), room, size, outline, lineSpacing, wrap, mayShrink};
     if (recipe == cached.recipe && text == cached.text) return cached.block;
 
-    Block block = Break(size, room.x);
+    cached.text = text;
+    cached.recipe = recipe;
+    Block& block = cached.block;
+    Break(block, size, room.x);
     const auto overflows = [&] { return block.splitsWord || glm::any(glm::greaterThan(block.extent, room + kSlack)); };
     while (mayShrink && overflows() && block.fontSize > kSmallestSize)
-        block = Break(block.fontSize * kShrinkStep, room.x);
-    cached = {text, recipe, std::move(block)};
-    return cached.block;
+        Break(block, block.fontSize * kShrinkStep, room.x);
+    return block;
 }
 
-Text::Block Text::Break(float fontSize, float width) const {
-    Block block{.fontSize = fontSize};
-    if (!Face() || text.empty() || !(size > 0)) return block;
+void Text::Break(Block& block, float fontSize, float width) const {
+    block.fontSize = fontSize;
+    block.extent = Vec2(0);
+    block.splitsWord = false;
+    std::size_t used = 0;
+    if (!Face() || text.empty() || !(size > 0)) return KeepLines(block, 0);
 
+    thread_local std::u32string letters;
     const float edges = 2 * outline * fontSize / size;
     const float ems = wrap ? (width - edges + kSlack) / fontSize : INFINITY;
-    for (const std::string& paragraph : Strings::Split(text, '\n')) {
-        AddParagraph(block, Strings::DecodeUtf8(paragraph), *Face(), ems);
+    for (std::string_view rest = text;;) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        Strings::DecodeUtf8(rest.substr(0, end), letters);
+        AddParagraph(block, used, letters, *Face(), ems);
+        if (end == rest.size()) break;
+        rest.remove_prefix(end + 1);
     }
-    const float widest = std::ranges::max(block.lines, {}, &Line::width).width;
+    KeepLines(block, used);
+    const float widest = std::ranges::max_element(block.lines, {}, &Line::width)->width;
     const float tall = 1 + (block.lines.size() - 1) * kLineEms * lineSpacing;
     block.extent = {widest * fontSize + edges, tall * fontSize};
-    return block;
 }
 
 void Text::Paint(Batch& batch, const Frame& frame) const {

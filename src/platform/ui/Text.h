@@ -75,7 +75,8 @@ private:
 
     const Font* Face() const;
     const Block& Refresh(Cached& cached, Vec2 room, bool mayShrink) const;
-    Block Break(float fontSize, float width) const;
+    /// Into `block`, whose lines keep their room, so that a changing number lays out without allocating.
+    void Break(Block& block, float fontSize, float width) const;
 
     mutable Cached m_Fitted, m_Unwrapped, m_Wrapped;
 };

@@ -90,7 +90,7 @@ Graphics::Graphics()
       m_FlatShaders{Shader("flat", ""), Shader("flat", "#define TEXTURED")} {
     current = this;
     glBindVertexArray(m_FlatLayout.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, m_FlatBuffer.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_Stream.Id());
     PointAttribute(Attribute::FlatPosition, sizeof(Painter::Vertex), offsetof(Painter::Vertex, position));
     PointAttribute(Attribute::Uv, sizeof(Painter::Vertex), offsetof(Painter::Vertex, uv));
     PointAttribute(Attribute::Color, sizeof(Painter::Vertex), offsetof(Painter::Vertex, color));
@@ -109,6 +109,7 @@ void Graphics::BeginFrame() {
     m_Stats = {};
     m_Lines.clear();
     Texture::ForgetUndrawn();
+    m_Stream.BeginFrame();
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -138,12 +139,13 @@ void Graphics::DrawCamera(const Camera& camera) {
     if (!isOutdoors) std::tie(sky.fogStart, sky.fogEnd) = std::pair(kNoFog, 2 * kNoFog);
     Gather(camera, view);
 
+    const std::size_t instances = SendInstances(m_List);
     // The sky comes after what hides it, so that it is only drawn where it shows.
     glDepthRangef(0, kBackdropDepth);
-    DrawBatches(m_List, m_List.Opaque(), sky);
+    DrawBatches(m_List, m_List.Opaque(), sky, instances);
     if (isOutdoors) DrawSky(view, sky);
     glDepthRangef(0, kBackdropDepth);
-    DrawBatches(m_List, m_List.Transparent(), sky);
+    DrawBatches(m_List, m_List.Transparent(), sky, instances);
     if (!m_Lines.empty()) DrawLines(view, sky);
 }
 
@@ -168,7 +170,7 @@ void Graphics::DrawSky(Viewpoint view, const Sky& sky) {
         m_SideList.Begin(view);
         m_SideList.Add(*sky.backdrop, &kBackdrop, Mat4(1));
         m_SideList.Sort();
-        DrawBatches(m_SideList, m_SideList.Opaque(), sky);
+        DrawBatches(m_SideList, m_SideList.Opaque(), sky, SendInstances(m_SideList));
     }
     DrawDome(view, sky);
 }
@@ -210,10 +212,9 @@ void Graphics::DrawLines(const Viewpoint& view, const Sky& sky) {
     for (LineRun& run : std::exchange(m_Lines, {})) {
         const Mesh ends({.vertices = std::move(run.ends)});
         SetSurface(shader, {.material = run.material});
+        const std::size_t instance = m_Stream.Write(std::span(&inPlace, 1));
         ends.Bind();
-        glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer.Id());
-        glBufferData(GL_ARRAY_BUFFER, sizeof inPlace, &inPlace, GL_STREAM_DRAW);
-        PointInstances(0);
+        PointInstances(instance);
         glDrawArraysInstanced(GL_LINES, 0, static_cast<GLsizei>(ends.Geometry().vertices.size()), 1);
         ++m_Stats.drawCalls;
     }
@@ -254,19 +255,21 @@ void Graphics::SetSurface(Shader& shader, const DrawList::Batch& batch) {
     glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
 }
 
-void Graphics::PointInstances(std::size_t first) const {
+void Graphics::PointInstances(std::size_t offset) const {
     constexpr std::size_t kStride = sizeof(DrawList::Instance);
-    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer.Id());
-    std::size_t offset = first * kStride;
+    glBindBuffer(GL_ARRAY_BUFFER, m_Stream.Id());
     for (Attribute attribute : {Attribute::Row0, Attribute::Row1, Attribute::Row2, Attribute::Tint}) {
         PointAttribute(attribute, kStride, std::exchange(offset, offset + sizeof(Vec4)));
     }
 }
 
-void Graphics::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, const Sky& sky) {
+std::size_t Graphics::SendInstances(const DrawList& list) {
+    return m_Stream.Write(list.Instances());
+}
+
+void Graphics::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, const Sky& sky,
+                           std::size_t instances) {
     if (batches.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer.Id());
-    glBufferData(GL_ARRAY_BUFFER, list.Instances().size_bytes(), list.Instances().data(), GL_STREAM_DRAW);
 
     std::array<bool, std::tuple_size_v<decltype(m_WorldShaders)>> hasView{};
     for (const DrawList::Batch& batch : batches) {
@@ -275,7 +278,7 @@ void Graphics::DrawBatches(const DrawList& list, std::span<const DrawList::Batch
         std::exchange(hasView[variant], true) ? shader.Use() : SetView(shader, list.View(), sky);
         SetSurface(shader, batch);
         batch.mesh->Bind();
-        PointInstances(batch.firstInstance);
+        PointInstances(instances + batch.firstInstance * sizeof(DrawList::Instance));
         const auto copies = static_cast<GLsizei>(batch.instanceCount);
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->TriangleCount() * 3, GL_UNSIGNED_INT, nullptr, copies);
         ++m_Stats.drawCalls;
@@ -289,10 +292,10 @@ void Graphics::SubmitFlat(std::span<const Painter::Vertex> vertices, const Textu
     shader.Set("target", Vec4(2.f / Screen::Size(), depth, 0));
     if (texture) texture->Bind();
     glDisable(GL_CULL_FACE);
+    const std::size_t start = m_Stream.Write(vertices);
     glBindVertexArray(m_FlatLayout.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, m_FlatBuffer.Id());
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start / sizeof(Painter::Vertex)),
+                 static_cast<GLsizei>(vertices.size()));
     ++m_Stats.drawCalls;
     m_Stats.triangles += static_cast<int>(vertices.size() / 3);
 }
@@ -329,8 +332,9 @@ void Graphics::DrawStage(const Stage& stage, Rectangle area, std::optional<Recta
     SetRegion(glViewport, area);
     SetRegion(glScissor, clip.value_or(WholeScreen()));
     Clear(GL_DEPTH_BUFFER_BIT);
-    DrawBatches(m_SideList, m_SideList.Opaque(), studio);
-    DrawBatches(m_SideList, m_SideList.Transparent(), studio);
+    const std::size_t instances = SendInstances(m_SideList);
+    DrawBatches(m_SideList, m_SideList.Opaque(), studio, instances);
+    DrawBatches(m_SideList, m_SideList.Transparent(), studio, instances);
 }
 
 void Lines::Add(Vec3 from, Vec3 to, Color color, const Material& material) {

@@ -8,6 +8,7 @@
 #include "platform/render/Painter.h"
 #include "platform/render/Sky.h"
 #include "platform/render/gl/Shaders.h"
+#include "platform/render/gl/StreamBuffer.h"
 
 class Camera;
 
@@ -38,17 +39,21 @@ private:
     void DrawSky(Viewpoint view, const Sky& sky);
     void DrawDome(const Viewpoint& view, const Sky& sky);
     void DrawLines(const Viewpoint& view, const Sky& sky);
-    void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, const Sky& sky);
+    /// `instances`: where the list's instances are in the stream buffer, as `SendInstances` gave.
+    void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, const Sky& sky,
+                     std::size_t instances);
+    std::size_t SendInstances(const DrawList& list);
     void SubmitFlat(std::span<const Painter::Vertex> vertices, const Texture* texture, float depth);
-    void PointInstances(std::size_t first) const;
+    /// Feeds the bound vertex array's instance inputs from that many bytes into the stream buffer.
+    void PointInstances(std::size_t offset) const;
     static void SetView(Shader& shader, const Viewpoint& view, const Sky& sky);
     static void SetSurface(Shader& shader, const DrawList::Batch& batch);
 
     /// Plain, textured, skinned, and both.
     std::array<Shader, 4> m_WorldShaders;
     std::array<Shader, 2> m_FlatShaders;
-    GpuHandle m_InstanceBuffer{GpuHandle::Kind::Buffer};
-    GpuHandle m_FlatBuffer{GpuHandle::Kind::Buffer};
+    /// The frame's instances and flat triangles.
+    StreamBuffer m_Stream;
     GpuHandle m_FlatLayout{GpuHandle::Kind::VertexArray};
     DrawList m_List;
     DrawList m_SideList;
