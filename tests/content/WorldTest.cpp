@@ -31,19 +31,21 @@ private:
 
 /// The tiles that a run can come to need of one stretch, by its own table of transitions.
 std::vector<SceneObject*> TilesInUse(const ZubboRunSubTheme& stretch, bool isTunnel) {
-    std::vector<SceneObject*> tiles{stretch.HomeTile, stretch.StartTile, stretch.ResurectTile, stretch.StraightTile1,
-                                    stretch.StraightTile3};
+    std::vector<std::string> paths{stretch.HomeTile, stretch.StartTile, stretch.ResurectTile, stretch.StraightTile1,
+                                   stretch.StraightTile3};
     if (isTunnel) {
-        tiles.insert(tiles.end(), {stretch.TransitionTileThemeCity, stretch.TransitionTileThemeSuburbs,
+        paths.insert(paths.end(), {stretch.TransitionTileThemeCity, stretch.TransitionTileThemeSuburbs,
                                    stretch.TransitionTileThemePark, stretch.TransitionTileThemeSubway});
     } else {
-        tiles.push_back(stretch.StraightTile2);
+        paths.push_back(stretch.StraightTile2);
     }
-    const std::map<enCellSubTheme, SceneObject*> transitions{{enCellSubTheme::InnerCity, stretch.TransitionTileInner},
-                                                             {enCellSubTheme::OuterCity, stretch.TransitionTileOuter},
-                                                             {enCellSubTheme::Park, stretch.TransitionTilePark},
-                                                             {enCellSubTheme::Tunnel, stretch.TransitionTileTunnel}};
-    for (enCellSubTheme target : stretch.availableTransitions) tiles.push_back(transitions.at(target));
+    const std::map<enCellSubTheme, std::string> transitions{{enCellSubTheme::InnerCity, stretch.TransitionTileInner},
+                                                            {enCellSubTheme::OuterCity, stretch.TransitionTileOuter},
+                                                            {enCellSubTheme::Park, stretch.TransitionTilePark},
+                                                            {enCellSubTheme::Tunnel, stretch.TransitionTileTunnel}};
+    for (enCellSubTheme target : stretch.availableTransitions) paths.push_back(transitions.at(target));
+    std::vector<SceneObject*> tiles;
+    for (const std::string& path : paths) tiles.push_back(Scene::LoadTemplate(path));
     return tiles;
 }
 

@@ -30,6 +30,11 @@ struct Model {
 
     /// Starts reading every model below a resource folder on another thread, for `Load` to pick up.
     static void Prefetch(std::string_view folder);
+    /// Whether a folder that holds this one is still being read.
+    static bool IsPrefetching(std::string_view folder);
+    /// Lets go of the models below a folder, read ahead or loaded: what still uses one keeps it, and `Load` reads the
+    /// file again. A folder that is being read is waited for.
+    static void Forget(std::string_view folder);
 
     MeshPtr FindMesh(std::string_view nodeName) const;
 

@@ -71,6 +71,10 @@ void CountVisit(enCellTheme theme) {
     }
 }
 
+void ZubboRunCreateCellModels::EveryFrame() {
+    KelvoEnvironmentManager::Instance().Tidy();
+}
+
 void ZubboRunCreateCellModels::CreateCellModels(stCell& cell) {
     csNurlaRun& run = *csNurlaRun::Instance;
     if (FollowsChangeOfEnvironment(cell)) cell.CellType = enCellType::StartTile;

@@ -60,6 +60,7 @@ void ZubboRunEnvironment::Describe(Schema& schema) {
     FIELD(skybox);
     FIELD(obstaclePack);
     FIELD(Environments);
+    FIELD(models);
 }
 
 void ZubboRunEnvironment::Create() {

@@ -51,4 +51,6 @@ public:
     std::shared_ptr<Sky> skybox;
     Ref<NurlaRunObstacles> obstaclePack;
     ZubboRunEnvironments Environments;
+    /// The folder of the models that its cell models are made of, read ahead when it is about to be needed.
+    std::string models;
 };
