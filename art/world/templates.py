@@ -257,8 +257,9 @@ def write_environment(environment):
         isUnlocked=name in FIRST_THEMES,
         availableTransitions=THEMES,
         transitionChance=[_tunnel_chance(name, target) for target in THEMES],
-        obstaclePack=f"@World/Obstacles/{environment.pack.name}",
+        obstaclePack=f"World/Obstacles/{environment.pack.name}",
         models=folder,
+        obstacleModels=f"World/Obstacles/{environment.pack.name}.glb",
     )
     write_xml(
         RESOURCES / f"Environments/{name}.xml",

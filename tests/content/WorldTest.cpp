@@ -119,9 +119,9 @@ TEST_P(WorldTest, ObstaclesCollideAsInEveryOtherPackAndAreDrawnWhereTheyHurt) {
     constexpr float kTolerance = 0.25f;
     for (QNObstacleType kind : EnumValues<QNObstacleType>()) {
         SCOPED_TRACE(EnumName(kind));
-        const SceneObject* original = environment.obstaclePack->TemplateOf(kind);
+        const SceneObject* original = environment.ObstaclePack()->TemplateOf(kind);
         ASSERT_TRUE(original);
-        EXPECT_EQ(CollidersOf(*original), CollidersOf(*Load(enCellTheme::Park).obstaclePack->TemplateOf(kind)));
+        EXPECT_EQ(CollidersOf(*original), CollidersOf(*Load(enCellTheme::Park).ObstaclePack()->TemplateOf(kind)));
 
         const Placed placed(*original);
         Bounds harmful = Bounds::Empty();
@@ -139,7 +139,7 @@ TEST_P(WorldTest, ObstaclesCollideAsInEveryOtherPackAndAreDrawnWhereTheyHurt) {
 }
 
 TEST_P(WorldTest, ItsEnemyCanBeKnockedOver) {
-    const Placed enemy(*environment.obstaclePack->TemplateOf(QNObstacleType::ENEMY));
+    const Placed enemy(*environment.ObstaclePack()->TemplateOf(QNObstacleType::ENEMY));
     const auto hit = Physics::Raycast({0, 0.1f, -5}, Axis::Forward);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object->Tag(), "Chav");

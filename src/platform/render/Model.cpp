@@ -275,6 +275,10 @@ std::map<std::filesystem::path, std::shared_ptr<Model>> loaded;
 ModelsByFile ReadFolder(const std::filesystem::path& folder) {
     ModelsByFile models;
     try {
+        if (std::filesystem::is_regular_file(folder)) {
+            models[folder] = std::make_shared<Model>(ReadModel(folder));
+            return models;
+        }
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
             if (entry.path().extension() == ".glb") models[entry] = std::make_shared<Model>(ReadModel(entry));
         }

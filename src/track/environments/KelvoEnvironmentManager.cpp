@@ -19,16 +19,8 @@ std::string NameOf(const KelvoEnvironmentAssetData& asset) {
     return asset.Tile.empty() ? fmt::format("a tile of {}", EnumName(asset.Theme)) : asset.Tile;
 }
 
-const ZubboRunEnvironment* EnvironmentOf(enCellTheme theme) {
+ZubboRunEnvironment* EnvironmentOf(enCellTheme theme) {
     return csNurlaRun::Instance ? csNurlaRun::Instance->EnvironmentOf(theme) : nullptr;
-}
-
-/// Starts reading the environment's models, unless some of its templates, which hold them, are in memory.
-void ReadModelsAhead(enCellTheme theme, const std::deque<KelvoEnvironmentAssetData>& assets) {
-    const ZubboRunEnvironment* environment = EnvironmentOf(theme);
-    const auto isReadOfTheme = [&](const auto& asset) { return asset.Theme == theme && asset.IsRead(); };
-    if (environment && !environment->models.empty() && std::ranges::none_of(assets, isReadOfTheme))
-        Model::Prefetch(environment->models);
 }
 
 }  // namespace
@@ -122,62 +114,123 @@ void KelvoEnvironmentManager::SwitchTo(enCellTheme theme) {
     m_CurrentTheme = theme;
     // A change of environment ends whatever was asked for ahead: the track that led there is gone.
     m_Prepared.reset();
-    if (std::ranges::count(m_Held, theme) == 0) m_Held.push_back(theme);
-    ReadModelsAhead(theme, AssetData);
+    m_Candidates.clear();
+    Hold(theme);
 }
 
 void KelvoEnvironmentManager::Prepare(enCellTheme theme) {
-    if (IsInUse(theme)) return;
+    if (WantsTiles(theme)) return;
     m_Prepared = theme;
-    if (std::ranges::count(m_Held, theme) == 0) m_Held.push_back(theme);
-    ReadModelsAhead(theme, AssetData);
+    Hold(theme);
 }
 
-bool KelvoEnvironmentManager::IsInUse(enCellTheme theme) const {
+void KelvoEnvironmentManager::PrepareObstacles(const std::vector<enCellTheme>& themes) {
+    m_Candidates.clear();
+    for (enCellTheme theme : themes) {
+        if (WantsObstacles(theme)) continue;
+        m_Candidates.push_back(theme);
+        Hold(theme);
+    }
+}
+
+/// Starts reading the models of what is wanted of the environment and not yet in memory.
+void KelvoEnvironmentManager::Hold(enCellTheme theme) {
+    if (std::ranges::count(m_Held, theme) == 0) m_Held.push_back(theme);
+    const ZubboRunEnvironment* environment = EnvironmentOf(theme);
+    if (!environment) return;
+    const auto readAhead = [this](const std::string& models) {
+        if (!models.empty() && !IsBeingRead(models)) m_ToRead.push_back(models);
+    };
+    if (!environment->HasReadObstaclePack()) readAhead(environment->obstacleModels);
+    const auto isReadOfTheme = [&](const auto& asset) { return asset.Theme == theme && asset.IsRead(); };
+    if (WantsTiles(theme) && std::ranges::none_of(AssetData, isReadOfTheme)) readAhead(environment->models);
+    StartNextRead();
+}
+
+void KelvoEnvironmentManager::StartNextRead() {
+    if (!m_Reading.empty() && !Model::IsPrefetching(m_Reading)) m_Reading.clear();
+    if (!m_Reading.empty() || m_ToRead.empty()) return;
+    m_Reading = m_ToRead.front();
+    m_ToRead.pop_front();
+    Model::Prefetch(m_Reading);
+}
+
+bool KelvoEnvironmentManager::IsBeingRead(const std::string& models) const {
+    return std::ranges::count(m_ToRead, models) > 0 || (models == m_Reading && Model::IsPrefetching(models));
+}
+
+bool KelvoEnvironmentManager::WantsTiles(enCellTheme theme) const {
     return (m_HasLoadedTheme && m_CurrentTheme == theme) || m_Prepared == theme;
 }
 
-const KelvoEnvironmentAssetData* KelvoEnvironmentManager::NextToRead() const {
-    for (const KelvoEnvironmentAssetData& asset : AssetData) {
-        if (asset.IsRead() || asset.Tile.empty() || !IsInUse(asset.Theme)) continue;
-        const ZubboRunEnvironment* environment = EnvironmentOf(asset.Theme);
-        if (environment && Model::IsPrefetching(environment->models)) continue;
-        return &asset;
-    }
-    return nullptr;
+bool KelvoEnvironmentManager::WantsObstacles(enCellTheme theme) const {
+    return WantsTiles(theme) || std::ranges::count(m_Candidates, theme) > 0;
 }
 
 void KelvoEnvironmentManager::Tidy() {
-    if (const KelvoEnvironmentAssetData* next = NextToRead()) return next->Read();
-    ReleaseOne();
+    StartNextRead();
+    if (ReadOneAhead() || ReleaseOne()) {
+        m_IsSettled = false;
+    } else if (!m_IsSettled && m_Reading.empty() && m_ToRead.empty()) {
+        // What was read and let go of leaves pages that the heap keeps unless told.
+        malloc_trim(0);
+        m_IsSettled = true;
+    }
+}
+
+bool KelvoEnvironmentManager::ReadOneAhead() {
+    for (enCellTheme theme : m_Held) {
+        const ZubboRunEnvironment* environment = EnvironmentOf(theme);
+        if (!environment || !WantsObstacles(theme) || environment->HasReadObstaclePack()) continue;
+        if (IsBeingRead(environment->obstacleModels)) continue;
+        environment->ObstaclePack();
+        return true;
+    }
+    for (const KelvoEnvironmentAssetData& asset : AssetData) {
+        if (asset.IsRead() || asset.Tile.empty() || !WantsTiles(asset.Theme)) continue;
+        const ZubboRunEnvironment* environment = EnvironmentOf(asset.Theme);
+        if (environment && IsBeingRead(environment->models)) continue;
+        asset.Read();
+        return true;
+    }
+    return false;
 }
 
 void KelvoEnvironmentManager::FinishPreparing() {
+    for (; !m_ToRead.empty(); m_ToRead.pop_front()) Model::Prefetch(m_ToRead.front());
+    for (enCellTheme theme : m_Held) {
+        const ZubboRunEnvironment* environment = EnvironmentOf(theme);
+        if (environment && WantsObstacles(theme)) environment->ObstaclePack();
+    }
     for (const KelvoEnvironmentAssetData& asset : AssetData) {
-        if (IsInUse(asset.Theme)) asset.Read();
+        if (WantsTiles(asset.Theme)) asset.Read();
     }
 }
 
 bool KelvoEnvironmentManager::ReleaseOne() {
     for (auto held = m_Held.begin(); held != m_Held.end(); ++held) {
         const enCellTheme theme = *held;
-        if (IsInUse(theme)) continue;
+        ZubboRunEnvironment* environment = EnvironmentOf(theme);
+        // What is still on the track behind the runner is kept until its cell is let go.
         bool isInMemory = false;
-        for (KelvoEnvironmentAssetData& asset : AssetData) {
-            if (asset.Theme != theme || !asset.IsRead()) continue;
-            // A copy still on the track behind the runner keeps it, until the cell is let go.
-            if (!asset.Release()) {
+        if (!WantsTiles(theme)) {
+            for (KelvoEnvironmentAssetData& asset : AssetData) {
+                if (asset.Theme != theme || !asset.IsRead()) continue;
+                if (asset.Release()) return true;
                 isInMemory = true;
-                continue;
             }
-            return true;
         }
-        if (isInMemory) continue;
-        if (const ZubboRunEnvironment* environment = EnvironmentOf(theme); environment && !environment->models.empty())
-            Model::Forget(environment->models);
+        if (environment && !WantsObstacles(theme) && environment->HasReadObstaclePack()) {
+            if (environment->ReleaseObstaclePack()) return true;
+            isInMemory = true;
+        }
+        if (isInMemory || WantsObstacles(theme)) continue;
+        if (environment) {
+            for (const std::string& models : {environment->models, environment->obstacleModels}) {
+                if (!models.empty()) Model::Forget(models);
+            }
+        }
         m_Held.erase(held);
-        // Give the pages back, once nothing is left to let go of.
-        if (std::ranges::all_of(m_Held, [this](enCellTheme each) { return IsInUse(each); })) malloc_trim(0);
         return true;
     }
     return false;

@@ -54,9 +54,12 @@ public:
     /// Keeps the records of the current environment only.
     void CreateAssets();
 
-    /// The environment is about to be needed: its models are read on another thread, and then its templates a few a
+    /// The environment is about to be needed: its models are read on another thread, and then its templates one a
     /// frame, so that loading it costs no frame of its own.
     void Prepare(enCellTheme theme);
+    /// A tunnel may lead to any of these: their obstacle packs are read ahead, in place of those asked for before, as
+    /// the cells beyond the tunnel's end are given their obstacles at once; tiles are needed only a cell later.
+    void PrepareObstacles(const std::vector<enCellTheme>& themes);
     /// Once a frame: reads a template ahead, or lets go of one of an environment that is no longer in use.
     void Tidy();
     /// Does the work that `Prepare` spreads over frames at once. For tools and tests.
@@ -67,9 +70,14 @@ public:
 
 private:
     void SwitchTo(enCellTheme theme);
-    bool IsInUse(enCellTheme theme) const;
-    /// The next template to read ahead, once its models have been read; none when there is none.
-    const KelvoEnvironmentAssetData* NextToRead() const;
+    void Hold(enCellTheme theme);
+    bool WantsTiles(enCellTheme theme) const;
+    bool WantsObstacles(enCellTheme theme) const;
+    /// Starts reading the next models asked for, once the last have been read.
+    void StartNextRead();
+    bool IsBeingRead(const std::string& models) const;
+    /// Reads one template ahead, once its models have been read; false when there was none to read.
+    bool ReadOneAhead();
     /// Lets go of one template of an environment not in use; false when there was none to let go of.
     bool ReleaseOne();
 
@@ -78,6 +86,13 @@ private:
     std::vector<Ref<ZubboRunEnvironment>> m_Initialised;
     /// The environment asked for ahead, until one is loaded.
     std::optional<enCellTheme> m_Prepared;
+    /// Those whose obstacle packs are asked for ahead, until one is loaded.
+    std::vector<enCellTheme> m_Candidates;
     /// The environments whose templates may still be in memory.
     std::vector<enCellTheme> m_Held;
+    /// Models are read one file or folder at a time, so that reading ahead needs little memory of its own.
+    std::deque<std::string> m_ToRead;
+    std::string m_Reading;
+    /// Nothing has been read or let go of since the memory set free was last given back.
+    bool m_IsSettled = true;
 };
