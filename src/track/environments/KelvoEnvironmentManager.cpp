@@ -19,6 +19,9 @@ std::string NameOf(const KelvoEnvironmentAssetData& asset) {
     return asset.Tile.empty() ? fmt::format("a tile of {}", EnumName(asset.Theme)) : asset.Tile;
 }
 
+/// What an environment no longer in use holds is let go of this long after a change, 5 s at 60 frames a second.
+constexpr int kFramesBeforeLettingGo = 300;
+
 ZubboRunEnvironment* EnvironmentOf(enCellTheme theme) {
     return csNurlaRun::Instance ? csNurlaRun::Instance->EnvironmentOf(theme) : nullptr;
 }
@@ -115,6 +118,7 @@ void KelvoEnvironmentManager::SwitchTo(enCellTheme theme) {
     // A change of environment ends whatever was asked for ahead: the track that led there is gone.
     m_Prepared.reset();
     m_Candidates.clear();
+    m_FramesSinceChange = 0;
     Hold(theme);
 }
 
@@ -169,9 +173,11 @@ bool KelvoEnvironmentManager::WantsObstacles(enCellTheme theme) const {
 
 void KelvoEnvironmentManager::Tidy() {
     StartNextRead();
-    if (ReadOneAhead() || ReleaseOne()) {
+    m_FramesSinceChange = std::min(m_FramesSinceChange + 1, kFramesBeforeLettingGo + 1);
+    const bool mayLetGo = m_FramesSinceChange > kFramesBeforeLettingGo;
+    if (ReadOneAhead() || (mayLetGo && ReleaseOne())) {
         m_IsSettled = false;
-    } else if (!m_IsSettled && m_Reading.empty() && m_ToRead.empty()) {
+    } else if (mayLetGo && !m_IsSettled && m_Reading.empty() && m_ToRead.empty()) {
         // What was read and let go of leaves pages that the heap keeps unless told.
         malloc_trim(0);
         m_IsSettled = true;

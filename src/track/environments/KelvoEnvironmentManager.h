@@ -95,4 +95,6 @@ private:
     std::string m_Reading;
     /// Nothing has been read or let go of since the memory set free was last given back.
     bool m_IsSettled = true;
+    /// Frames since the last change of environment, whose first frames are busy enough with the new stretch.
+    int m_FramesSinceChange = 0;
 };
