@@ -19,7 +19,8 @@ std::string NameOf(const KelvoEnvironmentAssetData& asset) {
     return asset.Tile.empty() ? fmt::format("a tile of {}", EnumName(asset.Theme)) : asset.Tile;
 }
 
-/// What an environment no longer in use holds is let go of this long after a change, 5 s at 60 frames a second.
+/// In a run, what an environment no longer in use holds is let go of this long after a change: 5 s at 60 frames a
+/// second.
 constexpr int kFramesBeforeLettingGo = 300;
 
 ZubboRunEnvironment* EnvironmentOf(enCellTheme theme) {
@@ -174,7 +175,8 @@ bool KelvoEnvironmentManager::WantsObstacles(enCellTheme theme) const {
 void KelvoEnvironmentManager::Tidy() {
     StartNextRead();
     m_FramesSinceChange = std::min(m_FramesSinceChange + 1, kFramesBeforeLettingGo + 1);
-    const bool mayLetGo = m_FramesSinceChange > kFramesBeforeLettingGo;
+    // Between runs nothing is busy with a new stretch.
+    const bool mayLetGo = GameData::GameState != GameState::Playing || m_FramesSinceChange > kFramesBeforeLettingGo;
     if (ReadOneAhead() || (mayLetGo && ReleaseOne())) {
         m_IsSettled = false;
     } else if (mayLetGo && !m_IsSettled && m_Reading.empty() && m_ToRead.empty()) {
