@@ -234,7 +234,8 @@ def _sub_theme(name, folder):
     else:
         tiles |= {"StraightTile2": f"{name}2", "StraightTile3": f"{name}3"}
         tiles |= {f"TransitionTile{target}": f"{name}To{target}" for target in LEADS_TO[name]}
-    fields = {field: f"@{folder}/Tiles/{tile}" for field, tile in tiles.items()}
+    # Paths rather than references: an environment's tiles are read only while it is in use.
+    fields = {field: f"{folder}/Tiles/{tile}" for field, tile in tiles.items()}
     transitions = [ZONES[target] for target in LEADS_TO[name]]
     return Element("object", Element("ZubboRunSubTheme", availableTransitions=transitions, **fields), name=name)
 
@@ -256,7 +257,9 @@ def write_environment(environment):
         isUnlocked=name in FIRST_THEMES,
         availableTransitions=THEMES,
         transitionChance=[_tunnel_chance(name, target) for target in THEMES],
-        obstaclePack=f"@World/Obstacles/{environment.pack.name}",
+        obstaclePack=f"World/Obstacles/{environment.pack.name}",
+        models=folder,
+        obstacleModels=f"World/Obstacles/{environment.pack.name}.glb",
     )
     write_xml(
         RESOURCES / f"Environments/{name}.xml",

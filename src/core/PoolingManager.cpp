@@ -64,6 +64,18 @@ void PoolingManager::DropSpares() {
     }
 }
 
+bool PoolingManager::Forget(SceneObject* prefab) {
+    if (!prefab || !Manager) return true;
+    auto& pools = Manager->m_ManagedObjectPools;
+    const auto pool = pools.find(prefab->Id());
+    if (pool == pools.end()) return true;
+    const auto isLentOut = [](const ManagedObjectPtr& copy) { return copy->activeInScene && copy->gameObject(); };
+    if (std::ranges::any_of(pool->second.Objects, isLentOut)) return false;
+    for (const ManagedObjectPtr& copy : pool->second.Objects) Scene::Destroy(copy->gameObject().Get());
+    pools.erase(pool);
+    return true;
+}
+
 void PoolingManager::_NUKE() {
     for (const auto& [id, pool] : Manager->m_ManagedObjectPools) {
         for (const ManagedObjectPtr& copy : pool.Objects) Scene::Destroy(copy->gameObject().Get());

@@ -26,6 +26,9 @@ public:
 
     /// Leaves each pool one idle copy at most, so that a long run does not hoard what only one stretch needed.
     static void DropSpares();
+    /// Destroys the copies of a template that is to be let go, and forgets its pool; false, with nothing done, while
+    /// a copy is lent out.
+    static bool Forget(SceneObject* prefab);
     /// Destroys every copy, lent out or not, and forgets the pools.
     static void _NUKE();
     /// Destroys the object, pooled or not.

@@ -61,7 +61,7 @@ void csNurlaRun::ReleaseCell(std::ptrdiff_t index) {
 void csNurlaRun::SetEnvironment(ZubboRunEnvironment& enviro) {
     if (environment != &enviro) PoolingManager::DropSpares();
     environment = &enviro;
-    Obstacles = enviro.obstaclePack;
+    Obstacles = enviro.ObstaclePack();
     Sky::SetCurrent(enviro.skybox);
 }
 
@@ -172,7 +172,7 @@ void csNurlaRun::RecreateCells() {
     ZubboRunEnvironment* enviro = EnvironmentOf(static_cast<enCellTheme>(PlayerData::CharacterSelected()));
     if (!enviro) return;
     DestroyAllCells();
-    CreateCells(enviro, enviro->obstaclePack, enviro->theme);
+    CreateCells(enviro, enviro->ObstaclePack(), enviro->theme);
 }
 
 void csNurlaRun::CreateResurrectionCells() {

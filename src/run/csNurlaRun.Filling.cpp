@@ -17,6 +17,7 @@
 #include "track/LogOnce.h"
 #include "track/coins/CoinCurveGenerator.h"
 #include "track/coins/GameCoinManager.h"
+#include "track/environments/KelvoEnvironmentManager.h"
 #include "track/environments/ZubboRunEnvironment.h"
 #include "track/obstacles/NurlaRunObstacles.h"
 #include "track/obstacles/QNObstacle.h"
@@ -197,6 +198,8 @@ void csNurlaRun::CreatePortals(stCell& cell) {
         SceneObject* gate = target && PortalIsNotCurrentTheme(*target) ? GetPortalGameObject(*target) : nullptr;
         if (!gate) continue;
         const Vec3 position = cell.CellPosition + point.position;
+        // The runner reaches it seconds from now: the environment behind it is read meanwhile.
+        KelvoEnvironmentManager::Instance().Prepare(ThemesBehind(*target).front());
         cell.Portals.push_back(std::make_shared<PortalObject>(PoolingManager::Create(gate, position), *target));
     }
 }

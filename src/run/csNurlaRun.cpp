@@ -166,7 +166,7 @@ void csNurlaRun::BeforeFirstFrame() {
     ChooseStartingSubTheme();
     ClearSpecialTileRequests();
     ZubboRunEnvironment& home = *currentHouse->environment;
-    InitialSetUp(&home, home.obstaclePack, home.theme);
+    InitialSetUp(&home, home.ObstaclePack(), home.theme);
     GameData::tileOffsetY = 0;
 
     Application::SetTargetFrameRate(kFramesPerSecond);
@@ -280,7 +280,7 @@ void csNurlaRun::ChooseStartingSubTheme() {
 void csNurlaRun::InitialSetUp(ZubboRunEnvironment* enviro, NurlaRunObstacles* obs, enCellTheme theme) {
     if (EditorTestRun::IsInTestingMode) {
         GameData::CurrentSubTheme = EditorTestRun::testSubTheme;
-        CreateCells(HomeEnvironment(), HomeEnvironment()->obstaclePack, HomeEnvironment()->theme);
+        CreateCells(HomeEnvironment(), HomeEnvironment()->ObstaclePack(), HomeEnvironment()->theme);
     } else {
         CreateCells(enviro, obs, theme);
     }
@@ -326,7 +326,7 @@ void csNurlaRun::RunAgain() {
         next = environments.at(Random::Range(0, kTownThemes));
     }
     DWSegmentLoader::SetNewEnvironment(next);
-    CreateCells(next, next->obstaclePack, next->theme);
+    CreateCells(next, next->ObstaclePack(), next->theme);
     StartNewGame();
 }
 
@@ -334,7 +334,7 @@ void csNurlaRun::EndGame() {
     TearDownTrack();
     ZubboRunEnvironment* home = HomeEnvironment();
     DWSegmentLoader::SetNewEnvironment(home);
-    CreateCells(home, home->obstaclePack, home->theme);
+    CreateCells(home, home->ObstaclePack(), home->theme);
     GameAudioController::PlayAmbientStreet();
 }
 

@@ -31,19 +31,21 @@ private:
 
 /// The tiles that a run can come to need of one stretch, by its own table of transitions.
 std::vector<SceneObject*> TilesInUse(const ZubboRunSubTheme& stretch, bool isTunnel) {
-    std::vector<SceneObject*> tiles{stretch.HomeTile, stretch.StartTile, stretch.ResurectTile, stretch.StraightTile1,
-                                    stretch.StraightTile3};
+    std::vector<std::string> paths{stretch.HomeTile, stretch.StartTile, stretch.ResurectTile, stretch.StraightTile1,
+                                   stretch.StraightTile3};
     if (isTunnel) {
-        tiles.insert(tiles.end(), {stretch.TransitionTileThemeCity, stretch.TransitionTileThemeSuburbs,
+        paths.insert(paths.end(), {stretch.TransitionTileThemeCity, stretch.TransitionTileThemeSuburbs,
                                    stretch.TransitionTileThemePark, stretch.TransitionTileThemeSubway});
     } else {
-        tiles.push_back(stretch.StraightTile2);
+        paths.push_back(stretch.StraightTile2);
     }
-    const std::map<enCellSubTheme, SceneObject*> transitions{{enCellSubTheme::InnerCity, stretch.TransitionTileInner},
-                                                             {enCellSubTheme::OuterCity, stretch.TransitionTileOuter},
-                                                             {enCellSubTheme::Park, stretch.TransitionTilePark},
-                                                             {enCellSubTheme::Tunnel, stretch.TransitionTileTunnel}};
-    for (enCellSubTheme target : stretch.availableTransitions) tiles.push_back(transitions.at(target));
+    const std::map<enCellSubTheme, std::string> transitions{{enCellSubTheme::InnerCity, stretch.TransitionTileInner},
+                                                            {enCellSubTheme::OuterCity, stretch.TransitionTileOuter},
+                                                            {enCellSubTheme::Park, stretch.TransitionTilePark},
+                                                            {enCellSubTheme::Tunnel, stretch.TransitionTileTunnel}};
+    for (enCellSubTheme target : stretch.availableTransitions) paths.push_back(transitions.at(target));
+    std::vector<SceneObject*> tiles;
+    for (const std::string& path : paths) tiles.push_back(Scene::LoadTemplate(path));
     return tiles;
 }
 
@@ -117,9 +119,9 @@ TEST_P(WorldTest, ObstaclesCollideAsInEveryOtherPackAndAreDrawnWhereTheyHurt) {
     constexpr float kTolerance = 0.25f;
     for (QNObstacleType kind : EnumValues<QNObstacleType>()) {
         SCOPED_TRACE(EnumName(kind));
-        const SceneObject* original = environment.obstaclePack->TemplateOf(kind);
+        const SceneObject* original = environment.ObstaclePack()->TemplateOf(kind);
         ASSERT_TRUE(original);
-        EXPECT_EQ(CollidersOf(*original), CollidersOf(*Load(enCellTheme::Park).obstaclePack->TemplateOf(kind)));
+        EXPECT_EQ(CollidersOf(*original), CollidersOf(*Load(enCellTheme::Park).ObstaclePack()->TemplateOf(kind)));
 
         const Placed placed(*original);
         Bounds harmful = Bounds::Empty();
@@ -137,7 +139,7 @@ TEST_P(WorldTest, ObstaclesCollideAsInEveryOtherPackAndAreDrawnWhereTheyHurt) {
 }
 
 TEST_P(WorldTest, ItsEnemyCanBeKnockedOver) {
-    const Placed enemy(*environment.obstaclePack->TemplateOf(QNObstacleType::ENEMY));
+    const Placed enemy(*environment.ObstaclePack()->TemplateOf(QNObstacleType::ENEMY));
     const auto hit = Physics::Raycast({0, 0.1f, -5}, Axis::Forward);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object->Tag(), "Chav");

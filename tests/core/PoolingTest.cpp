@@ -70,6 +70,23 @@ TEST_F(PoolingTest, DestroyedCopiesAreNeverLentOut) {
     EXPECT_TRUE(PoolingManager::Create(crate)->gameObject());
 }
 
+TEST_F(PoolingTest, ATemplateIsForgottenOnlyOnceNoCopyOfItIsLentOut) {
+    const ManagedObjectPtr first = PoolingManager::Create(crate);
+    const ManagedObjectPtr second = PoolingManager::Create(crate);
+    PoolingManager::Recycle(first);
+    EXPECT_FALSE(PoolingManager::Forget(crate));
+    Step();
+    EXPECT_TRUE(first->gameObject() && second->gameObject());
+    EXPECT_EQ(PoolingManager::Create(crate), first);
+
+    PoolingManager::Recycle(first);
+    PoolingManager::Recycle(second);
+    EXPECT_TRUE(PoolingManager::Forget(crate));
+    Step();
+    EXPECT_FALSE(first->gameObject() || second->gameObject());
+    EXPECT_TRUE(PoolingManager::Create(crate)->gameObject()) << "a new pool";
+}
+
 class Lighthouse : public Singleton<Lighthouse> {
 public:
     static inline int constructed = 0;

@@ -67,5 +67,5 @@ void HousesMainMenuUIItem::Viewing() {
     if (EditorTestRun::IsInTestingMode) environment = EditorTestRun::testEnvironment;
     DWSegmentLoader::SetNewEnvironment(environment);
     KelvoEnvironmentManager::Instance().LoadEnvironment(environment->theme);
-    world.InitialSetUp(environment, environment->obstaclePack, environment->theme);
+    world.InitialSetUp(environment, environment->ObstaclePack(), environment->theme);
 }

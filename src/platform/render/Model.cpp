@@ -7,7 +7,7 @@
 #include <future>
 
 #include "platform/base/Log.h"
-#include "platform/base/ResourceCache.h"
+#include "platform/base/Resources.h"
 #include "platform/scenefile/ReadAhead.h"
 
 namespace {
@@ -270,12 +270,20 @@ namespace {
 
 using ModelsByFile = std::map<std::filesystem::path, std::shared_ptr<Model>>;
 
-/// By folder.
+/// Folders being read on another thread.
 std::map<std::string, std::shared_future<ModelsByFile>, std::less<>> prefetched;
+/// What the folders that have been read hold, until it is loaded or forgotten.
+ModelsByFile readAhead;
+/// What has been loaded, by the resource's file; none for a file that is not a usable model.
+std::map<std::filesystem::path, std::shared_ptr<Model>> loaded;
 
 ModelsByFile ReadFolder(const std::filesystem::path& folder) {
     ModelsByFile models;
     try {
+        if (std::filesystem::is_regular_file(folder)) {
+            models[folder] = std::make_shared<Model>(Model::Read(folder));
+            return models;
+        }
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
             if (entry.path().extension() == ".glb") models[entry] = std::make_shared<Model>(Model::Read(entry));
         }
@@ -285,13 +293,23 @@ ModelsByFile ReadFolder(const std::filesystem::path& folder) {
     return models;
 }
 
-std::shared_ptr<Model> TakePrefetched(std::string_view path) {
-    for (const auto& [folder, models] : prefetched) {
-        if (!path.starts_with(folder + '/')) continue;
-        const auto model = models.get().find(Resources::Path(path));
-        if (model != models.get().end()) return model->second;
-    }
-    return nullptr;
+bool IsWithin(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    return std::ranges::mismatch(folder, file).in1 == folder.end();
+}
+
+/// Waits for the reading of the folders that `holds` picks, and keeps what they hold.
+template <class Picks>
+void TakeReadFolders(Picks holds) {
+    std::erase_if(prefetched, [&](const auto& folder) {
+        if (!holds(Resources::Path(folder.first))) return false;
+        readAhead.merge(ModelsByFile(folder.second.get()));
+        return true;
+    });
+}
+
+std::shared_ptr<Model> TakePrefetched(const std::filesystem::path& file) {
+    TakeReadFolders([&](const std::filesystem::path& folder) { return IsWithin(file, folder); });
+    return readAhead.contains(file) ? readAhead.extract(file).mapped() : nullptr;
 }
 
 }  // namespace
@@ -301,17 +319,36 @@ void Model::Prefetch(std::string_view folder) {
     prefetched.emplace(folder, std::async(std::launch::async, ReadFolder, Resources::Folder() / folder));
 }
 
+bool Model::IsPrefetching(std::string_view folder) {
+    return std::ranges::any_of(prefetched, [&](const auto& each) {
+        return IsWithin(Resources::Path(folder), Resources::Path(each.first)) &&
+               each.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    });
+}
+
+void Model::Forget(std::string_view folder) {
+    const std::filesystem::path forgotten = Resources::Path(folder);
+    TakeReadFolders(
+        [&](const std::filesystem::path& read) { return IsWithin(forgotten, read) || IsWithin(read, forgotten); });
+    const auto isWithin = [&](const auto& each) { return IsWithin(each.first, forgotten); };
+    std::erase_if(readAhead, isWithin);
+    std::erase_if(loaded, isWithin);
+}
+
 std::shared_ptr<Model> Model::Load(std::string_view path) {
-    return LoadOnce<Model>(path, [&]() -> std::shared_ptr<Model> {
-        if (std::shared_ptr<Model> model = TakePrefetched(path)) return model;
-        if (std::shared_ptr<Model> model = ReadAhead::TakeModel(path)) return model;
+    const std::filesystem::path file = Resources::Path(path);
+    if (const auto known = loaded.find(file); known != loaded.end()) return known->second;
+    if (!Resources::Exists(path)) return nullptr;
+    std::shared_ptr<Model> model = TakePrefetched(file);
+    if (!model) model = ReadAhead::TakeModel(path);
+    if (!model) {
         try {
-            return std::make_shared<Model>(Model::Read(Resources::Path(path)));
+            model = std::make_shared<Model>(Model::Read(file));
         } catch (const std::exception& error) {
             Log::Error("{}: not a usable model: {}", path, error.what());
-            return nullptr;
         }
-    });
+    }
+    return loaded[file] = std::move(model);
 }
 
 MeshPtr Model::FindMesh(std::string_view nodeName) const {

@@ -80,6 +80,10 @@ SceneObject* LoadTemplate(std::string_view path) {
     return World::Current().Template(path);
 }
 
+void ForgetTemplate(std::string_view path) {
+    World::Current().ForgetTemplate(path);
+}
+
 SceneObject* CreateFromXml(std::string_view xml) {
     SceneBuilder builder(World::Current(), SceneNode::Parse(xml, "text"));
     builder.ReadFields(1);

@@ -68,6 +68,8 @@ T* FindComponent() {
 
 /// The template in PATH.xml of the resources, loaded on first use and kept; none when there is no such file.
 SceneObject* LoadTemplate(std::string_view path);
+/// Destroys a template at the end of the frame; the next `LoadTemplate` reads its file again.
+void ForgetTemplate(std::string_view path);
 
 /// Builds objects from the text of an `<object>` or `<group>`, adds them to the scene and gives the first.
 SceneObject* CreateFromXml(std::string_view xml);

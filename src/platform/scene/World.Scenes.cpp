@@ -32,6 +32,13 @@ SceneObject* World::Template(std::string_view path) {
     return root;
 }
 
+void World::ForgetTemplate(std::string_view path) {
+    const auto known = m_Templates.find(path);
+    if (known == m_Templates.end()) return;
+    if (known->second) Doom(*known->second);
+    m_Templates.erase(known);
+}
+
 std::shared_ptr<SceneLoad> World::RequestScene(std::string name, bool inBackground) {
     if (m_PendingScene && m_PendingScene->builder) {
         for (SceneObject* root : m_PendingScene->builder->Roots()) Doom(*root);

@@ -72,6 +72,8 @@ public:
     std::shared_ptr<SceneLoad> RequestScene(std::string name, bool inBackground);
     void SetLoadPriority(Scene::LoadPriority priority) { m_LoadPriority = priority; }
     SceneObject* Template(std::string_view path);
+    /// Destroys a loaded template at the end of the frame; the next `Template` reads it again.
+    void ForgetTemplate(std::string_view path);
 
 private:
     /// The components that take part in one pass over the frame.

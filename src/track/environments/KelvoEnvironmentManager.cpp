@@ -1,8 +1,14 @@
 #include "track/environments/KelvoEnvironmentManager.h"
 
+#include <malloc.h>
+
 #include "core/GameData.h"
+#include "core/PoolingManager.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/Log.h"
+#include "platform/base/Resources.h"
+#include "platform/render/Model.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "run/csNurlaRun.h"
 #include "track/environments/ZubboRunEnvironment.h"
@@ -10,24 +16,48 @@
 namespace {
 
 std::string NameOf(const KelvoEnvironmentAssetData& asset) {
-    return asset.Tile ? asset.Tile->Name() : fmt::format("a tile of {}", EnumName(asset.Theme));
+    return asset.Tile.empty() ? fmt::format("a tile of {}", EnumName(asset.Theme)) : asset.Tile;
+}
+
+/// In a run, what an environment no longer in use holds is let go of this long after a change: 5 s at 60 frames a
+/// second.
+constexpr int kFramesBeforeLettingGo = 300;
+
+ZubboRunEnvironment* EnvironmentOf(enCellTheme theme) {
+    return csNurlaRun::Instance ? csNurlaRun::Instance->EnvironmentOf(theme) : nullptr;
 }
 
 }  // namespace
 
-KelvoEnvironmentAssetData::KelvoEnvironmentAssetData(enCellTheme theme, SceneObject* tile) : Theme(theme), Tile(tile) {}
+KelvoEnvironmentAssetData::KelvoEnvironmentAssetData(enCellTheme theme, std::string tile)
+    : Theme(theme), Tile(std::move(tile)) {}
 
 void KelvoEnvironmentAssetData::Load() {
-    m_ObjectData = Tile;
-    if (!Tile) Log::Error("EnvironmentAssetData.Load: Issue loading GameObject from path: {}", NameOf(*this));
+    m_IsLoaded = true;
+    if (Tile.empty() || !Resources::Exists(Tile + ".xml"))
+        Log::Error("EnvironmentAssetData.Load: Issue loading GameObject from path: {}", NameOf(*this));
 }
 
 SceneObject* KelvoEnvironmentAssetData::ObjectData() const {
-    if (!m_ObjectData) {
+    if (!m_IsLoaded) {
         Log::Error("EnvironmentAssetData.ObjectData_get(): Returning a GameObject that hasn't yet been loaded! [{}]",
                    NameOf(*this));
+        return nullptr;
     }
-    return m_ObjectData;
+    Read();
+    return m_Template;
+}
+
+void KelvoEnvironmentAssetData::Read() const {
+    if (!m_Template && !Tile.empty()) m_Template = Scene::LoadTemplate(Tile);
+}
+
+bool KelvoEnvironmentAssetData::Release() {
+    if (!m_Template) return true;
+    if (!PoolingManager::Forget(m_Template)) return false;
+    Scene::ForgetTemplate(Tile);
+    m_Template = nullptr;
+    return true;
 }
 
 KelvoEnvironmentManager& KelvoEnvironmentManager::Instance() {
@@ -36,11 +66,16 @@ KelvoEnvironmentManager& KelvoEnvironmentManager::Instance() {
 }
 
 void KelvoEnvironmentManager::Initialise() {
-    // The records last as long as the templates that they name.
-    if (std::ranges::any_of(AssetData, [](const auto& asset) { return asset.Tile.Get() != nullptr; })) return;
+    // The records last as long as the environments that made them.
+    if (std::ranges::any_of(m_Initialised, [](const auto& environment) { return environment.Get() != nullptr; }))
+        return;
     *this = {};
     for (ZubboRunEnvironment* environment : csNurlaRun::Instance->environments) {
-        if (environment) environment->Create();
+        if (!environment) continue;
+        environment->Create();
+        m_Initialised.emplace_back(environment);
+        // Models of it may have been read ahead at start.
+        m_Held.push_back(environment->theme);
     }
 }
 
@@ -81,4 +116,130 @@ void KelvoEnvironmentManager::SwitchTo(enCellTheme theme) {
     if (m_HasLoadedTheme) UnloadEnvironment(m_CurrentTheme);
     m_HasLoadedTheme = true;
     m_CurrentTheme = theme;
+    // A change of environment ends whatever was asked for ahead: the track that led there is gone.
+    m_Prepared.reset();
+    m_Candidates.clear();
+    m_FramesSinceChange = 0;
+    Hold(theme);
+}
+
+void KelvoEnvironmentManager::Prepare(enCellTheme theme) {
+    if (WantsTiles(theme)) return;
+    m_Prepared = theme;
+    Hold(theme);
+}
+
+void KelvoEnvironmentManager::PrepareObstacles(const std::vector<enCellTheme>& themes) {
+    m_Candidates.clear();
+    for (enCellTheme theme : themes) {
+        if (WantsObstacles(theme)) continue;
+        m_Candidates.push_back(theme);
+        Hold(theme);
+    }
+}
+
+/// Starts reading the models of what is wanted of the environment and not yet in memory.
+void KelvoEnvironmentManager::Hold(enCellTheme theme) {
+    if (std::ranges::count(m_Held, theme) == 0) m_Held.push_back(theme);
+    const ZubboRunEnvironment* environment = EnvironmentOf(theme);
+    if (!environment) return;
+    const auto readAhead = [this](const std::string& models) {
+        if (!models.empty() && !IsBeingRead(models)) m_ToRead.push_back(models);
+    };
+    if (!environment->HasReadObstaclePack()) readAhead(environment->obstacleModels);
+    const auto isReadOfTheme = [&](const auto& asset) { return asset.Theme == theme && asset.IsRead(); };
+    if (WantsTiles(theme) && std::ranges::none_of(AssetData, isReadOfTheme)) readAhead(environment->models);
+    StartNextRead();
+}
+
+void KelvoEnvironmentManager::StartNextRead() {
+    if (!m_Reading.empty() && !Model::IsPrefetching(m_Reading)) m_Reading.clear();
+    if (!m_Reading.empty() || m_ToRead.empty()) return;
+    m_Reading = m_ToRead.front();
+    m_ToRead.pop_front();
+    Model::Prefetch(m_Reading);
+}
+
+bool KelvoEnvironmentManager::IsBeingRead(const std::string& models) const {
+    return std::ranges::count(m_ToRead, models) > 0 || (models == m_Reading && Model::IsPrefetching(models));
+}
+
+bool KelvoEnvironmentManager::WantsTiles(enCellTheme theme) const {
+    return (m_HasLoadedTheme && m_CurrentTheme == theme) || m_Prepared == theme;
+}
+
+bool KelvoEnvironmentManager::WantsObstacles(enCellTheme theme) const {
+    return WantsTiles(theme) || std::ranges::count(m_Candidates, theme) > 0;
+}
+
+void KelvoEnvironmentManager::Tidy() {
+    StartNextRead();
+    m_FramesSinceChange = std::min(m_FramesSinceChange + 1, kFramesBeforeLettingGo + 1);
+    // Between runs nothing is busy with a new stretch.
+    const bool mayLetGo = GameData::GameState != GameState::Playing || m_FramesSinceChange > kFramesBeforeLettingGo;
+    if (ReadOneAhead() || (mayLetGo && ReleaseOne())) {
+        m_IsSettled = false;
+    } else if (mayLetGo && !m_IsSettled && m_Reading.empty() && m_ToRead.empty()) {
+        // What was read and let go of leaves pages that the heap keeps unless told.
+        malloc_trim(0);
+        m_IsSettled = true;
+    }
+}
+
+bool KelvoEnvironmentManager::ReadOneAhead() {
+    for (enCellTheme theme : m_Held) {
+        const ZubboRunEnvironment* environment = EnvironmentOf(theme);
+        if (!environment || !WantsObstacles(theme) || environment->HasReadObstaclePack()) continue;
+        if (IsBeingRead(environment->obstacleModels)) continue;
+        environment->ObstaclePack();
+        return true;
+    }
+    for (const KelvoEnvironmentAssetData& asset : AssetData) {
+        if (asset.IsRead() || asset.Tile.empty() || !WantsTiles(asset.Theme)) continue;
+        const ZubboRunEnvironment* environment = EnvironmentOf(asset.Theme);
+        if (environment && IsBeingRead(environment->models)) continue;
+        asset.Read();
+        return true;
+    }
+    return false;
+}
+
+void KelvoEnvironmentManager::FinishPreparing() {
+    for (; !m_ToRead.empty(); m_ToRead.pop_front()) Model::Prefetch(m_ToRead.front());
+    for (enCellTheme theme : m_Held) {
+        const ZubboRunEnvironment* environment = EnvironmentOf(theme);
+        if (environment && WantsObstacles(theme)) environment->ObstaclePack();
+    }
+    for (const KelvoEnvironmentAssetData& asset : AssetData) {
+        if (WantsTiles(asset.Theme)) asset.Read();
+    }
+}
+
+bool KelvoEnvironmentManager::ReleaseOne() {
+    for (auto held = m_Held.begin(); held != m_Held.end(); ++held) {
+        const enCellTheme theme = *held;
+        ZubboRunEnvironment* environment = EnvironmentOf(theme);
+        // What is still on the track behind the runner is kept until its cell is let go.
+        bool isInMemory = false;
+        if (!WantsTiles(theme)) {
+            for (KelvoEnvironmentAssetData& asset : AssetData) {
+                if (asset.Theme != theme || !asset.IsRead()) continue;
+                if (asset.Release()) return true;
+                isInMemory = true;
+            }
+        }
+        if (environment && !WantsObstacles(theme) && environment->HasReadObstaclePack()) {
+            if (environment->ReleaseObstaclePack()) return true;
+            isInMemory = true;
+        }
+        if (isInMemory || WantsObstacles(theme)) continue;
+        if (environment) {
+            for (const std::string& models : {environment->models, environment->obstacleModels}) {
+                if (!models.empty()) Model::Forget(models);
+            }
+        }
+        m_Held.erase(held);
+        return true;
+    }
+    return false;
 }

@@ -1,31 +1,46 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/TrackEnums.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 
 class SceneObject;
+class ZubboRunEnvironment;
 
-/// The template of a cell model, which is handed out only while its environment is loaded.
+/// The template of a cell model, named by its path, which is handed out only while its environment is loaded. The
+/// template is read when first needed, or ahead of need by `KelvoEnvironmentManager::Prepare`, and let go again
+/// when its environment is not in use.
 class KelvoEnvironmentAssetData {
 public:
-    KelvoEnvironmentAssetData(enCellTheme theme, SceneObject* tile);
+    KelvoEnvironmentAssetData(enCellTheme theme, std::string tile);
 
     void Load();
-    void Unload() { m_ObjectData = nullptr; }
+    void Unload() { m_IsLoaded = false; }
+    bool IsLoaded() const { return m_IsLoaded; }
     /// None, and an error in the log, unless it is loaded.
     SceneObject* ObjectData() const;
 
+    /// Reads the template, unless it is in memory.
+    void Read() const;
+    bool IsRead() const { return m_Template.Get() != nullptr; }
+    /// Destroys the template and its pool; false, with nothing done, while a copy of it is in use.
+    bool Release();
+
     enCellTheme Theme;
-    Ref<SceneObject> Tile;
+    /// The path of the template.
+    std::string Tile;
 
 private:
-    Ref<SceneObject> m_ObjectData;
+    bool m_IsLoaded = false;
+    mutable Ref<SceneObject> m_Template;
 };
 
-/// Keeps one environment's cell models loaded at a time.
+/// Keeps one environment's cell models loaded at a time, and in memory only those of the environments in use.
 class KelvoEnvironmentManager {
 public:
     static KelvoEnvironmentManager& Instance();
@@ -39,12 +54,47 @@ public:
     /// Keeps the records of the current environment only.
     void CreateAssets();
 
+    /// The environment is about to be needed: its models are read on another thread, and then its templates one a
+    /// frame, so that loading it costs no frame of its own.
+    void Prepare(enCellTheme theme);
+    /// A tunnel may lead to any of these: their obstacle packs are read ahead, in place of those asked for before, as
+    /// the cells beyond the tunnel's end are given their obstacles at once; tiles are needed only a cell later.
+    void PrepareObstacles(const std::vector<enCellTheme>& themes);
+    /// Once a frame: reads a template ahead, or lets go of one of an environment that is no longer in use.
+    void Tidy();
+    /// Does the work that `Prepare` spreads over frames at once. For tools and tests.
+    void FinishPreparing();
+
     /// A record never moves.
     std::deque<KelvoEnvironmentAssetData> AssetData;
 
 private:
     void SwitchTo(enCellTheme theme);
+    void Hold(enCellTheme theme);
+    bool WantsTiles(enCellTheme theme) const;
+    bool WantsObstacles(enCellTheme theme) const;
+    /// Starts reading the next models asked for, once the last have been read.
+    void StartNextRead();
+    bool IsBeingRead(const std::string& models) const;
+    /// Reads one template ahead, once its models have been read; false when there was none to read.
+    bool ReadOneAhead();
+    /// Lets go of one template of an environment not in use; false when there was none to let go of.
+    bool ReleaseOne();
 
     bool m_HasLoadedTheme = false;
     enCellTheme m_CurrentTheme = enCellTheme::City;
+    std::vector<Ref<ZubboRunEnvironment>> m_Initialised;
+    /// The environment asked for ahead, until one is loaded.
+    std::optional<enCellTheme> m_Prepared;
+    /// Those whose obstacle packs are asked for ahead, until one is loaded.
+    std::vector<enCellTheme> m_Candidates;
+    /// The environments whose templates may still be in memory.
+    std::vector<enCellTheme> m_Held;
+    /// Models are read one file or folder at a time, so that reading ahead needs little memory of its own.
+    std::deque<std::string> m_ToRead;
+    std::string m_Reading;
+    /// Nothing has been read or let go of since the memory set free was last given back.
+    bool m_IsSettled = true;
+    /// Frames since the last change of environment, whose first frames are busy enough with the new stretch.
+    int m_FramesSinceChange = 0;
 };

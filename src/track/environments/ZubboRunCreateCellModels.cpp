@@ -55,6 +55,33 @@ void EnterEnvironment(enCellTheme theme) {
     KelvoEnvironmentManager::Instance().LoadEnvironment(theme);
 }
 
+/// No tunnel leads to the islands: their share goes to the first entry.
+int EntryOf(int draw) {
+    return draw == static_cast<int>(enCellTheme::Islands) ? 0 : draw;
+}
+
+/// The weight of each draw from the current environment's table; none where it leads nowhere open.
+std::vector<float> OpenChances(const std::vector<enCellTheme>& newThemes) {
+    const csNurlaRun& run = *csNurlaRun::Instance;
+    std::vector<float> chances = run.environment->transitionChance;
+    for (int draw = 0; draw < std::ssize(chances); ++draw) {
+        const ZubboRunEnvironment* target = run.EnvironmentOf(static_cast<enCellTheme>(EntryOf(draw)));
+        if (!target || !target->isUnlocked || EntryOf(draw) >= std::ssize(newThemes)) chances[draw] = 0;
+    }
+    return chances;
+}
+
+/// Where the tunnel being entered can lead.
+std::vector<enCellTheme> TunnelDestinations() {
+    const std::vector<enCellTheme>& themes = csNurlaRun::Instance->environment->availableTransitions;
+    const std::vector<float> chances = OpenChances(themes);
+    std::vector<enCellTheme> destinations;
+    for (int draw = 0; draw < std::ssize(chances); ++draw) {
+        if (chances[draw] > 0) destinations.push_back(themes[EntryOf(draw)]);
+    }
+    return destinations;
+}
+
 }  // namespace
 
 void CountVisit(enCellTheme theme) {
@@ -69,6 +96,10 @@ void CountVisit(enCellTheme theme) {
         case enCellTheme::Islands: return P::SetTimesVisitedIsland(P::TimesVisitedIsland() + 1);
         case enCellTheme::Arctic: return P::SetTimesVisitedArctic(P::TimesVisitedArctic() + 1);
     }
+}
+
+void ZubboRunCreateCellModels::EveryFrame() {
+    KelvoEnvironmentManager::Instance().Tidy();
 }
 
 void ZubboRunCreateCellModels::CreateCellModels(stCell& cell) {
@@ -104,6 +135,9 @@ void ZubboRunCreateCellModels::CreateTransition(stCell& cell) {
 
     PlaceModel(cell, environment.GetTransition(subTheme, theme));
     cell.ToTheme = cell.cellSubTheme = GameData::CurrentSubTheme = subTheme;
+    if (subTheme == Tunnel || leaving == Tunnel)
+        KelvoEnvironmentManager::Instance().PrepareObstacles(subTheme == Tunnel ? TunnelDestinations()
+                                                                                : std::vector<enCellTheme>());
     if (theme == GameData::CurrentTheme) return;
     if (changeTheme) {
         CountVisit(theme);
@@ -113,17 +147,9 @@ void ZubboRunCreateCellModels::CreateTransition(stCell& cell) {
 }
 
 enCellTheme ZubboRunCreateCellModels::GetNewTheme(const std::vector<enCellTheme>& newThemes) {
-    const csNurlaRun& run = *csNurlaRun::Instance;
-    // No tunnel leads to the islands: their share goes to the first entry.
-    const auto entryOf = [](int draw) { return draw == static_cast<int>(enCellTheme::Islands) ? 0 : draw; };
-
-    std::vector<float> chances = run.environment->transitionChance;
-    for (int draw = 0; draw < std::ssize(chances); ++draw) {
-        const ZubboRunEnvironment* target = run.EnvironmentOf(static_cast<enCellTheme>(entryOf(draw)));
-        if (!target || !target->isUnlocked || entryOf(draw) >= std::ssize(newThemes)) chances[draw] = 0;
-    }
+    const std::vector<float> chances = OpenChances(newThemes);
     const int draw = Choose(chances);
-    return !chances.empty() && chances[draw] > 0 ? newThemes[entryOf(draw)] : GameData::CurrentTheme;
+    return !chances.empty() && chances[draw] > 0 ? newThemes[EntryOf(draw)] : GameData::CurrentTheme;
 }
 
 int ZubboRunCreateCellModels::Choose(const std::vector<float>& probs) {

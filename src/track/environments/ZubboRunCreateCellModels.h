@@ -22,6 +22,8 @@ public:
 
 private:
     void WhenCreated() override { _Instance = this; }
+    /// Reads the templates of an environment about to be needed, and lets go of those no longer in use.
+    void EveryFrame() override;
     static void CreateTransition(stCell& cell);
 
     /// Whether the last transition was one that may change the environment.

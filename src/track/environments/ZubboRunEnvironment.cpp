@@ -1,8 +1,13 @@
 #include "track/environments/ZubboRunEnvironment.h"
 
 #include "core/GameData.h"
+#include "core/PoolingManager.h"
+#include "platform/base/EnumNames.h"
+#include "platform/base/Log.h"
 #include "platform/math/RandomChoice.h"
 #include "platform/render/Sky.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Schema.h"
 #include "track/environments/KelvoEnvironmentManager.h"
 #include "track/environments/ZubboRunSubTheme.h"
@@ -60,6 +65,28 @@ void ZubboRunEnvironment::Describe(Schema& schema) {
     FIELD(skybox);
     FIELD(obstaclePack);
     FIELD(Environments);
+    FIELD(models);
+    FIELD(obstacleModels);
+}
+
+NurlaRunObstacles* ZubboRunEnvironment::ObstaclePack() const {
+    if (!m_ObstaclePack && !obstaclePack.empty()) {
+        const SceneObject* holder = Scene::LoadTemplate(obstaclePack);
+        m_ObstaclePack = holder ? holder->Get<NurlaRunObstacles>() : nullptr;
+        if (!m_ObstaclePack) Log::Error("{}: {} holds no obstacle pack", Object().Name(), obstaclePack);
+    }
+    return m_ObstaclePack;
+}
+
+bool ZubboRunEnvironment::ReleaseObstaclePack() {
+    if (!m_ObstaclePack) return true;
+    bool isReleased = true;
+    for (QNObstacleType type : EnumValues<QNObstacleType>())
+        isReleased = PoolingManager::Forget(m_ObstaclePack->TemplateOf(type)) && isReleased;
+    if (!isReleased) return false;
+    Scene::ForgetTemplate(obstaclePack);
+    m_ObstaclePack = nullptr;
+    return true;
 }
 
 void ZubboRunEnvironment::Create() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/TrackEnums.h"
@@ -49,6 +50,19 @@ public:
     std::vector<enCellTheme> availableTransitions;
     std::vector<float> transitionChance;
     std::shared_ptr<Sky> skybox;
-    Ref<NurlaRunObstacles> obstaclePack;
+    /// The path of the template that holds the pack, which is read only while the environment is in use or may soon be.
+    std::string obstaclePack;
     ZubboRunEnvironments Environments;
+    /// What its cell models and its obstacles are made of, read ahead on another thread when they are about to be
+    /// needed: a folder, and a model.
+    std::string models, obstacleModels;
+
+    /// Reads the pack, unless it is in memory.
+    NurlaRunObstacles* ObstaclePack() const;
+    bool HasReadObstaclePack() const { return m_ObstaclePack.Get() != nullptr; }
+    /// Destroys the pack and the pools of its obstacles; false while an obstacle of it is in use, which keeps it.
+    bool ReleaseObstaclePack();
+
+private:
+    mutable Ref<NurlaRunObstacles> m_ObstaclePack;
 };

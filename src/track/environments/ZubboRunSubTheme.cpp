@@ -26,19 +26,19 @@ void ZubboRunSubTheme::Describe(Schema& schema) {
     FIELD(availableTransitions);
 }
 
-ZubboRunSubTheme::Asset ZubboRunSubTheme::_Asset(enCellTheme theme, SceneObject* tile) {
+ZubboRunSubTheme::Asset ZubboRunSubTheme::_Asset(enCellTheme theme, const std::string& tile) {
     return &KelvoEnvironmentManager::Instance().AssetData.emplace_back(theme, tile);
 }
 
 void ZubboRunSubTheme::Initialize(enCellTheme theme) {
-    const auto optional = [theme](SceneObject* tile) { return tile ? _Asset(theme, tile) : nullptr; };
+    const auto optional = [theme](const std::string& tile) { return tile.empty() ? nullptr : _Asset(theme, tile); };
     ForgetAssets();
     Start = _Asset(theme, StartTile);
     Resurect = _Asset(theme, ResurectTile);
     Home = optional(HomeTile);
     RunATiles = {_Asset(theme, StraightTile1)};
-    if (StraightTile2) RunBTiles = {_Asset(theme, StraightTile2)};
-    if (StraightTile3) RunCTiles = {_Asset(theme, StraightTile3)};
+    if (!StraightTile2.empty()) RunBTiles = {_Asset(theme, StraightTile2)};
+    if (!StraightTile3.empty()) RunCTiles = {_Asset(theme, StraightTile3)};
     TransitionInner = optional(TransitionTileInner);
     TransitionOuter = optional(TransitionTileOuter);
     TransitionPark = optional(TransitionTilePark);

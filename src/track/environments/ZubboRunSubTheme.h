@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/TrackEnums.h"
@@ -26,16 +27,16 @@ public:
     /// Makes the records of the templates.
     void Initialize(enCellTheme theme);
     void ForgetAssets() { static_cast<SubThemeAssets&>(*this) = {}; }
-    static Asset _Asset(enCellTheme theme, SceneObject* tile);
+    static Asset _Asset(enCellTheme theme, const std::string& tile);
 
-    Ref<SceneObject> HomeTile, StartTile, ResurectTile;
+    // The paths of the templates, which are read only while their environment is in use; empty for none.
+    std::string HomeTile, StartTile, ResurectTile;
     /// For RunA, RunB and RunC cells; the last three are spares.
-    Ref<SceneObject> StraightTile1, StraightTile2, StraightTile3, StraightTile4, StraightTile5, StraightTile6;
+    std::string StraightTile1, StraightTile2, StraightTile3, StraightTile4, StraightTile5, StraightTile6;
     /// From here into another stretch.
-    Ref<SceneObject> TransitionTileInner, TransitionTileOuter, TransitionTilePark, TransitionTileTunnel;
+    std::string TransitionTileInner, TransitionTileOuter, TransitionTilePark, TransitionTileTunnel;
     /// From a tunnel into another environment.
-    Ref<SceneObject> TransitionTileThemeCity, TransitionTileThemePark, TransitionTileThemeSubway,
-        TransitionTileThemeSuburbs;
+    std::string TransitionTileThemeCity, TransitionTileThemePark, TransitionTileThemeSubway, TransitionTileThemeSuburbs;
     /// The stretches that can follow this one.
     std::vector<enCellSubTheme> availableTransitions;
 };

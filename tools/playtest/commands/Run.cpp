@@ -10,6 +10,7 @@
 #include "run/player/GamePlayer.h"
 #include "run/player/PlayerMovement.h"
 #include "track/coins/CoinCircleGenerator.h"
+#include "track/environments/KelvoEnvironmentManager.h"
 #include "track/level/DWTile.h"
 #include "track/level/QNSegmentManager.h"
 #include "track/pickups/PortalObject.h"
@@ -34,7 +35,11 @@ const Command kRun("run", [](Player& player, const Arguments&) { player.TapButto
 
 const Command kTheme("theme NAME", [](Player& player, const Arguments& args) {
     const auto theme = Member<enCellTheme>(args.Text(0));
-    LiveRunner().TravelTo(theme);
+    GamePlayer& runner = LiveRunner();
+    // A portal is placed seconds before the runner reaches it, and what lies behind it is read meanwhile.
+    KelvoEnvironmentManager::Instance().Prepare(theme);
+    KelvoEnvironmentManager::Instance().FinishPreparing();
+    runner.TravelTo(theme);
     player.Frame();
 });
 
