@@ -43,6 +43,17 @@ protected:
     }
     static std::shared_ptr<stCell> Lay(DWTile tile) { return Lay(std::make_shared<DWTile>(std::move(tile))); }
 
+    /// Lays a transition cell as the runner's next but one, in the sub-theme.
+    static std::shared_ptr<stCell> LayExit(enCellSubTheme subTheme) {
+        GameData::CurrentSubTheme = subTheme;
+        auto segment = std::make_shared<QNSegment>();
+        segment->Definitions = {std::make_shared<DWTile>(DWTile{.Type = enCellType::AreaTransition})};
+        Offer({.InnerCitySegments = {segment}, .TunnelSegments = {segment}});
+        World().DestroyAndCreate();
+        Offer({});
+        return World().m_cells.at(2);
+    }
+
     static void Offer(SegmentLists segments) {
         QNSegmentManager::Segments = std::move(segments);
         QNSegmentManager::HasSortedLists = false;

@@ -32,17 +32,6 @@ protected:
         return TilesRead(theme).first == 0 && !World().EnvironmentOf(theme)->HasReadObstaclePack();
     }
 
-    /// Lays a transition cell as the runner's next but one, in the sub-theme.
-    static std::shared_ptr<stCell> LayExit(enCellSubTheme subTheme) {
-        GameData::CurrentSubTheme = subTheme;
-        auto segment = std::make_shared<QNSegment>();
-        segment->Definitions = {std::make_shared<DWTile>(DWTile{.Type = enCellType::AreaTransition})};
-        Offer({.InnerCitySegments = {segment}, .TunnelSegments = {segment}});
-        World().DestroyAndCreate();
-        Offer({});
-        return World().m_cells.at(2);
-    }
-
     /// Until the work spread over frames is done, giving the models' reading on another thread time to end.
     void WaitUntil(const std::function<bool()>& done) {
         constexpr int kMostFrames = 2000;

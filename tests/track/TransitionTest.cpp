@@ -3,19 +3,7 @@
 
 namespace {
 
-class TransitionTest : public RunTest {
-protected:
-    /// Lays a transition cell as the runner's next but one, in the sub-theme.
-    static std::shared_ptr<stCell> LayExit(enCellSubTheme subTheme) {
-        GameData::CurrentSubTheme = subTheme;
-        auto segment = std::make_shared<QNSegment>();
-        segment->Definitions = {std::make_shared<DWTile>(DWTile{.Type = enCellType::AreaTransition})};
-        Offer({.InnerCitySegments = {segment}, .TunnelSegments = {segment}});
-        World().DestroyAndCreate();
-        Offer({});
-        return World().m_cells.at(2);
-    }
-};
+using TransitionTest = RunTest;
 
 TEST_F(TransitionTest, OnlyATunnelLeadsIntoAnotherEnvironmentWhichStartsWithItsStartTile) {
     using enum enCellTheme;
