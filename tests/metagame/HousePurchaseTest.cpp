@@ -14,6 +14,7 @@
 #include "metagame/houses/UpgradeUIItem.h"
 #include "platform/storage/FaultPoints.h"
 #include "run/csNurlaRun.h"
+#include "support/Alone.h"
 #include "support/FullDisk.h"
 #include "track/houses/ZubboRunHouses.h"
 
@@ -139,6 +140,7 @@ protected:
     /// Buys in a child process, which the armed point ends at once.
     void BuyAndEnd(const Purchase& purchase, const Injection& injection) {
         PlayerData::SaveAll();
+        ASSERT_TRUE(WaitUntilAlone()) << "work on another thread never ended";
         const pid_t child = fork();
         if (child == 0) {
             Arm(injection);
