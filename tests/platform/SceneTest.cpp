@@ -128,10 +128,47 @@ TEST_F(SceneTest, ACopyPointsIntoItselfButKeepsReferencesToOthers) {
     SceneObject& root = Spawn(R"(<object><object name="outside" id="outside"/>
         <object name="original"><Diarist pal="child"/><object name="child"><Diarist pal="#outside"/></object></object>
         </object>)");
-    SceneObject& copy = Scene::Instantiate(*root.Find("original"));
-    EXPECT_EQ(copy.Name(), "original");
-    EXPECT_EQ(copy.Get<Diarist>()->pal, copy.Find("child"));
-    EXPECT_EQ(copy.Find("child")->Get<Diarist>()->pal, root.Find("outside"));
+    // Each copy of the same original points into itself alone.
+    for (int copies = 0; copies < 3; ++copies) {
+        SceneObject& copy = Scene::Instantiate(*root.Find("original"));
+        EXPECT_EQ(copy.Name(), "original");
+        EXPECT_EQ(copy.Get<Diarist>()->pal, copy.Find("child"));
+        EXPECT_EQ(copy.Find("child")->Get<Diarist>()->pal, root.Find("outside"));
+    }
+}
+
+/// Holds what a copy must carry over, and notes nothing.
+class Keepsake : public Component {
+public:
+    void Describe(Schema& schema) override {
+        FIELD(pal);
+        FIELD(weight);
+        FIELD(shining);
+    }
+
+    Ref<SceneObject> pal;
+    float weight = 0;
+    bool shining = false;
+};
+
+REGISTER_COMPONENT(Keepsake);
+
+TEST_F(SceneTest, ACopyAllocatesForWhatItHoldsAlone) {
+    constexpr int kChildren = 6;
+    std::string children;
+    for (int child = 0; child < kChildren; ++child)
+        children += R"(<object name="child"><Keepsake pal="#top" weight="2"/><Keepsake shining="true"/></object>)";
+    SceneObject& original = Spawn(R"(<object name="top" id="top"><Keepsake/>)" + children + "</object>");
+    const int pieces = 1 + kChildren + 1 + 2 * kChildren;
+    // The first copy may give the lists that copying uses their room.
+    Scene::Instantiate(original);
+    const std::uint64_t before = AllocationsOnThisThread();
+    SceneObject& copy = Scene::Instantiate(original);
+    // An object, a component and the lists of what an object holds take one or two each; listing the fields of
+    // each component, and the map from the original to the copy, would take more.
+    EXPECT_LE(AllocationsOnThisThread() - before, 3u * pieces);
+    EXPECT_EQ(copy.Children().size(), std::size_t(kChildren));
+    EXPECT_EQ(copy.Children().back()->Get<Keepsake>()->pal, &copy);
 }
 
 TEST_F(SceneTest, ReparentingKeepsWorldPlacement) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/base/EnumNames.h"
@@ -87,8 +87,24 @@ public:
     virtual Action ReadAction() const = 0;
 };
 
-/// From the objects and components of an original to those of its copy.
-using CopyMap = std::unordered_map<const Referable*, Referable*>;
+/// From the objects and components of an original to those of its copy. It is filled first and then only read, so it
+/// is a sorted list, whose room the next copy reuses.
+class CopyMap {
+public:
+    void Clear() { m_Pairs.clear(); }
+    void Add(const Referable* original, Referable* copy) { m_Pairs.emplace_back(original, copy); }
+    /// Once every pair is in.
+    void Sort() { std::ranges::sort(m_Pairs, std::less<>(), &Pair::first); }
+    /// The copy of the original; none for what lies outside what was copied.
+    Referable* Find(const Referable* original) const {
+        const auto pair = std::ranges::lower_bound(m_Pairs, original, std::less<>(), &Pair::first);
+        return pair != m_Pairs.end() && pair->first == original ? pair->second : nullptr;
+    }
+
+private:
+    using Pair = std::pair<const Referable*, Referable*>;
+    std::vector<Pair> m_Pairs;
+};
 
 /// The fields and operations of one component or record, as its `Describe` lists them.
 class Schema {
@@ -161,7 +177,18 @@ private:
             [function]([[maybe_unused]] std::string_view text) { function(Parsed<std::decay_t<Argument>>(text)...); };
     }
 
-    std::vector<FieldEntry> m_Fields;
+    /// Its entries, in the room that an earlier schema of this thread gave back: copying an object lists the fields of
+    /// each of its components twice, which then allocates nothing.
+    struct FieldList {
+        FieldList();
+        FieldList(FieldList&& other) noexcept : entries(std::move(other.entries)) {}
+        FieldList& operator=(FieldList&&) = delete;
+        ~FieldList();
+
+        std::vector<FieldEntry> entries;
+    };
+
+    FieldList m_Fields;
     std::string_view m_WantedOperation;
     Call m_Operation;
 };
@@ -201,8 +228,8 @@ struct FieldTraits<Ref<T>> {
     }
     static void Read(Ref<T>& field, const FieldSource& source) { field = static_cast<T*>(source.ReadReference(&Pick)); }
     static void Copy(Ref<T>& to, const Ref<T>& from, const CopyMap& copies) {
-        const auto copy = copies.find(from.Get());
-        to = copy == copies.end() ? from.Get() : static_cast<T*>(copy->second);
+        Referable* const copy = copies.Find(from.Get());
+        to = copy ? static_cast<T*>(copy) : from.Get();
     }
 };
 
@@ -240,6 +267,7 @@ struct FieldTraits<std::vector<T>> {
     }
     static void Copy(std::vector<T>& to, const std::vector<T>& from, const CopyMap& copies) {
         to.clear();
+        to.reserve(from.size());
         for (const auto& original : from) {
             T item{};
             FieldTraits<T>::Copy(item, original, copies);
@@ -267,5 +295,5 @@ void Schema::Field(std::string_view name, T& field) {
             FieldTraits<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
         },
         typeid(T)};
-    m_Fields.push_back({name, &field, &kType});
+    m_Fields.entries.push_back({name, &field, &kType});
 }

@@ -72,8 +72,9 @@ Component& World::Attach(SceneObject& object, Component::Factory factory) {
 }
 
 SceneObject& World::CopyObject(const SceneObject& original) {
-    CopyMap copies;
-    std::vector<std::pair<Component*, Component*>> components;
+    // Borrowed, so that a copy made meanwhile has lists of its own.
+    CopyMap copies = std::exchange(m_CopyMap, {});
+    std::vector<std::pair<Component*, Component*>> components = std::exchange(m_CopiedComponents, {});
     const auto copyTree = [&](const auto& self, const SceneObject& from, SceneObject* parent) -> SceneObject& {
         SceneObject& to = NewObject(from.m_Name);
         to.m_Tag = from.m_Tag;
@@ -82,20 +83,27 @@ SceneObject& World::CopyObject(const SceneObject& original) {
         to.m_LocalPosition = from.m_LocalPosition;
         to.m_LocalRotation = from.m_LocalRotation;
         to.m_LocalScale = from.m_LocalScale;
+        to.m_Components.reserve(from.m_Components.size());
+        to.m_Children.reserve(from.m_Children.size());
         to.Link(parent);
-        copies[&from] = &to;
+        copies.Add(&from, &to);
         for (const auto& component : from.m_Components) {
             Component& copy = Attach(to, component->m_Factory);
             copy.m_Enabled = component->m_Enabled;
             copy.m_Order = component->m_Order;
-            copies[component.get()] = &copy;
+            copies.Add(component.get(), &copy);
             components.emplace_back(component.get(), &copy);
         }
         for (const SceneObject* child : from.m_Children) self(self, *child, &to);
         return to;
     };
     SceneObject& root = copyTree(copyTree, original, nullptr);
+    copies.Sort();
     for (const auto& [from, to] : components) Schema::Of(*to).CopyFrom(Schema::Of(*from), copies);
+    copies.Clear();
+    components.clear();
+    m_CopyMap = std::move(copies);
+    m_CopiedComponents = std::move(components);
     return root;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/scene/Fiber.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Schema.h"
 
 class SceneBuilder;
 
@@ -118,6 +119,9 @@ private:
     /// Lists lent out for a moment, so that switching objects on and off and joining a pass allocate nothing once
     /// the lists have grown. A nested call borrows a list of its own.
     std::vector<std::vector<Component*>> m_SpareLists;
+    /// The lists of the last copy of an object, kept for the room that they have grown.
+    CopyMap m_CopyMap;
+    std::vector<std::pair<Component*, Component*>> m_CopiedComponents;
     std::vector<Ref<SceneObject>> m_DoomedObjects;
     std::vector<Ref<Component>> m_DoomedComponents;
     std::string m_SceneName;
