@@ -112,7 +112,9 @@ void csNurlaRun::CreateNewCellsIfNeeded(bool ForceCreate) {
 
 /// Turns the whole queue into cells; false when it was empty.
 bool csNurlaRun::CreateNextCell(std::shared_ptr<stCell> previous) {
-    const auto tiles = std::exchange(GameData::TileSpawnList, {});
+    // The queue is taken whole, and the room of the last one taken is left in its place: a new queue allocates.
+    std::deque<std::shared_ptr<DWTile>>& tiles = m_TakenTiles;
+    tiles.swap(GameData::TileSpawnList);
     for (const std::shared_ptr<DWTile>& tile : tiles) {
         auto cell = std::make_shared<stCell>(PositionAfter(*previous), previous->CellDirection, tile->Type, previous);
         cell->TileDefinition = tile;
@@ -120,7 +122,9 @@ bool csNurlaRun::CreateNextCell(std::shared_ptr<stCell> previous) {
         m_cells.push_back(cell);
         previous = std::move(cell);
     }
-    return !tiles.empty();
+    const bool madeAny = !tiles.empty();
+    tiles.clear();
+    return madeAny;
 }
 
 void csNurlaRun::InitializeTile(stCell& cell) {

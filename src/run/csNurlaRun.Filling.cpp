@@ -72,6 +72,12 @@ std::shared_ptr<DWManagedGameObject> csNurlaRun::CreateMeshForObstacleType(QNObs
 }
 
 void csNurlaRun::CreateCoins(stCell& cell) {
+    const GamePlayer& runner = *m_GamePlayer;
+    // Room for them all at once: a list grown coin by coin allocates again and again.
+    std::size_t coins = cell.m_Coins.size() + cell.TileDefinition->CoinLocations.size();
+    for (const DWCoinCurveDefinition& arc : cell.TileDefinition->CoinCurves)
+        coins += std::max(0, CoinCurveGenerator::CoinsInCurve(arc.MinCoins, arc.MaxCoins, runner.boostMult));
+    cell.m_Coins.reserve(coins);
     for (const Vec3& point : cell.TileDefinition->CoinLocations) {
         if (CanSpawnEventToken()) {
             PlaceEventToken(cell, cell.CellPosition + point);
@@ -79,7 +85,6 @@ void csNurlaRun::CreateCoins(stCell& cell) {
             cell.m_Coins.emplace_back(m_CoinManager->SpawnCoin(cell.CellPosition + point));
         }
     }
-    const GamePlayer& runner = *m_GamePlayer;
     const float length = runner.PlayerUpdateTimeMultiplier * GameData::PlayerRunSpeed / runner.boostMult *
                          GameConstants::CoinArcLengthPerSpeed;
     for (const DWCoinCurveDefinition& arc : cell.TileDefinition->CoinCurves) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "run/camera/CutsceneCameraTransform.h"
 
 class DWManagedGameObject;
+class DWTile;
 class GameCoinManager;
 class GamePlayer;
 class NurlaRunObstacles;
@@ -247,4 +249,7 @@ private:
     SceneObject* GetPortalGameObject(PortalType type) const;
     void CreateInitialObstacles();
     void CreatePowerups();
+
+    /// Empty between turns of the queue of tiles into cells, each of which takes the queue whole.
+    std::deque<std::shared_ptr<DWTile>> m_TakenTiles;
 };

@@ -71,6 +71,10 @@ TEST(Utilities, CurvesRoundingAndScreenShapes) {
     const std::vector<Vec3> arch{{0, 0, 0}, {1, 2, 0}, {2, 0, 0}};
     EXPECT_EQ(DWUtility::Bezier(arch, 0.5f), Vec3(1, 1, 0));
     EXPECT_EQ(DWUtility::Bezier(arch, 2), Vec3(2, 0, 0));
+    // More control points than are worked on in place.
+    std::vector<Vec3> line(12);
+    for (std::size_t i = 0; i < line.size(); ++i) line[i] = {static_cast<float>(i), 0, 0};
+    EXPECT_EQ(DWUtility::Bezier(line, 0.5f), Vec3(5.5f, 0, 0));
 
     for (const auto& [value, rounded] : {std::pair(0.5f, 0), {0.51f, 1}, {2.999f, 3}, {-1.7f, -1}}) {
         EXPECT_EQ(DWUtility::RoundFloatToInt(value), rounded) << value;

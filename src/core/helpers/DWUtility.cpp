@@ -1,5 +1,6 @@
 #include "core/helpers/DWUtility.h"
 
+#include <array>
 #include <vector>
 
 #include "platform/text/Strings.h"
@@ -12,6 +13,7 @@ namespace {
 // scramble alike.
 constexpr char32_t kEvenAddend = 3;
 constexpr char32_t kOddAddend = 1;
+constexpr std::size_t kBezierPointsInPlace = 8;
 constexpr char32_t kFirstPrintable = ' ';
 constexpr char32_t kLastPrintable = '~';
 
@@ -23,8 +25,18 @@ char Shifted(char32_t character, char32_t addend) {
 
 Vec3 DWUtility::Bezier(std::span<const Vec3> points, float t) {
     if (points.empty()) return {};
-    std::vector<Vec3> level(points.begin(), points.end());
-    for (; level.size() > 1; level.pop_back()) {
+    // Each point of a curve asks for it, so the usual few control points are worked on in place.
+    std::array<Vec3, kBezierPointsInPlace> inPlace;
+    std::vector<Vec3> many;
+    std::span<Vec3> level;
+    if (points.size() <= inPlace.size()) {
+        level = std::span(inPlace).first(points.size());
+        std::ranges::copy(points, level.begin());
+    } else {
+        many.assign(points.begin(), points.end());
+        level = many;
+    }
+    for (; level.size() > 1; level = level.first(level.size() - 1)) {
         for (std::size_t i = 0; i + 1 < level.size(); ++i) level[i] = Lerp(level[i], level[i + 1], t);
     }
     return level.front();

@@ -52,13 +52,17 @@ void CoinCurveGenerator::GenerateCurve(Vec3 position, float length, stCell& cell
     const Vec3 rise = Axis::Up * shape.height;
     const std::array controls{start, start + span * 0.33f + rise, start + span * 0.66f + rise, start + span};
 
-    const int count = CoinsInArc(minCoins, maxCoins, GameData::PlayerRunSpeed / boostMult);
+    const int count = CoinsInCurve(minCoins, maxCoins, boostMult);
     for (int i = 0; i < count; ++i) {
         const float t = Lerp(shape.startOffset, 1 - shape.endOffset, Along(i, count));
         Coin* coin = coins.SpawnCoin(DWUtility::Bezier(controls, t));
         coin->FromCurve = true;
         cell.m_Coins.emplace_back(coin);
     }
+}
+
+int CoinCurveGenerator::CoinsInCurve(int minCoins, int maxCoins, float boostMult) {
+    return CoinsInArc(minCoins, maxCoins, GameData::PlayerRunSpeed / boostMult);
 }
 
 void CoinCurveGenerator::GenerateCurve(Vec3 position, const stCell& cell, GameCoinManager& coins, int count) {
