@@ -112,5 +112,7 @@ ManagedObjectPtr PoolingManager::CreateNewPrefabInPool(SceneObject& prefab, Mana
     copy->prefab = &prefab;
     copy->m_Slot = pool.Objects.size();
     pool.Objects.push_back(copy);
+    // The free list grows with the pool, in the frame that allocates anyway, so that taking a copy back never does.
+    pool.Free.Reserve(pool.Objects.capacity());
     return copy;
 }

@@ -35,8 +35,8 @@ public:
     static void _NUKEOBJ(SceneObject* object);
 
 private:
-    /// Keeps its room when emptied, and has room for every copy once its pool is renumbered, so that taking a copy back
-    /// allocates only after its pool has grown.
+    /// Keeps its room when emptied, and has room for every copy of its pool, so that taking a copy back never
+    /// allocates.
     struct FreeSlots : std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> {
         void Clear() { c.clear(); }
         void Reserve(std::size_t slots) { c.reserve(slots); }
