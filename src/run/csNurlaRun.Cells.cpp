@@ -112,8 +112,10 @@ void csNurlaRun::CreateNewCellsIfNeeded(bool ForceCreate) {
 
 /// Turns the whole queue into cells; false when it was empty.
 bool csNurlaRun::CreateNextCell(std::shared_ptr<stCell> previous) {
-    // The queue is taken whole, and the room of the last one taken is left in its place: a new queue allocates.
+    // The queue is taken whole, and the room of the last one taken is left in its place: a new queue allocates. What
+    // a turn cut short by an error left behind is dropped.
     std::deque<std::shared_ptr<DWTile>>& tiles = m_TakenTiles;
+    tiles.clear();
     tiles.swap(GameData::TileSpawnList);
     for (const std::shared_ptr<DWTile>& tile : tiles) {
         auto cell = std::make_shared<stCell>(PositionAfter(*previous), previous->CellDirection, tile->Type, previous);
