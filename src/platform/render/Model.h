@@ -29,7 +29,8 @@ struct Model {
     /// Loaded once; none when the file is missing, or malformed, which is logged.
     static std::shared_ptr<Model> Load(std::string_view path);
 
-    /// Starts reading every model below a resource folder, or one model, on another thread, for `Load` to pick up.
+    /// Starts reading every model below a resource folder, or one model, on another thread, for `Load` to pick up. What
+    /// is asked for is read in turn, once what was asked for before has been.
     static void Prefetch(std::string_view folder);
     /// Reads a .glb file as `Load` does, on any thread; throws what is wrong with it.
     static Model Read(const std::filesystem::path& file);
