@@ -180,7 +180,7 @@ void KelvoEnvironmentManager::Tidy() {
     std::erase_if(m_Reading, [](const std::string& models) { return !IsBeingRead(models); });
     m_FramesSinceChange = std::min(m_FramesSinceChange + 1, kFramesBeforeLettingGo + 1);
     // Between runs no frame is steady: one template a frame, as no cell may be made for a while.
-    if (GameData::GameState != GameState::Playing && !Work(Need::Soon, false)) Work(Need::Later, false);
+    if (GameData::GameState != GameState::Playing) Work(Need::Any, false);
     if (MayLetGo() && !m_IsSettled && m_Reading.empty()) {
         // What was read and let go of leaves pages that the heap keeps unless told.
         malloc_trim(0);
@@ -189,16 +189,17 @@ void KelvoEnvironmentManager::Tidy() {
 }
 
 void KelvoEnvironmentManager::CellMade() {
-    // The frame of a change of environment has enough to do with the new stretch.
-    if (m_FrameOfWork == m_Frame || m_FrameOfChange == m_Frame) return;
+    // Between runs `Tidy` does the work. The frame of a change of environment has enough to do with the new stretch.
+    if (GameData::GameState != GameState::Playing || m_FrameOfWork == m_Frame || m_FrameOfChange == m_Frame) return;
     m_FrameOfWork = m_Frame;
-    // Models asked for a cell or more ago have been read by now, unless frames come much faster than the game is
-    // played: a tool's, whose templates are then built as soon as they would have been.
-    const bool mayWait = m_FrameOfLastRead < m_Frame;
+    // Models asked for in this frame are still being read, and what they are for is built in the next cell's frame.
+    // Those asked for a cell or more ago have been read by then, unless frames come much faster than the game is
+    // played, a tool's: they are waited for, and the templates built in the frame they would have been.
+    if (m_FrameOfLastRead == m_Frame) return;
     const auto start = std::chrono::steady_clock::now();
     // What a portal's environment or the one entered needs is built whole, as the runner is a cell or two from it.
-    while (ReadOneAhead(Need::Soon, mayWait)) m_IsSettled = false;
-    while (std::chrono::steady_clock::now() - start < kWorkAheadPerCellFrame && Work(Need::Later, mayWait)) {
+    while (ReadOneAhead(Need::Soon, true)) m_IsSettled = false;
+    while (std::chrono::steady_clock::now() - start < kWorkAheadPerCellFrame && Work(Need::Later, true)) {
     }
 }
 
@@ -208,19 +209,16 @@ bool KelvoEnvironmentManager::MayLetGo() const {
 }
 
 bool KelvoEnvironmentManager::Work(Need need, bool mayWait) {
-    if (!ReadOneAhead(need, mayWait) && !(need == Need::Later && MayLetGo() && ReleaseOne())) return false;
+    if (!ReadOneAhead(need, mayWait) && !(need != Need::Soon && MayLetGo() && ReleaseOne())) return false;
     m_IsSettled = false;
     return true;
 }
 
 bool KelvoEnvironmentManager::ReadOneAhead(Need need, bool mayWait) {
-    // Once every reading asked for has ended, so that what a tunnel's destinations or a portal need is built in as few
-    // frames as may be.
-    if (!mayWait && std::ranges::any_of(m_Reading, IsBeingRead)) return false;
     for (enCellTheme theme : m_Held) {
         const ZubboRunEnvironment* environment = EnvironmentOf(theme);
         if (!environment || !WantsObstacles(theme) || environment->HasReadObstaclePack()) continue;
-        if (WantsTiles(theme) != (need == Need::Soon)) continue;
+        if (need != Need::Any && WantsTiles(theme) != (need == Need::Soon)) continue;
         if (!mayWait && IsBeingRead(environment->obstacleModels)) continue;
         environment->ObstaclePack();
         return true;

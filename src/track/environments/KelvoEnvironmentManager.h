@@ -81,10 +81,10 @@ private:
     void StartReading(const std::string& models);
     static bool IsBeingRead(const std::string& models);
     /// Soon: what the environment in use or the one a portal leads to needs. Later: the obstacle packs of a tunnel's
-    /// destinations.
-    enum class Need { Soon, Later };
-    /// Builds a template ahead or, for later needs, lets go of one no longer in use; false when there was nothing to
-    /// do.
+    /// destinations. Any: both, the packs first.
+    enum class Need { Soon, Later, Any };
+    /// Builds a template ahead or, unless for a need soon, lets go of one no longer in use; false when there was
+    /// nothing to do.
     bool Work(Need need, bool mayWait);
     bool MayLetGo() const;
     /// Reads one template ahead, once its models have been read or, if `mayWait`, waiting for them; false when there
