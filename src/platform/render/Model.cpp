@@ -345,6 +345,12 @@ bool Model::IsPrefetching(std::string_view folder) {
     });
 }
 
+void Model::AwaitPrefetch(std::string_view folder) {
+    for (const auto& [read, models] : prefetched) {
+        if (IsNamedWithin(folder, read)) models.wait();
+    }
+}
+
 void Model::Forget(std::string_view folder) {
     const std::filesystem::path forgotten = Resources::Path(folder);
     TakeReadFolders(

@@ -36,6 +36,8 @@ struct Model {
     static Model Read(const std::filesystem::path& file);
     /// Whether a folder that holds this one, or this model, is still being read.
     static bool IsPrefetching(std::string_view folder);
+    /// Waits until no folder that holds this one, nor this model, is being read.
+    static void AwaitPrefetch(std::string_view folder);
     /// Lets go of the models below a folder, read ahead or loaded: what still uses one keeps it, and `Load` reads the
     /// file again. A folder that is being read is waited for.
     static void Forget(std::string_view folder);

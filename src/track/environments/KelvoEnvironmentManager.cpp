@@ -194,8 +194,10 @@ void KelvoEnvironmentManager::CellMade() {
     m_FrameOfWork = m_Frame;
     // Models asked for in this frame are still being read, and what they are for is built in the next cell's frame.
     // Those asked for a cell or more ago have been read by then, unless frames come much faster than the game is
-    // played, a tool's: they are waited for, and the templates built in the frame they would have been.
+    // played, a tool's: they are waited for, so that the templates are built in the frame they would have been, and
+    // the wait takes nothing from the time for building.
     if (m_FrameOfLastRead == m_Frame) return;
+    for (const std::string& models : m_Reading) Model::AwaitPrefetch(models);
     const auto start = std::chrono::steady_clock::now();
     // What a portal's environment or the one entered needs is built whole, as the runner is a cell or two from it.
     while (ReadOneAhead(Need::Soon, true)) m_IsSettled = false;
