@@ -35,6 +35,19 @@ protected:
     }
 };
 
+TEST_F(PickupsTest, AChestCardsConfettiIsShownUnderTheRunnerAndGoneOnceItHasPlayed) {
+    const auto copies = [] {
+        return std::ranges::count(Runner().PlayerTransform->Children(), "CollectablePopParticle", &SceneObject::Name);
+    };
+    for (const int cards : {1, 3}) {
+        for (int card = 0; card < cards; ++card) Runner().ChestCardCollected();
+        Step();
+        EXPECT_EQ(copies(), cards);
+        Wait(2);
+        EXPECT_EQ(copies(), 0);
+    }
+}
+
 TEST_F(PickupsTest, APowerupNeedsAWaitAndThenLuckOrALongerWait) {
     const std::tuple<PowerUpType, float, float, Types> cases[]{
         {Magnet, 100, 8.9f, {}},   {Magnet, 100, 9.1f, {Magnet}}, {Magnet, -1, 24, {}},     {Magnet, -1, 26, {Magnet}},

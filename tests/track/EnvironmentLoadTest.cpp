@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "platform/base/EnumNames.h"
+#include "platform/render/Model.h"
+#include "playtest/Allocations.h"
 #include "support/RunTest.h"
 #include "track/environments/KelvoEnvironmentManager.h"
 #include "track/environments/ZubboRunEnvironment.h"
@@ -81,6 +83,8 @@ TEST_F(EnvironmentLoadTest, ATunnelReadsTheObstaclesOfWhereItMayLeadAndThenTheTi
 
     LayExit(enCellSubTheme::InnerCity);
     ASSERT_EQ(GameData::CurrentSubTheme, enCellSubTheme::Tunnel);
+    // The packs are built as the cells of the tunnel are made.
+    Lay(DWTile{});
     WaitUntil([] { return World().EnvironmentOf(Future)->HasReadObstaclePack(); });
     EXPECT_TRUE(World().EnvironmentOf(Future)->HasReadObstaclePack());
     EXPECT_EQ(TilesRead(Future).first, 0);
@@ -92,6 +96,41 @@ TEST_F(EnvironmentLoadTest, ATunnelReadsTheObstaclesOfWhereItMayLeadAndThenTheTi
     RunThrough(*exit);
     WaitUntil([&] { return IsNoneRead(home); });
     EXPECT_TRUE(IsNoneRead(home));
+}
+
+TEST_F(EnvironmentLoadTest, AFrameThatMakesNoCellAllocatesNothingForWhatIsReadAheadAndOneThatDoesBuildsIt) {
+    StartRun();
+    KelvoEnvironmentManager& manager = KelvoEnvironmentManager::Instance();
+    const ZubboRunEnvironment& future = *World().EnvironmentOf(Future);
+    ASSERT_NE(GameData::CurrentTheme, Future);
+    const auto isBeingRead = [&] {
+        return Model::IsPrefetching(future.models) || Model::IsPrefetching(future.obstacleModels);
+    };
+
+    // As a portal placed ahead asks for it: the models are read on another thread, while frames that make no cell
+    // only see whether they have been, and go on doing so once they have.
+    manager.Prepare(Future);
+    std::uint64_t allocated = 0;
+    constexpr int kMostFrames = 5000;
+    constexpr int kFramesOnceRead = 60;
+    for (int frame = 0, framesRead = 0; frame < kMostFrames && framesRead < kFramesOnceRead; ++frame) {
+        framesRead += !isBeingRead();
+        const std::uint64_t before = AllocationsOnThisThread();
+        manager.Tidy();
+        allocated += AllocationsOnThisThread() - before;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_FALSE(isBeingRead());
+    EXPECT_EQ(allocated, 0u);
+    EXPECT_TRUE(IsNoneRead(Future));
+
+    // A cell made then builds its templates, a few such frames all of them.
+    constexpr int kMostCells = 100;
+    for (int cell = 0; cell < kMostCells && !IsAllRead(Future); ++cell) {
+        manager.Tidy();
+        manager.CellMade();
+    }
+    EXPECT_TRUE(IsAllRead(Future));
 }
 
 }  // namespace

@@ -206,6 +206,7 @@ JsonNode Player::TakeStats() {
         .Set("draw_calls", measured.drawCalls)
         .Set("triangles", measured.triangles)
         .Set("objects", static_cast<int>(Scene::ObjectCount()))
+        .Set("template_objects", static_cast<int>(Scene::TemplateObjectCount()))
         .Set("rss_mb", ResidentMegabytes())
         .Set("anon_mb", AnonymousMegabytes());
 }

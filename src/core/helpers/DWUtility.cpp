@@ -21,6 +21,14 @@ char Shifted(char32_t character, char32_t addend) {
     return static_cast<char>(std::clamp<char32_t>(character + addend, kFirstPrintable, kLastPrintable));
 }
 
+/// The code points of a text, in room kept for the next: a secure value's check copy is scrambled at each read and
+/// write, and a short text then allocates nothing.
+const std::u32string& CodePointsOf(std::string_view text) {
+    thread_local std::u32string codePoints;
+    Strings::DecodeUtf8(text, codePoints);
+    return codePoints;
+}
+
 }  // namespace
 
 Vec3 DWUtility::Bezier(std::span<const Vec3> points, float t) {
@@ -61,7 +69,7 @@ std::string DWUtility::URLEscape(std::string_view url) {
 
 std::string DWUtility::ScrambleStringFlip(std::string_view source) {
     std::string scrambled;
-    for (const char32_t character : Strings::DecodeUtf8(source)) {
+    for (const char32_t character : CodePointsOf(source)) {
         if (scrambled.size() % 2 == 0) {
             scrambled.push_back(Shifted(character, kEvenAddend));
         } else {
@@ -73,6 +81,6 @@ std::string DWUtility::ScrambleStringFlip(std::string_view source) {
 
 std::string DWUtility::ScrambleString(std::string_view source) {
     std::string scrambled;
-    for (const char32_t character : Strings::DecodeUtf8(source)) scrambled.push_back(Shifted(character, kEvenAddend));
+    for (const char32_t character : CodePointsOf(source)) scrambled.push_back(Shifted(character, kEvenAddend));
     return scrambled;
 }

@@ -272,6 +272,8 @@ using ModelsByFile = std::map<std::filesystem::path, std::shared_ptr<Model>>;
 
 /// Folders being read on another thread.
 std::map<std::string, std::shared_future<ModelsByFile>, std::less<>> prefetched;
+/// Ready once the reading asked for last has ended; the next waits for it.
+std::shared_future<void> lastPrefetchEnded;
 /// What the folders that have been read hold, until it is loaded or forgotten.
 ModelsByFile readAhead;
 /// What has been loaded, by the resource's file; none for a file that is not a usable model.
@@ -297,6 +299,12 @@ bool IsWithin(const std::filesystem::path& file, const std::filesystem::path& fo
     return std::ranges::mismatch(folder, file).in1 == folder.end();
 }
 
+/// The same for two resources' names, without building their paths.
+bool IsNamedWithin(std::string_view resource, std::string_view folder) {
+    if (!resource.starts_with(folder)) return false;
+    return resource.size() == folder.size() || folder.ends_with('/') || resource[folder.size()] == '/';
+}
+
 /// Waits for the reading of the folders that `holds` picks, and keeps what they hold.
 template <class Picks>
 void TakeReadFolders(Picks holds) {
@@ -316,14 +324,31 @@ std::shared_ptr<Model> TakePrefetched(const std::filesystem::path& file) {
 
 void Model::Prefetch(std::string_view folder) {
     if (prefetched.contains(folder)) return;
-    prefetched.emplace(folder, std::async(std::launch::async, ReadFolder, Resources::Folder() / folder));
+    // In turn: each reading waits for the one asked for before it, so that reading ahead needs little memory of its
+    // own.
+    auto ended = std::make_shared<std::promise<void>>();
+    auto read = [earlier = std::exchange(lastPrefetchEnded, ended->get_future().share()), ended,
+                 path = Resources::Folder() / folder]() mutable {
+        if (earlier.valid()) earlier.wait();
+        ModelsByFile models = ReadFolder(path);
+        ended->set_value();
+        return models;
+    };
+    prefetched.emplace(folder, std::async(std::launch::async, std::move(read)));
 }
 
 bool Model::IsPrefetching(std::string_view folder) {
+    // Asked once a frame while a folder is being read, so it builds no path.
     return std::ranges::any_of(prefetched, [&](const auto& each) {
-        return IsWithin(Resources::Path(folder), Resources::Path(each.first)) &&
+        return IsNamedWithin(folder, each.first) &&
                each.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     });
+}
+
+void Model::AwaitPrefetch(std::string_view folder) {
+    for (const auto& [read, models] : prefetched) {
+        if (IsNamedWithin(folder, read)) models.wait();
+    }
 }
 
 void Model::Forget(std::string_view folder) {

@@ -29,12 +29,15 @@ struct Model {
     /// Loaded once; none when the file is missing, or malformed, which is logged.
     static std::shared_ptr<Model> Load(std::string_view path);
 
-    /// Starts reading every model below a resource folder, or one model, on another thread, for `Load` to pick up.
+    /// Starts reading every model below a resource folder, or one model, on another thread, for `Load` to pick up. What
+    /// is asked for is read in turn, once what was asked for before has been.
     static void Prefetch(std::string_view folder);
     /// Reads a .glb file as `Load` does, on any thread; throws what is wrong with it.
     static Model Read(const std::filesystem::path& file);
     /// Whether a folder that holds this one, or this model, is still being read.
     static bool IsPrefetching(std::string_view folder);
+    /// Waits until no folder that holds this one, nor this model, is being read.
+    static void AwaitPrefetch(std::string_view folder);
     /// Lets go of the models below a folder, read ahead or loaded: what still uses one keeps it, and `Load` reads the
     /// file again. A folder that is being read is waited for.
     static void Forget(std::string_view folder);

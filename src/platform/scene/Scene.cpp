@@ -95,4 +95,8 @@ std::size_t ObjectCount() {
     return World::Current().Objects().size();
 }
 
+std::size_t TemplateObjectCount() {
+    return World::Current().TemplateObjectCount();
+}
+
 }  // namespace Scene

@@ -76,5 +76,7 @@ SceneObject* CreateFromXml(std::string_view xml);
 
 /// Templates included.
 std::size_t ObjectCount();
+/// Those of `ObjectCount` that templates are made of.
+std::size_t TemplateObjectCount();
 
 }  // namespace Scene

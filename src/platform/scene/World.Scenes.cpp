@@ -39,6 +39,18 @@ void World::ForgetTemplate(std::string_view path) {
     m_Templates.erase(known);
 }
 
+std::size_t World::TemplateObjectCount() const {
+    std::size_t count = 0;
+    const auto countTree = [&count](const auto& self, const SceneObject& object) -> void {
+        ++count;
+        for (const SceneObject* child : object.Children()) self(self, *child);
+    };
+    for (const auto& [path, root] : m_Templates) {
+        if (root) countTree(countTree, *root);
+    }
+    return count;
+}
+
 std::shared_ptr<SceneLoad> World::RequestScene(std::string name, bool inBackground) {
     if (m_PendingScene && m_PendingScene->builder) {
         for (SceneObject* root : m_PendingScene->builder->Roots()) Doom(*root);

@@ -75,6 +75,8 @@ public:
     SceneObject* Template(std::string_view path);
     /// Destroys a loaded template at the end of the frame; the next `Template` reads it again.
     void ForgetTemplate(std::string_view path);
+    /// The objects that the templates are made of.
+    std::size_t TemplateObjectCount() const;
 
 private:
     /// The components that take part in one pass over the frame.

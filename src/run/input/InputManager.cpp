@@ -10,8 +10,16 @@ REGISTER_COMPONENT(InputManager);
 
 using Direction = Swipe::SwipeDirection;
 
+namespace {
+
+/// Room for the tracks of a long run, whose ends are queued.
+constexpr std::size_t kQueuedTracks = 512;
+
+}  // namespace
+
 void InputManager::WhenCreated() {
     Instance = this;
+    m_SwipeQueue.reserve(kQueuedTracks);
 }
 
 void InputManager::BeforeFirstFrame() {
@@ -38,7 +46,7 @@ void InputManager::EveryFrame() {
 Direction InputManager::GetSwipeData() {
     if (m_SwipeQueue.empty()) return Direction::None;
     const Direction oldest = m_SwipeQueue.front();
-    m_SwipeQueue.pop_front();
+    m_SwipeQueue.erase(m_SwipeQueue.begin());
     return oldest;
 }
 

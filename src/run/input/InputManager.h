@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -69,7 +68,9 @@ private:
     SwipeController swipeController;
     /// The finger of the first touch of the latest frame that had one.
     int m_FirstTouchIndex = 0;
-    std::deque<Swipe::SwipeDirection> m_SwipeQueue;
+    /// Oldest first. Kept in room that a run's clearing keeps, so that a track's end allocates only past the most
+    /// tracks of a run so far.
+    std::vector<Swipe::SwipeDirection> m_SwipeQueue;
     /// The finger's summed travel while its track is open.
     Vec2 m_PositionTrack;
     bool m_Tracking = true;

@@ -14,6 +14,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/base/Clock.h"
 #include "platform/math/Random.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -153,7 +154,11 @@ void GamePlayer::CheckDailyLetter(Vec3 point) {
 }
 
 void GamePlayer::ChestCardCollected() {
-    if (CollectablePopParticle) Scene::Instantiate(*CollectablePopParticle, *PlayerTransform).SetActive(true);
+    if (CollectablePopParticle) {
+        SceneObject& confetti = Scene::Instantiate(*CollectablePopParticle, *PlayerTransform);
+        confetti.SetActive(true);
+        StartRoutine(DestroyOncePlayed(&confetti));
+    }
     const SceneObject* counter = NMenuManager::Manager->m_MenuPlay->ChavsText->Object().Parent();
     if (auto* clips = counter->Get<Animation>()) {
         clips->Rewind("Pulse");
@@ -161,6 +166,15 @@ void GamePlayer::ChestCardCollected() {
     }
     nurlaRunClass->SpawnedChestCard = false;
     CountChestCard(kStandardChest);
+}
+
+/// A copy of an effect lasts until its particles have switched themselves off, so that the runner does not gather one
+/// for every pick-up of a long run.
+Routine GamePlayer::DestroyOncePlayed(Ref<SceneObject> effect) {
+    do {
+        co_await NextFrame{};
+    } while (effect && effect->AnyInChildren<ParticleEffect>(&ParticleEffect::IsPlaying));
+    if (effect) Scene::Destroy(effect);
 }
 
 /// True when the card completed a chest.

@@ -333,6 +333,7 @@ private:
     void CheckDailyLetter(Vec3 point);
     bool CountChestCard(int chestKind);
     Routine ShowNewChestCollected();
+    Routine DestroyOncePlayed(Ref<SceneObject> effect);
     static void ShowNewChestPanel(bool shown);
     void CreateCoinRings(bool fromDeathRocket);
     void SteerCoinTrail();

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <chrono>
+
 #include "core/GameData.h"
 #include "core/PoolingManager.h"
 #include "platform/base/EnumNames.h"
@@ -22,6 +24,10 @@ std::string NameOf(const KelvoEnvironmentAssetData& asset) {
 /// In a run, what an environment no longer in use holds is let go of this long after a change: 5 s at 60 frames a
 /// second.
 constexpr int kFramesBeforeLettingGo = 300;
+
+/// How long a frame that makes a cell spends on what is needed only later, the last step begun excepted: an obstacle
+/// pack takes about 1.5 ms to build, so that such a frame mostly holds the packs of a tunnel's destinations.
+constexpr std::chrono::microseconds kWorkAheadPerCellFrame{4000};
 
 ZubboRunEnvironment* EnvironmentOf(enCellTheme theme) {
     return csNurlaRun::Instance ? csNurlaRun::Instance->EnvironmentOf(theme) : nullptr;
@@ -120,6 +126,7 @@ void KelvoEnvironmentManager::SwitchTo(enCellTheme theme) {
     m_Prepared.reset();
     m_Candidates.clear();
     m_FramesSinceChange = 0;
+    m_FrameOfChange = m_Frame;
     Hold(theme);
 }
 
@@ -143,25 +150,21 @@ void KelvoEnvironmentManager::Hold(enCellTheme theme) {
     if (std::ranges::count(m_Held, theme) == 0) m_Held.push_back(theme);
     const ZubboRunEnvironment* environment = EnvironmentOf(theme);
     if (!environment) return;
-    const auto readAhead = [this](const std::string& models) {
-        if (!models.empty() && !IsBeingRead(models)) m_ToRead.push_back(models);
-    };
-    if (!environment->HasReadObstaclePack()) readAhead(environment->obstacleModels);
+    if (!environment->HasReadObstaclePack()) StartReading(environment->obstacleModels);
     const auto isReadOfTheme = [&](const auto& asset) { return asset.Theme == theme && asset.IsRead(); };
-    if (WantsTiles(theme) && std::ranges::none_of(AssetData, isReadOfTheme)) readAhead(environment->models);
-    StartNextRead();
+    if (WantsTiles(theme) && std::ranges::none_of(AssetData, isReadOfTheme)) StartReading(environment->models);
 }
 
-void KelvoEnvironmentManager::StartNextRead() {
-    if (!m_Reading.empty() && !Model::IsPrefetching(m_Reading)) m_Reading.clear();
-    if (!m_Reading.empty() || m_ToRead.empty()) return;
-    m_Reading = m_ToRead.front();
-    m_ToRead.pop_front();
-    Model::Prefetch(m_Reading);
+void KelvoEnvironmentManager::StartReading(const std::string& models) {
+    // Started here, in a frame that asks for an environment, as a thread of its own allocates.
+    if (models.empty() || IsBeingRead(models)) return;
+    Model::Prefetch(models);
+    m_Reading.push_back(models);
+    m_FrameOfLastRead = m_Frame;
 }
 
-bool KelvoEnvironmentManager::IsBeingRead(const std::string& models) const {
-    return std::ranges::count(m_ToRead, models) > 0 || (models == m_Reading && Model::IsPrefetching(models));
+bool KelvoEnvironmentManager::IsBeingRead(const std::string& models) {
+    return Model::IsPrefetching(models);
 }
 
 bool KelvoEnvironmentManager::WantsTiles(enCellTheme theme) const {
@@ -173,31 +176,60 @@ bool KelvoEnvironmentManager::WantsObstacles(enCellTheme theme) const {
 }
 
 void KelvoEnvironmentManager::Tidy() {
-    StartNextRead();
+    ++m_Frame;
+    std::erase_if(m_Reading, [](const std::string& models) { return !IsBeingRead(models); });
     m_FramesSinceChange = std::min(m_FramesSinceChange + 1, kFramesBeforeLettingGo + 1);
-    // Between runs nothing is busy with a new stretch.
-    const bool mayLetGo = GameData::GameState != GameState::Playing || m_FramesSinceChange > kFramesBeforeLettingGo;
-    if (ReadOneAhead() || (mayLetGo && ReleaseOne())) {
-        m_IsSettled = false;
-    } else if (mayLetGo && !m_IsSettled && m_Reading.empty() && m_ToRead.empty()) {
+    // Between runs no frame is steady: one template a frame, as no cell may be made for a while.
+    if (GameData::GameState != GameState::Playing) Work(Need::Any, false);
+    if (MayLetGo() && !m_IsSettled && m_Reading.empty()) {
         // What was read and let go of leaves pages that the heap keeps unless told.
         malloc_trim(0);
         m_IsSettled = true;
     }
 }
 
-bool KelvoEnvironmentManager::ReadOneAhead() {
+void KelvoEnvironmentManager::CellMade() {
+    // Between runs `Tidy` does the work. The frame of a change of environment has enough to do with the new stretch.
+    if (GameData::GameState != GameState::Playing || m_FrameOfWork == m_Frame || m_FrameOfChange == m_Frame) return;
+    m_FrameOfWork = m_Frame;
+    // Models asked for in this frame are still being read, and what they are for is built in the next cell's frame.
+    // Those asked for a cell or more ago have been read by then, unless frames come much faster than the game is
+    // played, a tool's: they are waited for, so that the templates are built in the frame they would have been, and
+    // the wait takes nothing from the time for building.
+    if (m_FrameOfLastRead == m_Frame) return;
+    for (const std::string& models : m_Reading) Model::AwaitPrefetch(models);
+    const auto start = std::chrono::steady_clock::now();
+    // What a portal's environment or the one entered needs is built whole, as the runner is a cell or two from it.
+    while (ReadOneAhead(Need::Soon, true)) m_IsSettled = false;
+    while (std::chrono::steady_clock::now() - start < kWorkAheadPerCellFrame && Work(Need::Later, true)) {
+    }
+}
+
+bool KelvoEnvironmentManager::MayLetGo() const {
+    // Between runs nothing is busy with a new stretch.
+    return GameData::GameState != GameState::Playing || m_FramesSinceChange > kFramesBeforeLettingGo;
+}
+
+bool KelvoEnvironmentManager::Work(Need need, bool mayWait) {
+    if (!ReadOneAhead(need, mayWait) && !(need != Need::Soon && MayLetGo() && ReleaseOne())) return false;
+    m_IsSettled = false;
+    return true;
+}
+
+bool KelvoEnvironmentManager::ReadOneAhead(Need need, bool mayWait) {
     for (enCellTheme theme : m_Held) {
         const ZubboRunEnvironment* environment = EnvironmentOf(theme);
         if (!environment || !WantsObstacles(theme) || environment->HasReadObstaclePack()) continue;
-        if (IsBeingRead(environment->obstacleModels)) continue;
+        if (need != Need::Any && WantsTiles(theme) != (need == Need::Soon)) continue;
+        if (!mayWait && IsBeingRead(environment->obstacleModels)) continue;
         environment->ObstaclePack();
         return true;
     }
+    if (need == Need::Later) return false;
     for (const KelvoEnvironmentAssetData& asset : AssetData) {
         if (asset.IsRead() || asset.Tile.empty() || !WantsTiles(asset.Theme)) continue;
         const ZubboRunEnvironment* environment = EnvironmentOf(asset.Theme);
-        if (environment && IsBeingRead(environment->models)) continue;
+        if (!mayWait && environment && IsBeingRead(environment->models)) continue;
         asset.Read();
         return true;
     }
@@ -205,7 +237,6 @@ bool KelvoEnvironmentManager::ReadOneAhead() {
 }
 
 void KelvoEnvironmentManager::FinishPreparing() {
-    for (; !m_ToRead.empty(); m_ToRead.pop_front()) Model::Prefetch(m_ToRead.front());
     for (enCellTheme theme : m_Held) {
         const ZubboRunEnvironment* environment = EnvironmentOf(theme);
         if (environment && WantsObstacles(theme)) environment->ObstaclePack();

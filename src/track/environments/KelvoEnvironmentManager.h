@@ -54,14 +54,18 @@ public:
     /// Keeps the records of the current environment only.
     void CreateAssets();
 
-    /// The environment is about to be needed: its models are read on another thread, and then its templates one a
-    /// frame, so that loading it costs no frame of its own.
+    /// The environment is about to be needed: its models are read on another thread, and then its templates are built
+    /// in the frames that make cells, so that loading it costs no frame of its own.
     void Prepare(enCellTheme theme);
     /// A tunnel may lead to any of these: their obstacle packs are read ahead, in place of those asked for before, as
     /// the cells beyond the tunnel's end are given their obstacles at once; tiles are needed only a cell later.
     void PrepareObstacles(const std::vector<enCellTheme>& themes);
-    /// Once a frame: reads a template ahead, or lets go of one of an environment that is no longer in use.
+    /// Once a frame. In a run, it only sees which models have been read, as building or letting go of a template
+    /// allocates and a frame that makes no cell should not; between runs it does what `CellMade` does.
     void Tidy();
+    /// A cell is being made, a frame busy with building already: the templates read ahead are built in it, or those of
+    /// an environment no longer in use let go of, as many as fit in a short while. Once a frame, however many cells.
+    void CellMade();
     /// Does the work that `Prepare` spreads over frames at once. For tools and tests.
     void FinishPreparing();
 
@@ -73,11 +77,19 @@ private:
     void Hold(enCellTheme theme);
     bool WantsTiles(enCellTheme theme) const;
     bool WantsObstacles(enCellTheme theme) const;
-    /// Starts reading the next models asked for, once the last have been read.
-    void StartNextRead();
-    bool IsBeingRead(const std::string& models) const;
-    /// Reads one template ahead, once its models have been read; false when there was none to read.
-    bool ReadOneAhead();
+    /// Starts reading models on another thread, unless they are being read.
+    void StartReading(const std::string& models);
+    static bool IsBeingRead(const std::string& models);
+    /// Soon: what the environment in use or the one a portal leads to needs. Later: the obstacle packs of a tunnel's
+    /// destinations. Any: both, the packs first.
+    enum class Need { Soon, Later, Any };
+    /// Builds a template ahead or, unless for a need soon, lets go of one no longer in use; false when there was
+    /// nothing to do.
+    bool Work(Need need, bool mayWait);
+    bool MayLetGo() const;
+    /// Reads one template ahead, once its models have been read or, if `mayWait`, waiting for them; false when there
+    /// was none to read.
+    bool ReadOneAhead(Need need, bool mayWait);
     /// Lets go of one template of an environment not in use; false when there was none to let go of.
     bool ReleaseOne();
 
@@ -90,11 +102,17 @@ private:
     std::vector<enCellTheme> m_Candidates;
     /// The environments whose templates may still be in memory.
     std::vector<enCellTheme> m_Held;
-    /// Models are read one file or folder at a time, so that reading ahead needs little memory of its own.
-    std::deque<std::string> m_ToRead;
-    std::string m_Reading;
+    /// The models asked for that are still being read.
+    std::vector<std::string> m_Reading;
     /// Nothing has been read or let go of since the memory set free was last given back.
     bool m_IsSettled = true;
     /// Frames since the last change of environment, whose first frames are busy enough with the new stretch.
     int m_FramesSinceChange = 0;
+    /// Frames counted by `Tidy`; the last in which `CellMade` did its work, and the last of a change of environment,
+    /// whose work is enough for a frame.
+    long m_Frame = 0;
+    long m_FrameOfWork = -1;
+    long m_FrameOfChange = -1;
+    /// The last frame that asked for models to be read.
+    long m_FrameOfLastRead = -1;
 };
