@@ -73,6 +73,7 @@ void World::EnterScene(PendingScene scene) {
     Sky::SetCurrent(nullptr);
     Screen::SetWide(scene.builder->IsWide());
     m_SceneName = scene.name;
+    ++m_ScenesEntered;
     scene.load->progress = 1;
     scene.load->isDone = true;
     Wake(scene.builder->Roots());

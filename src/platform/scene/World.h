@@ -69,6 +69,8 @@ public:
     // Scenes
 
     const std::string& SceneName() const { return m_SceneName; }
+    /// How many scenes have been entered, so that a change of scene can be told even to one of the same name.
+    int ScenesEntered() const { return m_ScenesEntered; }
     std::shared_ptr<SceneLoad> RequestScene(std::string name, bool inBackground);
     void SetLoadPriority(Scene::LoadPriority priority) { m_LoadPriority = priority; }
     SceneObject* Template(std::string_view path);
@@ -121,6 +123,7 @@ private:
     std::vector<Ref<SceneObject>> m_DoomedObjects;
     std::vector<Ref<Component>> m_DoomedComponents;
     std::string m_SceneName;
+    int m_ScenesEntered = 0;
     std::unique_ptr<PendingScene> m_PendingScene;
     /// Frees what the last load read, which takes a while, and gives the memory back.
     std::thread m_Freeing;
