@@ -39,6 +39,11 @@ void World::ForgetTemplate(std::string_view path) {
     m_Templates.erase(known);
 }
 
+std::string World::TemplatePath(const SceneObject& root) const {
+    const auto known = std::ranges::find_if(m_Templates, [&](const auto& each) { return each.second == &root; });
+    return known == m_Templates.end() ? std::string() : known->first;
+}
+
 std::shared_ptr<SceneLoad> World::RequestScene(std::string name, bool inBackground) {
     if (m_PendingScene && m_PendingScene->builder) {
         for (SceneObject* root : m_PendingScene->builder->Roots()) Doom(*root);

@@ -76,6 +76,8 @@ public:
     SceneObject* Template(std::string_view path);
     /// Destroys a loaded template at the end of the frame; the next `Template` reads it again.
     void ForgetTemplate(std::string_view path);
+    /// What `Template` was given for it; empty for an object that is not a loaded template.
+    std::string TemplatePath(const SceneObject& root) const;
 
 private:
     /// The components that take part in one pass over the frame.
