@@ -134,10 +134,9 @@ void SaveLoadJSON::ParseHouses(const JsonNode& record, int index) {
         ParseUpgrade(upgrades[upgrade], house.upgrades[upgrade]);
         const JsonNode& pieces = upgrades[upgrade]["Currently Active"];
         ParseShownPieces(pieces, house.upgrades[upgrade].currentlyActive);
-        if (house.upgradeGO && upgrade < std::ssize(house.upgradeGO->m_Upgrades)) {
-            std::vector<bool>& onModel = house.upgradeGO->m_Upgrades[upgrade].CurrentlyActive;
-            onModel.resize(std::max(onModel.size(), house.upgrades[upgrade].currentlyActive.size()));
-            ParseShownPieces(pieces, onModel);
+        if (std::vector<bool>* onModel = house.ShownPieces(upgrade)) {
+            onModel->resize(std::max(onModel->size(), house.upgrades[upgrade].currentlyActive.size()));
+            ParseShownPieces(pieces, *onModel);
         }
     }
     // Counted, not read: with any other number the next house would never open.

@@ -105,7 +105,7 @@ TEST_F(CastTest, EveryLetterHasAPicture) {
 
 TEST_F(CastTest, EveryStepOfEveryHouseShowsSomethingNew) {
     for (ZubboRunHouses* house : csNurlaRun::Instance->houses) {
-        UpgradeGO& model = *Scene::Instantiate(house->upgradeGO->Object()).Get<UpgradeGO>();
+        UpgradeGO& model = *Scene::Instantiate(house->Model()->Object()).Get<UpgradeGO>();
         ASSERT_EQ(model.m_Upgrades.size(), house->upgrades.size());
         for (UpgradeGO::Upgrades& upgrade : model.m_Upgrades) {
             SCOPED_TRACE(upgrade.Label);

@@ -64,3 +64,28 @@ TEST(AtlasTest, APictureIsRenderedOnceAndALargeOneHasATextureOfItsOwn) {
     EXPECT_EQ(large.texture->Width(), 500);
     EXPECT_EQ(large.uv.width, 1);
 }
+
+// The large pictures of a scene that is gone would hold their textures for good: they are let go of, and rendered again
+// when next asked for, while the shared page and what it holds stay.
+TEST(AtlasTest, LettingGoOfOwnTexturesRendersALargePictureAgainAndKeepsThePage) {
+    const int source = 0;
+    int renders = 0;
+    const auto render = [&](int width) {
+        return [&renders, width] {
+            ++renders;
+            return ui::Atlas::Rendering{Bitmap(width, 10)};
+        };
+    };
+    const TexturePtr page = ui::Atlas::Find({&source, 3}, render(20)).texture;
+    const std::weak_ptr<Texture> large = ui::Atlas::Find({&source, 4}, render(500)).texture;
+    ASSERT_EQ(renders, 2);
+
+    ui::Atlas::ForgetOwnTextures();
+    EXPECT_TRUE(large.expired());
+    EXPECT_EQ(ui::Atlas::Find({&source, 3}, render(20)).texture, page);
+    EXPECT_EQ(renders, 2);
+    const ui::Sprite& again = ui::Atlas::Find({&source, 4}, render(500));
+    EXPECT_EQ(renders, 3);
+    EXPECT_NE(again.texture, page);
+    EXPECT_EQ(again.texture->Width(), 500);
+}

@@ -9,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/detail/Atlas.h"
 #include "playtest/Allocations.h"
 #include "support/EngineTest.h"
 
@@ -310,6 +311,19 @@ TEST_F(InterfaceTest, AThrownListGlidesAndComesToRestWithinItsEnds) {
     canvas->Find("Item0")->SetActive(false);
     Wait(2);
     EXPECT_EQ(Scrolled(), 1500);
+}
+
+// The pictures that the last scene drew with textures of their own, such as the loading screen's, go with it.
+TEST_F(InterfaceTest, EnteringASceneLetsGoOfTheLargePicturesOfTheScenesBefore) {
+    const int source = 0;
+    const std::weak_ptr<Texture> large =
+        ui::Atlas::Find({&source, 1}, [] { return ui::Atlas::Rendering{Bitmap(600, 600)}; }).texture;
+    Step();
+    ASSERT_FALSE(large.expired());
+
+    WriteResource("Scenes/next.xml", "<scene/>");
+    Enter("next");
+    EXPECT_TRUE(large.expired());
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include "menus/NMenuManager.h"
+#include "menus/home/MenuMain2.h"
+#include "metagame/houses/UpgradeGO.h"
 #include "platform/config/RemoteConfig.h"
+#include "platform/render/Renderer.h"
 #include "platform/text/JsonNode.h"
 #include "support/RunTest.h"
 #include "track/environments/ZubboRunEnvironment.h"
@@ -9,6 +13,16 @@
 namespace {
 
 using HousesTest = RunTest;
+
+std::vector<std::vector<bool>> ShownPieces(const UpgradeGO& model) {
+    std::vector<std::vector<bool>> pieces;
+    for (const UpgradeGO::Upgrades& upgrade : model.m_Upgrades) pieces.push_back(upgrade.CurrentlyActive);
+    return pieces;
+}
+
+std::size_t MeshCount(const UpgradeGO& model) {
+    return model.Object().GetAllInChildren<MeshRenderer>(true).size();
+}
 
 TEST_F(HousesTest, PricesComeFromTheRemoteListOrElseFromTheDefault) {
     Launch();
@@ -45,6 +59,41 @@ TEST_F(HousesTest, BuildingStopsAtTheLastStepAndShowsInTheRecord) {
     EXPECT_FALSE(World().CanAffordCurrentHouse());
     GameData::localCoinsToSpend = nextPrice;
     EXPECT_TRUE(World().CanAffordCurrentHouse());
+}
+
+// Only the house in view holds its model. One out of view lets go of it, keeping which pieces are built, also when a
+// step is restored meanwhile, and reads it again when viewed, looking as it did.
+TEST_F(HousesTest, AHouseOutOfViewLetsGoOfItsModelAndIsReadAgainWhenViewed) {
+    Launch();
+    MenuMain2& menu = *NMenuManager::Manager->m_MenuMain2;
+    ZubboRunHouses& first = *World().houses.at(0);
+    ZubboRunHouses& second = *World().houses.at(1);
+    ASSERT_EQ(World().currentHouse, &first);
+    EXPECT_EQ(second.upgradeGO.Get(), nullptr);
+
+    first.UpgradeHouse(0);
+    first.UpgradeHouse(0);
+    const std::string record = first.ConstructJSONString();
+    std::vector<std::vector<bool>> shown = ShownPieces(*first.upgradeGO);
+    const std::size_t meshes = MeshCount(*World().upgradeObjectClone);
+    const std::weak_ptr<Mesh> geometry = first.upgradeGO->Object().GetAllInChildren<MeshRenderer>(true).at(0)->mesh;
+
+    menu.HouseRightOnClick();
+    Step();
+    ASSERT_EQ(World().currentHouse, &second);
+    EXPECT_EQ(first.upgradeGO.Get(), nullptr);
+    EXPECT_TRUE(geometry.expired());
+    ASSERT_TRUE(World().upgradeObjectClone);
+    EXPECT_EQ(first.ConstructJSONString(), record);
+
+    first.RestoreStep(1);
+    shown.at(1).at(0) = true;
+    menu.HouseLeftOnClick();
+    Step();
+    ASSERT_EQ(World().currentHouse, &first);
+    EXPECT_EQ(second.upgradeGO.Get(), nullptr);
+    EXPECT_EQ(ShownPieces(*World().upgradeObjectClone), shown);
+    EXPECT_EQ(MeshCount(*World().upgradeObjectClone), meshes);
 }
 
 using PrizesTest = EngineTest;

@@ -53,11 +53,15 @@ void HousesMainMenuUIItem::Viewing() {
     csNurlaRun& world = *csNurlaRun::Instance;
     world.houseID = houseID;
     world.currentHouse = world.houses.at(houseID);
-    const ZubboRunHouses& viewed = *world.currentHouse;
+    ZubboRunHouses& viewed = *world.currentHouse;
 
     if (world.upgradeObjectClone) Scene::Destroy(&world.upgradeObjectClone->Object());
-    world.upgradeObjectClone =
-        viewed.upgradeGO ? Scene::Instantiate(viewed.upgradeGO->Object()).Get<UpgradeGO>() : nullptr;
+    // Only the house in view needs its model; each of the others is read again when it is viewed.
+    for (const Ref<ZubboRunHouses>& house : world.houses) {
+        if (house != &viewed) house->LetGoOfModel();
+    }
+    const UpgradeGO* model = viewed.Model();
+    world.upgradeObjectClone = model ? Scene::Instantiate(model->Object()).Get<UpgradeGO>() : nullptr;
     PoolingManager::_NUKE();
 
     ZubboRunEnvironment* environment = world.EnvironmentOf(viewed.startingArea);

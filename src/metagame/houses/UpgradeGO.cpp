@@ -37,7 +37,10 @@ void UpgradeGO::UpdateObject(int UpgradeNumber, int ObjectNumber, bool /*disable
 }
 
 void UpgradeGO::MarkBuilt(int UpgradeNumber, int ObjectNumber) {
-    std::vector<bool>& shown = m_Upgrades.at(UpgradeNumber).CurrentlyActive;
+    MarkBuilt(m_Upgrades.at(UpgradeNumber).CurrentlyActive, ObjectNumber);
+}
+
+void UpgradeGO::MarkBuilt(std::vector<bool>& shown, int ObjectNumber) {
     if (ObjectNumber >= std::ssize(shown)) shown.resize(ObjectNumber + 1);
     if (ObjectNumber > 0) shown[ObjectNumber - 1] = false;
     shown[ObjectNumber] = true;

@@ -34,6 +34,8 @@ public:
     void UpdateObject(int UpgradeNumber, int ObjectNumber, bool disableLastObject);
     /// The same without a sight of it.
     void MarkBuilt(int UpgradeNumber, int ObjectNumber);
+    /// The same on the shown pieces of one upgrade, held apart from a model.
+    static void MarkBuilt(std::vector<bool>& shown, int ObjectNumber);
     /// Shows every built step as finished.
     void RebuildHouse();
     Routine StartAnimShortly(int UpgradeNumber, int ObjectNumber);

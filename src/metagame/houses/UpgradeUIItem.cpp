@@ -58,7 +58,7 @@ const HouseUpgrade& UpgradeUIItem::Upgrade() const {
 }
 
 void UpgradeUIItem::SetUp() {
-    const UpgradeGO::Upgrades& model = House().upgradeGO->m_Upgrades.at(upgradeID);
+    const UpgradeGO::Upgrades& model = House().Model()->m_Upgrades.at(upgradeID);
     nameText->text = model.Label;
     currentStep = Upgrade().upgradeStep;
     upgradeType = Upgrade().upgradeType;

@@ -84,6 +84,10 @@ void ForgetTemplate(std::string_view path) {
     World::Current().ForgetTemplate(path);
 }
 
+std::string TemplatePath(const SceneObject& root) {
+    return World::Current().TemplatePath(root);
+}
+
 SceneObject* CreateFromXml(std::string_view xml) {
     SceneBuilder builder(World::Current(), SceneNode::Parse(xml, "text"));
     builder.ReadFields(1);

@@ -70,6 +70,8 @@ T* FindComponent() {
 SceneObject* LoadTemplate(std::string_view path);
 /// Destroys a template at the end of the frame; the next `LoadTemplate` reads its file again.
 void ForgetTemplate(std::string_view path);
+/// The path that `LoadTemplate` was given for it; empty for an object that is not a loaded template.
+std::string TemplatePath(const SceneObject& root);
 
 /// Builds objects from the text of an `<object>` or `<group>`, adds them to the scene and gives the first.
 SceneObject* CreateFromXml(std::string_view xml);

@@ -51,6 +51,11 @@ std::size_t World::TemplateObjectCount() const {
     return count;
 }
 
+std::string World::TemplatePath(const SceneObject& root) const {
+    const auto known = std::ranges::find_if(m_Templates, [&](const auto& each) { return each.second == &root; });
+    return known == m_Templates.end() ? std::string() : known->first;
+}
+
 std::shared_ptr<SceneLoad> World::RequestScene(std::string name, bool inBackground) {
     if (m_PendingScene && m_PendingScene->builder) {
         for (SceneObject* root : m_PendingScene->builder->Roots()) Doom(*root);
@@ -85,6 +90,7 @@ void World::EnterScene(PendingScene scene) {
     Sky::SetCurrent(nullptr);
     Screen::SetWide(scene.builder->IsWide());
     m_SceneName = scene.name;
+    ++m_ScenesEntered;
     scene.load->progress = 1;
     scene.load->isDone = true;
     Wake(scene.builder->Roots());

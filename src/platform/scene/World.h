@@ -70,6 +70,8 @@ public:
     // Scenes
 
     const std::string& SceneName() const { return m_SceneName; }
+    /// How many scenes have been entered, so that a change of scene can be told even to one of the same name.
+    int ScenesEntered() const { return m_ScenesEntered; }
     std::shared_ptr<SceneLoad> RequestScene(std::string name, bool inBackground);
     void SetLoadPriority(Scene::LoadPriority priority) { m_LoadPriority = priority; }
     SceneObject* Template(std::string_view path);
@@ -77,6 +79,8 @@ public:
     void ForgetTemplate(std::string_view path);
     /// The objects that the templates are made of.
     std::size_t TemplateObjectCount() const;
+    /// What `Template` was given for it; empty for an object that is not a loaded template.
+    std::string TemplatePath(const SceneObject& root) const;
 
 private:
     /// The components that take part in one pass over the frame.
@@ -127,6 +131,7 @@ private:
     std::vector<Ref<SceneObject>> m_DoomedObjects;
     std::vector<Ref<Component>> m_DoomedComponents;
     std::string m_SceneName;
+    int m_ScenesEntered = 0;
     std::unique_ptr<PendingScene> m_PendingScene;
     /// Frees what the last load read, which takes a while, and gives the memory back.
     std::thread m_Freeing;

@@ -80,7 +80,10 @@ void Engine::Draw() {
 }
 
 void Engine::EndFrame() {
-    if (!m_Suspended) m_World->EndFrame();
+    if (m_Suspended) return;
+    const int scenesEntered = m_World->ScenesEntered();
+    m_World->EndFrame();
+    if (m_World->ScenesEntered() != scenesEntered) ui::SceneEntered();
 }
 
 void Engine::Prepare() {

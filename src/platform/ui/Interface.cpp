@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/detail/Atlas.h"
 #include "platform/ui/detail/Batch.h"
 #include "platform/ui/detail/Drawing.h"
 
@@ -115,6 +116,10 @@ void RenderAhead() {
     Scratch<Placed> placed;
     PlaceAll(Purpose::Drawing, *placed);
     Drawing::RenderAhead([&] { PaintDrawings(InSight(*placed)); });
+}
+
+void SceneEntered() {
+    Atlas::ForgetOwnTextures();
 }
 
 bool HidesWorld() {

@@ -23,6 +23,9 @@ void Draw();
 void RenderAhead();
 /// An opaque image covers the screen, so the world need not be drawn.
 bool HidesWorld();
+/// For the engine, once a scene has been entered: lets go of the large pictures, each with a texture of its own, that
+/// the scenes before drew. What the new scene shows of them is rendered again as it is first drawn.
+void SceneEntered();
 
 /// The object of the topmost enabled graphic that takes a touch there.
 SceneObject* HitTest(Vec2 pixel);

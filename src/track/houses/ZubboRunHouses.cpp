@@ -13,7 +13,9 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/base/Log.h"
 #include "platform/config/RemoteConfig.h"
+#include "platform/render/Model.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
@@ -87,11 +89,12 @@ std::string UpgradeRecord(const HouseUpgrade& upgrade, const std::vector<bool>* 
 /// Building changes the model that stands in the world; its template is what gets saved and copied.
 void KeepPiecesOfCurrentHouse() {
     const csNurlaRun& run = *csNurlaRun::Instance;
-    UpgradeGO* kept = run.houses.at(run.houseID)->upgradeGO;
+    ZubboRunHouses& house = *run.houses.at(run.houseID);
     const UpgradeGO* shown = run.upgradeObjectClone;
-    if (!kept || !shown) return;
-    for (std::size_t i = 0; i < std::min(kept->m_Upgrades.size(), shown->m_Upgrades.size()); ++i) {
-        kept->m_Upgrades[i].CurrentlyActive = shown->m_Upgrades[i].CurrentlyActive;
+    if (!shown) return;
+    for (std::size_t i = 0; i < shown->m_Upgrades.size(); ++i) {
+        if (std::vector<bool>* kept = house.ShownPieces(static_cast<int>(i)))
+            *kept = shown->m_Upgrades[i].CurrentlyActive;
     }
 }
 
@@ -189,9 +192,7 @@ void ZubboRunHouses::UpgradeHouse(int upgrade) {
 
 void ZubboRunHouses::RestoreStep(int upgrade) {
     if (upgrades.at(upgrade).complete) return;
-    if (upgradeGO && upgrade < std::ssize(upgradeGO->m_Upgrades)) {
-        upgradeGO->MarkBuilt(upgrade, upgrades[upgrade].upgradeStep);
-    }
+    if (std::vector<bool>* shown = ShownPieces(upgrade)) UpgradeGO::MarkBuilt(*shown, upgrades[upgrade].upgradeStep);
     CountStep(upgrade);
 }
 
@@ -214,9 +215,42 @@ std::string ZubboRunHouses::ConstructJSONString() {
     KeepPiecesOfCurrentHouse();
     std::vector<std::string> records;
     for (std::size_t i = 0; i < upgrades.size(); ++i) {
-        const bool modelled = upgradeGO && i < upgradeGO->m_Upgrades.size();
-        records.push_back(UpgradeRecord(upgrades[i], modelled ? &upgradeGO->m_Upgrades[i].CurrentlyActive : nullptr));
+        records.push_back(UpgradeRecord(upgrades[i], ShownPieces(static_cast<int>(i))));
     }
     return "\n" + Record({Pair("houseName", houseName), Pair("houseID", houseID), Pair("isUnlocked", isUnlocked),
                           ListPair("Upgrades", records), Pair("upgradesComplete", upgradesComplete)});
+}
+
+UpgradeGO* ZubboRunHouses::Model() {
+    if (m_ModelPath.empty()) return upgradeGO;
+    const SceneObject* root = Scene::LoadTemplate(std::exchange(m_ModelPath, {}));
+    upgradeGO = root ? root->Get<UpgradeGO>() : nullptr;
+    const std::size_t kept = upgradeGO ? std::min(upgradeGO->m_Upgrades.size(), m_ShownPiecesWithoutModel.size()) : 0;
+    for (std::size_t i = 0; i < kept; ++i)
+        upgradeGO->m_Upgrades[i].CurrentlyActive = std::move(m_ShownPiecesWithoutModel[i]);
+    m_ShownPiecesWithoutModel.clear();
+    return upgradeGO;
+}
+
+void ZubboRunHouses::LetGoOfModel() {
+    if (!upgradeGO) return;
+    std::string path = Scene::TemplatePath(upgradeGO->Object());
+    // A model that is not a template of its own cannot be read again.
+    if (path.empty()) return;
+    m_ShownPiecesWithoutModel.clear();
+    for (const UpgradeGO::Upgrades& upgrade : upgradeGO->m_Upgrades)
+        m_ShownPiecesWithoutModel.push_back(upgrade.CurrentlyActive);
+    Scene::ForgetTemplate(path);
+    // With the models read for it, which the model in view, if it shares any, holds on to.
+    Model::Forget(std::filesystem::path(path).parent_path().string());
+    m_ModelPath = std::move(path);
+    upgradeGO = nullptr;
+}
+
+std::vector<bool>* ZubboRunHouses::ShownPieces(int upgrade) {
+    if (upgrade < 0) return nullptr;
+    if (!m_ModelPath.empty())
+        return upgrade < std::ssize(m_ShownPiecesWithoutModel) ? &m_ShownPiecesWithoutModel[upgrade] : nullptr;
+    return upgradeGO && upgrade < std::ssize(upgradeGO->m_Upgrades) ? &upgradeGO->m_Upgrades[upgrade].CurrentlyActive
+                                                                    : nullptr;
 }

@@ -32,6 +32,15 @@ public:
     /// Its record in the house-data file.
     std::string ConstructJSONString();
 
+    /// The template of its model, read again if it was let go of; none for a house without one.
+    UpgradeGO* Model();
+    /// Lets go of the template of its model, which only the house in view needs, keeping which of its pieces are
+    /// shown; `Model` reads it again.
+    void LetGoOfModel();
+    /// Which pieces of an upgrade its model shows, held by the model or, once it is let go of, by the house; none
+    /// where the model has no such upgrade.
+    std::vector<bool>* ShownPieces(int upgrade);
+
     std::string houseName;
     /// The prices of upgrade n are under this followed by n, from 1.
     std::string RemoteConfigPrefix = "ParkHouseUpgrade_";
@@ -48,7 +57,7 @@ public:
     Ref<ZubboRunEnvironment> theme;
     std::vector<HouseUpgrade> upgrades;
     int upgradesComplete = 0;
-    /// The template of its model.
+    /// The template of its model, while the house is in view or has not yet been let go of: use `Model`.
     Ref<UpgradeGO> upgradeGO;
     /// Characters live in the scene, so the asset names one by id; -1 is none.
     int characterId = -1;
@@ -57,4 +66,8 @@ public:
 private:
     void CountStep(int upgrade);
     void SaveUnlock() const;
+
+    /// Of the model that was let go of; empty while it is held.
+    std::string m_ModelPath;
+    std::vector<std::vector<bool>> m_ShownPiecesWithoutModel;
 };

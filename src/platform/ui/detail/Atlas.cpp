@@ -140,4 +140,10 @@ const Sprite& Blank() {
     });
 }
 
+void ForgetOwnTextures() {
+    std::erase_if(s_Page.sprites,
+                  [](const auto& entry) { return entry.second.texture && entry.second.texture != s_Page.texture; });
+    s_Page.loosePixels = 0;
+}
+
 }  // namespace ui::Atlas

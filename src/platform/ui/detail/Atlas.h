@@ -52,6 +52,8 @@ const Sprite& Find(const Key& key, Render&& render) {
 }
 /// Plain white.
 const Sprite& Blank();
+/// Lets go of the pictures that have a texture of their own, which are large; those of the shared page stay.
+void ForgetOwnTextures();
 
 }  // namespace Atlas
 }  // namespace ui
