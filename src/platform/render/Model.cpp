@@ -322,13 +322,15 @@ std::shared_ptr<Model> TakePrefetched(const std::filesystem::path& file) {
 
 }  // namespace
 
-void Model::Prefetch(std::string_view folder) {
+void Model::Prefetch(std::string_view folder, Turn turn) {
     if (prefetched.contains(folder)) return;
-    // In turn: each reading waits for the one asked for before it, so that reading ahead needs little memory of its
-    // own.
+    const std::filesystem::path path = Resources::Folder() / folder;
+    if (turn == Turn::AtOnce) {
+        prefetched.emplace(folder, std::async(std::launch::async, ReadFolder, path));
+        return;
+    }
     auto ended = std::make_shared<std::promise<void>>();
-    auto read = [earlier = std::exchange(lastPrefetchEnded, ended->get_future().share()), ended,
-                 path = Resources::Folder() / folder]() mutable {
+    auto read = [earlier = std::exchange(lastPrefetchEnded, ended->get_future().share()), ended, path]() {
         if (earlier.valid()) earlier.wait();
         ModelsByFile models = ReadFolder(path);
         ended->set_value();

@@ -29,9 +29,16 @@ struct Model {
     /// Loaded once; none when the file is missing, or malformed, which is logged.
     static std::shared_ptr<Model> Load(std::string_view path);
 
-    /// Starts reading every model below a resource folder, or one model, on another thread, for `Load` to pick up. What
-    /// is asked for is read in turn, once what was asked for before has been.
-    static void Prefetch(std::string_view folder);
+    /// How a reading ahead goes beside the others.
+    enum class Turn {
+        /// At once, beside any other: for a start that waits on all.
+        AtOnce,
+        /// Once the reading asked for in turn before it has ended, so that reading ahead during play needs little
+        /// memory of its own.
+        InTurn,
+    };
+    /// Starts reading every model below a resource folder, or one model, on another thread, for `Load` to pick up.
+    static void Prefetch(std::string_view folder, Turn turn = Turn::AtOnce);
     /// Reads a .glb file as `Load` does, on any thread; throws what is wrong with it.
     static Model Read(const std::filesystem::path& file);
     /// Whether a folder that holds this one, or this model, is still being read.

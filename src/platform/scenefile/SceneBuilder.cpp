@@ -43,7 +43,7 @@ SceneBuilder::SceneBuilder(World& world, const std::shared_ptr<const SceneNode>&
     if (m_Nodes.size() == 1 && m_Nodes.front().name == "scene") {
         m_IsWide = m_Nodes.front().Get("wide") == "true";
         const std::vector<std::string_view> prefetched = SplitList(m_Nodes.front().Get("prefetch"), ',');
-        std::ranges::for_each(prefetched, Model::Prefetch);
+        for (std::string_view folder : prefetched) Model::Prefetch(folder);
         if (const auto folders = SplitList(m_Nodes.front().Get("readAhead"), ','); !folders.empty())
             ReadAhead::Start(folders, prefetched);
         m_Nodes = std::vector(std::move(m_Nodes.front().children));

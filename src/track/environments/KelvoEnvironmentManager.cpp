@@ -158,7 +158,7 @@ void KelvoEnvironmentManager::Hold(enCellTheme theme) {
 void KelvoEnvironmentManager::StartReading(const std::string& models) {
     // Started here, in a frame that asks for an environment, as a thread of its own allocates.
     if (models.empty() || IsBeingRead(models)) return;
-    Model::Prefetch(models);
+    Model::Prefetch(models, Model::Turn::InTurn);
     m_Reading.push_back(models);
     m_FrameOfLastRead = m_Frame;
 }
