@@ -65,10 +65,6 @@ void SortByScore(auto& rows) {
     std::ranges::stable_sort(rows, std::greater(), &Leaderboards::Score::score);
 }
 
-DateTime FromUnixTime(std::int64_t seconds) {
-    return DateTime::UnixEpoch().AddSeconds(static_cast<double>(seconds));
-}
-
 DateTime FirstResetAfter(DateTime moment) {
     const DateTime reset = Leaderboards::GetNextWeekday(moment, DayOfWeek::Monday);
     return reset > moment ? reset : reset.AddDays(kDaysPerWeek);
@@ -106,11 +102,11 @@ DateTime Leaderboards::GetNextWeekday(DateTime start, DayOfWeek day) {
 }
 
 void Leaderboards::GetResetTime() {
-    ResetTime = FirstResetAfter(FromUnixTime(Time));
+    ResetTime = FirstResetAfter(DateTime::FromUnixTime(Time));
 }
 
 TimeSpan Leaderboards::TimeUntilReset() const {
-    const DateTime serviceNow = FromUnixTime(Time) + (DateTime::UtcNow() - m_AnswerArrived);
+    const DateTime serviceNow = DateTime::FromUnixTime(Time) + (DateTime::UtcNow() - m_AnswerArrived);
     return std::max(FirstResetAfter(serviceNow) - serviceNow, TimeSpan());
 }
 
