@@ -101,14 +101,15 @@ TEST_F(CollectableRun, FillsWithTimeAndPaysOnlyWhenFull) {
     object.Get<MVCollectableUI>()->UpdateInfo();
     run.Start();
     std::vector<int> paid;
-    for (const int seconds : {61, 30, 31, 0}) {
+    // First the clock put back by a year, which must not hold the filling back for a year.
+    for (const int seconds : {-31'536'000, 61, 30, 31, 0}) {
         DateTime::Advance(TimeSpan::FromSeconds(seconds));
         run.CheckUpdate();
         const int before = Inventory::Balance(Goods::Coins);
         object.Get<ui::Button>()->Invoke();
         paid.push_back(Inventory::Balance(Goods::Coins) - before);
     }
-    EXPECT_THAT(paid, testing::ElementsAre(0, 0, 50, 0));
+    EXPECT_THAT(paid, testing::ElementsAre(0, 0, 0, 50, 0));
 }
 
 }  // namespace
