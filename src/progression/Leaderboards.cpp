@@ -7,6 +7,7 @@
 #include "core/helpers/MVHelpers.h"
 #include "platform/base/Log.h"
 #include "platform/config/Settings.h"
+#include "platform/device/Moments.h"
 #include "platform/math/Random.h"
 #include "platform/net/Fetch.h"
 #include "platform/scene/Scene.h"
@@ -106,7 +107,9 @@ void Leaderboards::GetResetTime() {
 }
 
 TimeSpan Leaderboards::TimeUntilReset() const {
-    const DateTime serviceNow = DateTime::FromUnixTime(Time) + (DateTime::UtcNow() - m_AnswerArrived);
+    const DateTime now = DateTime::UtcNow();
+    m_AnswerArrived = Moments::Start(m_AnswerArrived, now, "the leaderboard's answer", Moments::KeptInMemory);
+    const DateTime serviceNow = DateTime::FromUnixTime(Time) + (now - m_AnswerArrived);
     return std::max(FirstResetAfter(serviceNow) - serviceNow, TimeSpan());
 }
 
