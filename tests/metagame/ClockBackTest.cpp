@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kCorrected = "The clock was put back";
+constexpr const char* kCorrected = "A moment lay ahead of the clock";
 
 class ClockBackTest : public MetagameTest {
 protected:
