@@ -5,14 +5,16 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/EditorTestRun.h"
 #include "core/GameLinks.h"
 #include "core/helpers/DWUtility.h"
 #include "platform/base/Log.h"
-#include "platform/device/DateTime.h"
+#include "platform/device/Moments.h"
 #include "platform/math/Random.h"
 #include "platform/storage/Preferences.h"
+#include "platform/text/Numbers.h"
 
 namespace {
 
@@ -56,8 +58,25 @@ std::optional<std::string> MonthlyPopupKey() {
     }
 }
 
-int UnixSeconds() {
-    return static_cast<int>(std::min<double>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalSeconds(), INT_MAX));
+std::int64_t UnixSeconds(DateTime universal) {
+    return (universal - DateTime::UnixEpoch()).TotalMicroseconds() / TimeSpan::kSecond;
+}
+
+/// The keys of Unix times hold a whole number, or its text from 2038 on, when the number outgrows an integer.
+void StoreUnixTime(std::string_view key, DateTime universal) {
+    const std::int64_t seconds = UnixSeconds(universal);
+    std::in_range<int>(seconds) ? Preferences::SetInt(key, static_cast<int>(seconds))
+                                : Preferences::SetString(key, std::to_string(seconds));
+}
+
+/// The start moment stored under the key, 1970 when none.
+std::int64_t StoredUnixSeconds(std::string_view key, DateTime now, std::string_view what) {
+    const auto found = Preferences::All().find(key);
+    const std::string* text = found == Preferences::All().end() ? nullptr : std::get_if<std::string>(&found->second);
+    const std::int64_t stored = text ? Numbers::ParseLong(*text).value_or(0) : Preferences::GetInt(key);
+    const DateTime start = Moments::Start(DateTime::FromUnixTime(stored), now, what,
+                                          [key](DateTime corrected) { StoreUnixTime(key, corrected); });
+    return UnixSeconds(start);
 }
 
 }  // namespace
@@ -184,17 +203,19 @@ void PlayerData::SetCoinSkinPack(int pack) {
 }
 
 bool PlayerData::CanShowGemVideo() {
-    return Preferences::GetInt(kGemVideoKey) < UnixSeconds() - kSecondsPerDay;
+    const DateTime now = DateTime::UtcNow();
+    return StoredUnixSeconds(kGemVideoKey, now, "the gem video's last showing") < UnixSeconds(now) - kSecondsPerDay;
 }
 
 void PlayerData::GemVideoWatched() {
-    Preferences::SetInt(kGemVideoKey, UnixSeconds());
+    StoreUnixTime(kGemVideoKey, DateTime::UtcNow());
 }
 
 bool PlayerData::TimeForFriendUpdate() {
-    const std::int64_t waited = std::int64_t{UnixSeconds()} - Preferences::GetInt(kFriendUpdateKey);
+    const DateTime now = DateTime::UtcNow();
+    const std::int64_t waited = UnixSeconds(now) - StoredUnixSeconds(kFriendUpdateKey, now, "the friends' last update");
     if (waited <= Preferences::GetInt(kFriendWaitKey, 10)) return false;
-    Preferences::SetInt(kFriendUpdateKey, UnixSeconds());
+    StoreUnixTime(kFriendUpdateKey, now);
     Preferences::SetInt(kFriendWaitKey, Random::Range(10, 100));
     return true;
 }

@@ -6,6 +6,7 @@
 #include "metagame/Inventory.h"
 #include "metagame/daily/RewardDay.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/device/Moments.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
@@ -32,6 +33,10 @@ DateTime StoredTime(std::string_view key) {
     const std::optional<DateTime> time = DateTime::Parse(Preferences::GetString(key));
     if (!time) Preferences::ReportDamage(key, "holds no date");
     return time.value_or(DateTime::Now());
+}
+
+void StoreTime(std::string_view key, DateTime time) {
+    Preferences::SetString(key, time.ToStored().View());
 }
 
 bool IsSameDayOfYear(DateTime a, DateTime b) {
@@ -94,7 +99,8 @@ void DailyTaskManager::Load() {
     hasClaimedPromoChestToday = Preferences::GetInt(kPromoChestKey) != 0;
     isFirstSpin = Preferences::GetInt("isFirstSpin") != 0;
     PlayerData::hadFreeDailySpin = Preferences::GetInt("hadFreeDailySpin") != 0;
-    NotificationsTimeHolder = TimeOfLastCheck = StoredTime(kLastCheckKey);
+    TimeOfLastCheck = StoredTime(kLastCheckKey);
+    NotificationsTimeHolder = LastCheck();
     DateOfStartingTaskStreak = StoredTime("StartingDate");
     CurrentDay = Preferences::GetIntInRange("CurrentDay", 0, 0, PlayerData::LargestCount);
     SetCalendarDay(Preferences::GetIntInRange(kCalendarDayKey, 1, 1, static_cast<int>(DayRewards::Current().size())));
@@ -119,10 +125,15 @@ void DailyTaskManager::Save() {
     Preferences::SetInt(Mission::ClaimedKey, Mission::OneStarMissions.at(Mission::CurrentMissionA).IsClaimed);
     // A day that the check has not seen yet must still be new at the next launch.
     const DateTime now = DateTime::Now();
-    Preferences::SetString(kLastCheckKey,
-                           (IsSameDayOfYear(now, TimeOfLastCheck) ? now : TimeOfLastCheck).ToStored().View());
+    const DateTime lastCheck = LastCheck();
+    StoreTime(kLastCheckKey, IsSameDayOfYear(now, lastCheck) ? now : lastCheck);
     Preferences::SetInt("isFirstSpin", isFirstSpin);
     Preferences::SetInt("hadFreeDailySpin", PlayerData::hadFreeDailySpin);
+}
+
+DateTime DailyTaskManager::LastCheck() {
+    return TimeOfLastCheck = Moments::Start(TimeOfLastCheck, DateTime::Now(), "the word hunt's last check",
+                                            [](DateTime now) { StoreTime(kLastCheckKey, now); });
 }
 
 void DailyTaskManager::PayReturnBonus() {
@@ -136,10 +147,10 @@ void DailyTaskManager::PayReturnBonus() {
 
 void DailyTaskManager::CheckForWordReset() {
     const DateTime now = DateTime::Now();
-    if ((now - TimeOfLastCheck).Seconds() > kSecondsPartBeforeCheck) {
+    if ((now - LastCheck()).Seconds() > kSecondsPartBeforeCheck) {
         const bool isNewDay = !IsSameDayOfYear(now, TimeOfLastCheck);
         TimeOfLastCheck = now;
-        Preferences::SetString(kLastCheckKey, now.ToStored().View());
+        StoreTime(kLastCheckKey, now);
         if (isNewDay) StartNewDay();
     }
     if (m_CurrentWord.empty()) DrawWord();
@@ -162,7 +173,10 @@ void DailyTaskManager::CheckForStreakReset() {
     int days = 0;
     while (days < kLongestStreakDays && !IsSameDayOfYear(now.AddDays(-days), DateOfStartingTaskStreak)) ++days;
 
-    if (days == kLongestStreakDays || days > CurrentDay) {
+    // A start on a later day than today, from a clock that was ahead, would keep the letters off until then.
+    const bool startsLater = DateOfStartingTaskStreak.Date() > now.Date();
+    if (startsLater) Moments::WarnCorrected("the word hunt's streak start", DateOfStartingTaskStreak, now);
+    if (startsLater || days == kLongestStreakDays || days > CurrentDay) {
         CurrentDay = 0;
         DateOfStartingTaskStreak = now;
         return ResetWord();

@@ -51,6 +51,8 @@ public:
     void ResetWord();
     /// Does not flush the store.
     void Save();
+    /// `TimeOfLastCheck`, which a clock put back since finds in the future: it then reads as now, and is stored so.
+    DateTime LastCheck();
 
     /// Pays today's calendar entry, once the word is done.
     void ClaimRewards();

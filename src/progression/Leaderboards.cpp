@@ -7,6 +7,7 @@
 #include "core/helpers/MVHelpers.h"
 #include "platform/base/Log.h"
 #include "platform/config/Settings.h"
+#include "platform/device/Moments.h"
 #include "platform/math/Random.h"
 #include "platform/net/Fetch.h"
 #include "platform/scene/Scene.h"
@@ -65,10 +66,6 @@ void SortByScore(auto& rows) {
     std::ranges::stable_sort(rows, std::greater(), &Leaderboards::Score::score);
 }
 
-DateTime FromUnixTime(std::int64_t seconds) {
-    return DateTime::UnixEpoch().AddSeconds(static_cast<double>(seconds));
-}
-
 DateTime FirstResetAfter(DateTime moment) {
     const DateTime reset = Leaderboards::GetNextWeekday(moment, DayOfWeek::Monday);
     return reset > moment ? reset : reset.AddDays(kDaysPerWeek);
@@ -106,11 +103,13 @@ DateTime Leaderboards::GetNextWeekday(DateTime start, DayOfWeek day) {
 }
 
 void Leaderboards::GetResetTime() {
-    ResetTime = FirstResetAfter(FromUnixTime(Time));
+    ResetTime = FirstResetAfter(DateTime::FromUnixTime(Time));
 }
 
 TimeSpan Leaderboards::TimeUntilReset() const {
-    const DateTime serviceNow = FromUnixTime(Time) + (DateTime::UtcNow() - m_AnswerArrived);
+    const DateTime now = DateTime::UtcNow();
+    m_AnswerArrived = Moments::Start(m_AnswerArrived, now, "the leaderboard's answer", Moments::KeptInMemory);
+    const DateTime serviceNow = DateTime::FromUnixTime(Time) + (now - m_AnswerArrived);
     return std::max(FirstResetAfter(serviceNow) - serviceNow, TimeSpan());
 }
 

@@ -112,7 +112,8 @@ private:
     static inline Ref<Leaderboards> instance;
     RoutineHandle WeeklyBoardCoRo;
     RoutineHandle FriendsBoardCoRo;
-    DateTime m_AnswerArrived;  ///< The device's universal time when Time was read.
+    /// The device's universal time when Time was read; a clock put back since finds it ahead, and makes it now.
+    mutable DateTime m_AnswerArrived;
 };
 
 }  // namespace Morvanix

@@ -26,6 +26,17 @@ TEST(Calendar, CountsAcrossMonthsAndYearsAndStopsAtItsEnds) {
     EXPECT_EQ(eve.AddDays(1e30).ToString(), "31/12/9999 23:59:59");
 }
 
+TEST(Calendar, ReadsTheSystemClockToTheCalendarsLastSecond) {
+    // In nanoseconds of 64 bits, the clock would have run out in 2262.
+    const DateTime last = DateTime::FromUnixTime(253'402'300'799, 999'999'999);
+    EXPECT_EQ(last.ToString(), "31/12/9999 23:59:59");
+    EXPECT_EQ(last.Millisecond(), 999);
+    EXPECT_EQ(DateTime::FromUnixTime(9'300'000'000, 5'000), DateTime(2264, 9, 14, 21, 20).AddSeconds(5e-6));
+    EXPECT_EQ(DateTime::FromUnixTime(INT64_MAX, 999'999'999), last);
+    EXPECT_EQ(DateTime::FromUnixTime(INT64_MIN), DateTime());
+    EXPECT_EQ(DateTime::FromUnixTime(-1), DateTime(1969, 12, 31, 23, 59, 59));
+}
+
 TEST(Calendar, ConvertsBetweenLocalAndUniversalTimeAroundAClockChange) {
     setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", true);
     tzset();

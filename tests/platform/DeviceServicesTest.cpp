@@ -204,6 +204,27 @@ TEST_F(Remote, AFailedFetchChangesNothingAndAThrottledOneIsNotRepeated) {
     EXPECT_FALSE(RemoteConfig::Activate());
 }
 
+TEST_F(Remote, AClockPutBackHoldsOffAFetchNoLongerThanItsWaitOrItsCacheAge) {
+    const TimeSpan hour(1, 0, 0);
+    const TimeSpan year = TimeSpan::FromDays(365);
+    DateTime::Substitute(DateTime(2026, 3, 10, 12));
+    server.On("/config", {.status = 429, .headers = {{"Retry-After", "3600"}}});
+    EXPECT_EQ(Fetch().failureReason, RemoteConfig::FailureReason::Throttled);
+    DateTime::Advance(-year);
+    EXPECT_EQ(Fetch().failureReason, RemoteConfig::FailureReason::Throttled);
+    DateTime::Advance(hour + TimeSpan(0, 0, 1));
+    server.On("/config", {.body = R"({"Price": 7})"});
+    EXPECT_EQ(Fetch(hour).status, RemoteConfig::FetchStatus::Success);
+    EXPECT_EQ(server.Count("/config"), 2);
+
+    DateTime::Advance(-year);
+    Fetch(hour);
+    DateTime::Advance(hour + TimeSpan(0, 0, 1));
+    Fetch(hour);
+    EXPECT_EQ(server.Count("/config"), 3);
+    DateTime::Substitute(std::nullopt);
+}
+
 TEST_F(Remote, AFetchStillUnderWayWhenTheServiceClosesIsCancelled) {
     std::optional<RemoteConfig::FetchInfo> result;
     RemoteConfig::Fetch({}, [&](const RemoteConfig::FetchInfo& info) { result = info; });

@@ -62,6 +62,11 @@ TEST_F(LeaderboardsTest, TheWeekIsFilteredSortedAndCountedDownByTheServicesClock
     EXPECT_EQ(Client().TimeUntilReset(), TimeSpan(165, 0, 0));
     DateTime::Advance(TimeSpan(166, 0, 0));
     EXPECT_EQ(Client().TimeUntilReset(), TimeSpan(167, 0, 0));
+    // The device's clock put back: the answer counts as come now, rather than its service's week as a year ago.
+    DateTime::Advance(-TimeSpan::FromDays(365));
+    EXPECT_EQ(Client().TimeUntilReset(), TimeSpan(165, 0, 0));
+    DateTime::Advance(TimeSpan(2, 0, 0));
+    EXPECT_EQ(Client().TimeUntilReset(), TimeSpan(163, 0, 0));
 }
 
 TEST_F(LeaderboardsTest, ABoardKeepsSixteenHundredRowsAndNamesOfTheLongestShown) {

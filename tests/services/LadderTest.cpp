@@ -34,7 +34,9 @@ TEST_F(AdvertLadder, ResumesFromTheStoredRungUnlessTheGameWasLeftBeforeThree) {
     };
     for (const Start& start :
          {Start{"09/03/2026 03:10:00", 4, 4}, Start{"09/03/2026 01:45:00", 4, 0}, Start{"no date", 4, 0},
-          Start{"09/03/2026 03:10:00", 99, 0}, Start{"09/03/2026 03:10:00", -1, 0}}) {
+          // Left while the clock was ahead: no time away.
+          Start{"11/03/2026 01:45:00", 4, 4}, Start{"09/03/2026 03:10:00", 99, 0},
+          Start{"09/03/2026 03:10:00", -1, 0}}) {
         Preferences::SetString("TimeOfLastResetCheckReward", start.left);
         Preferences::SetInt("MVAdRewardsAdNumber", start.stored);
         Launch();
@@ -79,7 +81,7 @@ TEST_F(PlayTimeLadder, StartsAgainAfterFourHoursOfRestOrOnANewDay) {
         int rung;
     };
     for (const Start& start : {Start{4, 3.9, 4}, Start{4, 4.1, 0}, Start{2, 5, 2}, Start{2, 13, 0}, Start{-3, 0, 0},
-                               Start{77, 0, 0}, Start{4, -2, 4}}) {
+                               Start{77, 0, 0}, Start{4, -2, 4}, Start{2, -24, 2}}) {
         Store(start.stored, 0, FirstDay().AddHours(-start.hoursAway));
         Launch();
         EXPECT_EQ(MVTimedRewards::Instance->currentReward, start.rung) << start.stored << ' ' << start.hoursAway;
@@ -99,14 +101,15 @@ TEST_F(CollectableRun, FillsWithTimeAndPaysOnlyWhenFull) {
     object.Get<MVCollectableUI>()->UpdateInfo();
     run.Start();
     std::vector<int> paid;
-    for (const int seconds : {61, 30, 31, 0}) {
+    // First the clock put back by a year, which must not hold the filling back for a year.
+    for (const int seconds : {-31'536'000, 61, 30, 31, 0}) {
         DateTime::Advance(TimeSpan::FromSeconds(seconds));
         run.CheckUpdate();
         const int before = Inventory::Balance(Goods::Coins);
         object.Get<ui::Button>()->Invoke();
         paid.push_back(Inventory::Balance(Goods::Coins) - before);
     }
-    EXPECT_THAT(paid, testing::ElementsAre(0, 0, 50, 0));
+    EXPECT_THAT(paid, testing::ElementsAre(0, 0, 0, 50, 0));
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ float Arguments::Float(std::size_t index) const {
     return ReadNumber<float>(Text(index));
 }
 
+double Arguments::Double(std::size_t index) const {
+    return ReadNumber<double>(Text(index));
+}
+
 float Arguments::Seconds(std::size_t index) const {
     if (Float(index) < 0) throw ScriptError("a time cannot be negative");
     return Float(index);

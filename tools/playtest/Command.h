@@ -31,6 +31,8 @@ public:
     const std::string& Text(std::size_t index) const;
     int Int(std::size_t index) const;
     float Float(std::size_t index) const;
+    /// For amounts that a float would round, such as seconds over years.
+    double Double(std::size_t index) const;
     /// Not negative.
     float Seconds(std::size_t index) const;
     /// The word's position among the choices.

@@ -56,7 +56,7 @@ void Press(const char* button) {
 }
 
 bool VideoGivesChest() {
-    return (DateTime::Now() - DailyTaskManager::Manager->TimeOfLastCheck).Days() < 1;
+    return (DateTime::Now() - DailyTaskManager::Manager->LastCheck()).Days() < 1;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "metagame/wheel/MenuWheelSpin.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/config/RemoteConfig.h"
+#include "platform/device/Moments.h"
 #include "platform/ui/Button.h"
 #include "progression/Leaderboards.h"
 #include "services/RewardType.h"
@@ -24,6 +25,10 @@ namespace {
 
 constexpr const char* kShopSource = "Menu Death";
 constexpr double kThousandCoinsRestMinutes = 2;
+
+TimeSpan ThousandCoinsRest() {
+    return TimeSpan::FromMinutes(kThousandCoinsRestMinutes);
+}
 
 void LogPress(const char* button) {
     Analytics::LogEvent("DeathMenuButtons", "ButtonClicked", button);
@@ -162,13 +167,18 @@ void MenuDeath::DoubleCoinsOnClick() {
 }
 
 void MenuDeath::ThousandCoinsOnClick() {
-    VideoResetTime = DateTime::Now().AddMinutes(kThousandCoinsRestMinutes);
+    VideoResetTime = DateTime::Now() + ThousandCoinsRest();
     canClickThousand = false;
     WatchVideo(RewardType::basicCoins, "free_coins");
 }
 
 void MenuDeath::UpdateTimeTillResetText() {
-    canClickThousand = !VideoResetTime || DateTime::Now() >= *VideoResetTime;
+    const DateTime now = DateTime::Now();
+    if (VideoResetTime) {
+        VideoResetTime =
+            Moments::End(*VideoResetTime, now, ThousandCoinsRest(), "the free coins' rest", Moments::KeptInMemory);
+    }
+    canClickThousand = !VideoResetTime || now >= *VideoResetTime;
 }
 
 void MenuDeath::SelectTab(const SceneObject* chosen) {

@@ -9,6 +9,7 @@
 #include "metagame/MenuTime.h"
 #include "metagame/chests/MenuChests.h"
 #include "platform/config/RemoteConfig.h"
+#include "platform/device/Moments.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
@@ -40,6 +41,10 @@ DateTime LoadTime(const std::string& prefix) {
     if (!time && stored)
         Preferences::ReportDamage(prefix + kTimeParts[0], fmt::format("and its parts make no date ({})", text));
     return time.value_or(DateTime::Now());
+}
+
+TimeSpan FreeBlockLength() {
+    return TimeSpan::FromMinutes(RemoteConfig::GetInt("ChestVideoDelay"));
 }
 
 bool UnlocksByTime(const Chest& chest) {
@@ -125,7 +130,10 @@ void ChestManager::CheckChestCounts() {
 
 void ChestManager::CheckIfCanOpen() {
     if (!isOpening || !CurrentUnlockingChest) return;
-    TimeRemaining = thisEndTime - DateTime::Now();
+    const DateTime now = DateTime::Now();
+    thisEndTime = Moments::End(thisEndTime, now, TimeSpan::FromMinutes(CurrentUnlockingChest->MinutesToOpen),
+                               "the chest's unlock end", [](DateTime end) { StoreTime("end", end); });
+    TimeRemaining = thisEndTime - now;
     readyToOpen = TimeRemaining < TimeSpan();
 }
 
@@ -143,14 +151,17 @@ void ChestManager::SelectedChestToOpen() {
 }
 
 void ChestManager::StartFreeChestBlock() {
-    nextFreeChestTimeRemaining = TimeSpan::FromMinutes(RemoteConfig::GetInt("ChestVideoDelay"));
+    nextFreeChestTimeRemaining = FreeBlockLength();
     nextFreeChestEndTime = DateTime::Now() + nextFreeChestTimeRemaining;
     freeBlock = true;
     SaveChests();
 }
 
 void ChestManager::CheckFreeBlock() {
-    nextFreeChestTimeRemaining = nextFreeChestEndTime - DateTime::Now();
+    const DateTime now = DateTime::Now();
+    nextFreeChestEndTime = Moments::End(nextFreeChestEndTime, now, FreeBlockLength(), "the free chests' block end",
+                                        [](DateTime end) { StoreTime("freeEnd", end); });
+    nextFreeChestTimeRemaining = nextFreeChestEndTime - now;
     if (nextFreeChestTimeRemaining >= TimeSpan()) return;
     if (!RunIsPlaying()) {
         MessageBox::Show("FREE CHESTS",

@@ -9,7 +9,7 @@ namespace {
 std::string TimeUntil(DayOfWeek day) {
     const DateTime now = DateTime::Now();
     const TimeSpan span = SaleManager::Next(now.Date(), day) - now;
-    return fmt::format("{} DAYS {}", span.Days(), ClockText(span));
+    return fmt::format("{} DAYS {}", span.Days(), HoursText(span));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "metagame/sales/SalesSystem.h"
 
+#include "platform/device/Moments.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Schema.h"
 
@@ -16,12 +17,15 @@ Offer* Draw(const std::vector<Ref<Offer>>& offers, DateTime& endTime) {
     return &offer;
 }
 
-/// Keeps a running offer's time left and ends it once that has passed; the next one is drawn a frame later.
+/// Keeps a running offer's time left, never more than its whole duration, and ends it once that has passed; the
+/// next one is drawn a frame later.
 template <class Offer>
-bool KeepOrEnd(Ref<Offer>& offer, DateTime endTime, TimeSpan& timeLeft) {
+bool KeepOrEnd(Ref<Offer>& offer, DateTime& endTime, TimeSpan& timeLeft) {
     if (!offer) return false;
-    timeLeft = endTime - DateTime::Now();
-    if (endTime < DateTime::Now()) offer = nullptr;
+    const DateTime now = DateTime::Now();
+    endTime = Moments::End(endTime, now, TimeSpan::FromSeconds(offer->Timer), "the sale's end", Moments::KeptInMemory);
+    timeLeft = endTime - now;
+    if (endTime < now) offer = nullptr;
     return true;
 }
 

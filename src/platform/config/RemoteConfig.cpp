@@ -6,6 +6,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/config/Settings.h"
+#include "platform/device/Moments.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Files.h"
 #include "platform/text/JsonNode.h"
@@ -96,6 +97,8 @@ struct State {
     /// The fetch under way. All who ask meanwhile share it.
     std::shared_ptr<const HttpResponse> answer;
     std::vector<std::function<void(const RemoteConfig::FetchInfo&)>> waiting;
+    /// How long the last throttling asked to wait.
+    TimeSpan throttle;
 };
 
 State state;
@@ -156,7 +159,8 @@ void Conclude(const HttpResponse& answer) {
     state.info.failureReason = answer.status == kTooManyRequests ? Reason::Throttled : Reason::Error;
     if (state.info.failureReason == Reason::Throttled) {
         const int seconds = Numbers::ParseInt(answer.Header("Retry-After")).value_or(kDefaultThrottleSeconds);
-        state.info.throttledEnd = DateTime::Now().AddSeconds(seconds);
+        state.throttle = TimeSpan::FromSeconds(seconds);
+        state.info.throttledEnd = DateTime::Now() + state.throttle;
     }
 }
 
@@ -180,6 +184,11 @@ void RemoteConfig::SetDefaults(const std::vector<Tuning>& defaults) {
 void RemoteConfig::Fetch(TimeSpan cacheAge, std::function<void(const FetchInfo&)> completed) {
     if (completed) state.waiting.push_back(std::move(completed));
     const DateTime now = DateTime::Now();
+    // A clock put back since must neither keep a fetch fresh nor a throttling on for longer than they were.
+    FetchInfo& info = state.info;
+    info.fetchTime = Moments::Start(info.fetchTime, now, "the remote configuration's fetch", Moments::KeptInMemory);
+    info.throttledEnd = Moments::End(info.throttledEnd, now, state.throttle, "the remote configuration's throttling",
+                                     Moments::KeptInMemory);
     const bool fresh = state.info.status == FetchStatus::Success && now - state.info.fetchTime < cacheAge;
     if (state.answer || fresh || now < state.info.throttledEnd) return;
     state.info.status = FetchStatus::Pending;

@@ -73,8 +73,19 @@ DateTime DateTime::Now() {
 
 DateTime DateTime::UtcNow() {
     if (substitute) return *substitute;
-    const auto sinceEpoch = chrono::system_clock::now().time_since_epoch();
-    return UnixEpoch() + TimeSpan::FromMicroseconds(chrono::duration_cast<chrono::microseconds>(sinceEpoch).count());
+    // Apart, since the clock's count of nanoseconds in 64 bits runs out in 2262.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return FromUnixTime(now.tv_sec, now.tv_nsec);
+}
+
+DateTime DateTime::FromUnixTime(std::int64_t seconds, std::int64_t nanoseconds) {
+    constexpr std::int64_t kNanosecondsPerMicrosecond = 1000;
+    const DateTime epoch = UnixEpoch();
+    const std::int64_t sinceYearOne = epoch.m_SinceYearOne.TotalMicroseconds() / TimeSpan::kSecond;
+    const std::int64_t latest = kLatest.TotalMicroseconds() / TimeSpan::kSecond;
+    const std::int64_t kept = std::clamp(seconds, -sinceYearOne, latest - sinceYearOne);
+    return epoch + TimeSpan::FromMicroseconds(kept * TimeSpan::kSecond + nanoseconds / kNanosecondsPerMicrosecond);
 }
 
 int DateTime::DaysInMonth(int year, int month) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ public:
     /// Local time.
     static DateTime Now();
     static DateTime UtcNow();
+    /// The universal time that many seconds and nanoseconds after 1970 began, as the system's clock gives it; a
+    /// moment outside the calendar stops at its ends.
+    static DateTime FromUnixTime(std::int64_t seconds, std::int64_t nanoseconds = 0);
     static DateTime Today() { return Now().Date(); }
     static DateTime UnixEpoch() { return {1970, 1, 1}; }
     static int DaysInMonth(int year, int month);

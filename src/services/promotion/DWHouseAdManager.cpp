@@ -4,7 +4,7 @@
 
 #include "core/GameData.h"
 #include "platform/base/Log.h"
-#include "platform/device/DateTime.h"
+#include "platform/device/Moments.h"
 #include "platform/net/Fetch.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -67,6 +67,10 @@ AdvertList ReadList(std::string_view xml) {
     return list;
 }
 
+void StoreRefresh(DateTime time) {
+    Preferences::SetString(kUpdateTimeKey, time.ToString());
+}
+
 }  // namespace
 
 std::string DWHouseAdManager::HouseAdUrls::Android() {
@@ -102,7 +106,10 @@ void DWHouseAdManager::LoadXmlFromCache() {
 
 bool DWHouseAdManager::RequiresXmlUpdate() {
     const std::optional<DateTime> last = DateTime::Parse(Preferences::GetString(kUpdateTimeKey));
-    return !last || (DateTime::Now() - *last).TotalMinutes() >= MINUTES_BEFORE_XML_REFRESH;
+    if (!last) return true;
+    const DateTime now = DateTime::Now();
+    const DateTime since = Moments::Start(*last, now, "the house adverts' last refresh", StoreRefresh);
+    return (now - since).TotalMinutes() >= MINUTES_BEFORE_XML_REFRESH;
 }
 
 std::shared_ptr<DWHouseAdSlot> DWHouseAdManager::GetAdsWithSlotID(const std::string& slot) {
@@ -193,7 +200,7 @@ Routine DWHouseAdManager::DownloadXML(std::string xmlURL) {
     if (!error.empty()) co_return Log::Error("Xml Download Error({}): {}", xmlURL, error);
 
     m_XmlSrc = std::move(response.body);
-    Preferences::SetString(kUpdateTimeKey, DateTime::Now().ToString());
+    StoreRefresh(DateTime::Now());
     Preferences::Flush();
     downloaded = true;
     Files::Write(CacheFile(), m_XmlSrc);

@@ -1,5 +1,6 @@
 #include "services/rewards/MVCollectableRun.h"
 
+#include "platform/device/Moments.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Schema.h"
 
@@ -25,6 +26,8 @@ void MVCollectableRun::Start() {
 
 void MVCollectableRun::CheckUpdate() {
     lastTimeCheck = DateTime::Now();
+    lastUpdateTime =
+        Moments::Start(lastUpdateTime, lastTimeCheck, "the run collectable's last update", Moments::KeptInMemory);
     nextTimeCheck = lastUpdateTime.AddMinutes(UpdateMinutes);
     if (lastTimeCheck > nextTimeCheck) {
         RunsDone += RunsPerUpdate;

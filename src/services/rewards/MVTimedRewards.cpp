@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
+#include "platform/device/Moments.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
 #include "run/csNurlaRun.h"
@@ -25,6 +26,10 @@ constexpr int kRestingRung = 4;
 bool PlayerIsRunning() {
     return GameData::GameState == GameState::Playing && csNurlaRun::Instance->hasPickedAge &&
            csNurlaRun::Instance->m_GamePlayer->currentPlayerState != PlayerState::Dead;
+}
+
+void StoreCheck(DateTime now) {
+    Preferences::SetString(kDailyCheckKey, now.ToStored().View());
 }
 
 }  // namespace
@@ -58,7 +63,10 @@ void MVTimedRewards::AddGiveRewardListener(Component& owner, std::function<void(
 }
 
 std::optional<DateTime> MVTimedRewards::TimeOfLastResetCheck() {
-    return DateTime::Parse(Preferences::GetString(kLeftKey));
+    const std::optional<DateTime> left = DateTime::Parse(Preferences::GetString(kLeftKey));
+    if (!left) return left;
+    return Moments::Start(*left, DateTime::Now(), "the moment of leaving the play-time rewards",
+                          [](DateTime now) { Preferences::SetString(kLeftKey, now.ToStored().View()); });
 }
 
 void MVTimedRewards::Describe(Schema& schema) {
@@ -71,7 +79,7 @@ void MVTimedRewards::CheckForReset() {
     const bool sameDay = now.Day() == TimeOfLastCheck.Day() && now.Month() == TimeOfLastCheck.Month();
     if (resetTimer > resetTimerMax || !sameDay) Reset();
     TimeOfLastCheck = now;
-    Preferences::SetString(kDailyCheckKey, now.ToStored().View());
+    StoreCheck(now);
 }
 
 void MVTimedRewards::SaveData() {
@@ -91,9 +99,12 @@ void MVTimedRewards::WhenCreated() {
     if (Preferences::HasKey(kRestKey) && currentReward >= kRestingRung) {
         // A clock that was set back gives no time away, rather than a rest that grows longer.
         const TimeSpan away = DateTime::Now() - TimeOfLastResetCheck().value_or(DateTime());
-        resetTimer += static_cast<float>(std::max(0.0, away.TotalSeconds()));
+        resetTimer += static_cast<float>(away.TotalSeconds());
     }
-    TimeOfLastCheck = DateTime::Parse(Preferences::GetString(kDailyCheckKey)).value_or(DateTime());
+    const std::optional<DateTime> lastCheck = DateTime::Parse(Preferences::GetString(kDailyCheckKey));
+    TimeOfLastCheck = lastCheck ? Moments::Start(*lastCheck, DateTime::Now(), "the play-time rewards' last check",
+                                                 [](DateTime now) { StoreCheck(now); })
+                                : DateTime();
     CheckForReset();
 }
 

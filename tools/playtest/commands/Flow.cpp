@@ -57,8 +57,9 @@ const Command kAllow("allow TEXT", [](Player& player, const Arguments& args) { p
 
 const Command kWait("wait SECONDS", [](Player& player, const Arguments& args) { player.Wait(args.Seconds(0)); });
 const Command kStall("stall SECONDS", [](Player& player, const Arguments& args) { player.Frame(args.Seconds(0)); });
+// Back, when negative: a clock that was wrong and is put right.
 const Command kClock("clock SECONDS",
-                     [](Player&, const Arguments& args) { DateTime::Advance(TimeSpan::FromSeconds(args.Float(0))); });
+                     [](Player&, const Arguments& args) { DateTime::Advance(TimeSpan::FromSeconds(args.Double(0))); });
 
 const Command kExpect("expect FIELD OP VALUE", [](Player&, const Arguments& args) {
     if (!Holds(args)) Fail(args);
