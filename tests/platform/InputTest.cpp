@@ -22,14 +22,9 @@ protected:
         }
         return std::nullopt;
     }
-    /// Runs frames of that length until a touch begins; the frames run, or none after the most.
-    std::optional<int> FramesUntilBegan(int most, float seconds = kFrameSeconds) {
-        for (int frame = 1; frame <= most; ++frame) {
-            engine->Update(seconds);
-            engine->EndFrame();
-            if (Began()) return frame;
-        }
-        return std::nullopt;
+    void Frame(float seconds) {
+        engine->Update(seconds);
+        engine->EndFrame();
     }
 };
 
@@ -84,13 +79,11 @@ TEST_F(InputTest, AFloodKeepsTheTapsAPlayerCanMakeAndEverySwipe) {
         // Ten taps a second near one another, each seen in the next frame where it was made, and counted.
         for (int tap = 0; tap < 10; ++tap) {
             Click({10.f + 10.f * static_cast<float>(tap), 100});
-            ASSERT_TRUE(FramesUntilBegan(1, frameSeconds));
+            Frame(frameSeconds);
+            ASSERT_TRUE(Began());
             EXPECT_EQ(Began()->position.x, 10.f + 10.f * static_cast<float>(tap));
             EXPECT_EQ(Began()->tapCount, tap + 1);
-            for (float waited = frameSeconds; waited < 0.1f - 0.001f; waited += frameSeconds) {
-                engine->Update(frameSeconds);
-                engine->EndFrame();
-            }
+            for (float waited = frameSeconds; waited < 0.1f - 0.001f; waited += frameSeconds) Frame(frameSeconds);
         }
         Wait(1);
         // A swipe amid a flood of taps of the same finger, all in one frame.
@@ -101,8 +94,7 @@ TEST_F(InputTest, AFloodKeepsTheTapsAPlayerCanMakeAndEverySwipe) {
         Click({100, 100}, 20);
         bool swiped = false;
         for (int frame = 0; frame < 12; ++frame) {
-            engine->Update(frameSeconds);
-            engine->EndFrame();
+            Frame(frameSeconds);
             for (const Touch& touch : Input::Touches()) swiped |= touch.delta.x == 200;
         }
         EXPECT_TRUE(swiped);
@@ -127,7 +119,8 @@ TEST_F(InputTest, ATapIsCountedFromWhenItArrived) {
         Click({100, 200});
         Wait(after);
         Click({100, 200});
-        ASSERT_TRUE(FramesUntilBegan(1));
+        Step();
+        ASSERT_TRUE(Began());
         EXPECT_EQ(Began()->tapCount, tapCount);
         Wait(1);
     }

@@ -78,8 +78,8 @@ public:
             m_Changes.back() = {phase, position, now, m_TapCount, m_Strayed};
             return true;
         }
-        if (phase == TouchPhase::Began) DropTapsBefore(now - kTapSpacingSeconds);
         m_Changes.push_back({phase, position, now, m_TapCount, m_Strayed});
+        if (phase == TouchPhase::Began) DropTapsSince(now - kTapSpacingSeconds);
         while (FramesToNewest() > kMostFramesLate && DropOldestStroke()) {
         }
         return true;
@@ -117,47 +117,44 @@ private:
         return frames;
     }
 
-    /// Calls the visitor with the first and last index of each stroke that waits whole, oldest first, until it
-    /// gives true. Indices past the stroke visited are kept.
-    template <class Visitor>
-    void EachWholeStroke(const Visitor& visit) const {
+    using Stroke = std::pair<std::size_t, std::size_t>;
+
+    /// The first and last index of the oldest stroke that waits whole and passes the test; never the latest stroke.
+    template <class Test>
+    std::optional<Stroke> Find(const Test& test) const {
         for (std::size_t begin = 0; begin < m_Changes.size(); ++begin) {
             if (m_Changes[begin].phase != TouchPhase::Began) continue;
             std::size_t end = begin;
             while (end < m_Changes.size() && !IsOver(m_Changes[end].phase)) ++end;
-            if (end == m_Changes.size() || visit(begin, end)) return;
+            if (end + 1 >= m_Changes.size()) break;
+            if (test(Stroke(begin, end))) return Stroke(begin, end);
             begin = end;
         }
+        return std::nullopt;
     }
 
-    bool IsTap(std::size_t end) const { return !m_Changes[end].strayed; }
+    bool IsTap(Stroke stroke) const { return !m_Changes[stroke.second].strayed; }
 
-    void Erase(std::size_t begin, std::size_t end) {
-        m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(begin),
-                        m_Changes.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+    void Erase(Stroke stroke) {
+        m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(stroke.first),
+                        m_Changes.begin() + static_cast<std::ptrdiff_t>(stroke.second) + 1);
     }
 
     /// Gives up the taps that began after the time, each but the first of a run of taps.
-    void DropTapsBefore(double time) {
-        std::vector<std::pair<std::size_t, std::size_t>> dropped;
-        EachWholeStroke([&](std::size_t begin, std::size_t end) {
-            const Change& first = m_Changes[begin];
-            if (IsTap(end) && first.tapCount > 1 && first.arrival > time) dropped.emplace_back(begin, end);
-            return false;
-        });
-        for (auto stroke = dropped.rbegin(); stroke != dropped.rend(); ++stroke) Erase(stroke->first, stroke->second);
+    void DropTapsSince(double time) {
+        const auto isDropped = [&](Stroke stroke) {
+            const Change& first = m_Changes[stroke.first];
+            return IsTap(stroke) && first.tapCount > 1 && first.arrival > time;
+        };
+        while (const std::optional<Stroke> tap = Find(isDropped)) Erase(*tap);
     }
 
-    /// Gives up the oldest whole stroke but the latest, a tap when there is one. False when there is none.
+    /// Gives up the oldest whole stroke, a tap when there is one. False when there is none.
     bool DropOldestStroke() {
-        std::optional<std::pair<std::size_t, std::size_t>> chosen;
-        EachWholeStroke([&](std::size_t begin, std::size_t end) {
-            if (end + 1 == m_Changes.size()) return true;
-            if (!chosen || IsTap(end)) chosen = {begin, end};
-            return IsTap(end);
-        });
-        if (chosen) Erase(chosen->first, chosen->second);
-        return chosen.has_value();
+        std::optional<Stroke> stroke = Find([this](Stroke each) { return IsTap(each); });
+        if (!stroke) stroke = Find([](Stroke) { return true; });
+        if (stroke) Erase(*stroke);
+        return stroke.has_value();
     }
 
     std::int64_t m_Source;
