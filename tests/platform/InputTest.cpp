@@ -72,6 +72,13 @@ TEST_F(InputTest, NoSwitchOrFingerWaitsForAnother) {
     EXPECT_THAT(Input::Touches(), testing::Contains(testing::Field(&Touch::position, Vec2(10, 10))));
 }
 
+TEST_F(InputTest, AThousandFingersAtOnceAreNotAllFollowed) {
+    for (int finger = 0; finger < 1000; ++finger) InputFeed::Finger(finger, TouchPhase::Began, {10, 10});
+    Step();
+    // Ten fingers, the mouse's and the keys'.
+    EXPECT_EQ(Input::Touches().size(), 12u);
+}
+
 TEST_F(InputTest, AFloodKeepsTheTapsAPlayerCanMakeAndEverySwipe) {
     for (const int fps : {20, 30, 60, 144}) {
         SCOPED_TRACE(fps);
