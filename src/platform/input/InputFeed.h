@@ -5,7 +5,8 @@
 
 #include "platform/input/Input.h"
 
-/// Where the window, or a script, reports input. Events take effect in order, from the next frame on.
+/// Where the window, or a script, reports input. Each key's, button's and finger's events take effect in order, from
+/// the next frame on, and wait for no other's; a flood gives up whole taps or swipes that have not begun to show.
 namespace InputFeed {
 
 void KeyChanged(Key key, bool down);
