@@ -82,7 +82,7 @@ bool IsLink(int folder, const std::string& name) {
 
 /// Takes away a link that stands where the game keeps a file or folder of its own. What the link points at is left
 /// alone: nothing outside the data folder is written through one.
-bool RemoveLink(int folder, const std::string& name, const fs::path& shown, std::string_view what) {
+bool DeleteLink(int folder, const std::string& name, const fs::path& shown, std::string_view what) {
     if (!IsLink(folder, name) || unlinkat(folder, name.c_str(), 0) != 0) return false;
     Log::Warning("{} was a link; a {} of the game's own takes its place", shown.string(), what);
     return true;
@@ -108,7 +108,7 @@ Descriptor OpenChild(const Descriptor& parent, const std::string& name, bool cre
     constexpr int kFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
     Descriptor child(openat(parent.Get(), name.c_str(), kFolder));
     if (child.IsOpen() || !create) return child;
-    if (errno == ELOOP || errno == ENOTDIR) RemoveLink(parent.Get(), name, shown, "folder");
+    if (errno == ELOOP || errno == ENOTDIR) DeleteLink(parent.Get(), name, shown, "folder");
     if (mkdirat(parent.Get(), name.c_str(), 0755) != 0 && errno != EEXIST) return Descriptor();
     return Descriptor(openat(parent.Get(), name.c_str(), kFolder));
 }
@@ -145,7 +145,7 @@ std::optional<Place> Locate(const fs::path& file, bool create) {
 Descriptor OpenIn(int folder, const std::string& name, const fs::path& shown, int flags) {
     flags |= O_NOFOLLOW | O_CLOEXEC;
     Descriptor file(openat(folder, name.c_str(), flags, 0644));
-    if (file.IsOpen() || errno != ELOOP || !RemoveLink(folder, name, shown, "file")) return file;
+    if (file.IsOpen() || errno != ELOOP || !DeleteLink(folder, name, shown, "file")) return file;
     return Descriptor(openat(folder, name.c_str(), flags, 0644));
 }
 
