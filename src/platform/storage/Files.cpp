@@ -65,11 +65,6 @@ private:
     int m_Descriptor;
 };
 
-bool IsInside(const fs::path& path, const fs::path& folder) {
-    const fs::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
-    return !relative.empty() && *relative.begin() != "..";
-}
-
 bool WriteFailed(const fs::path& file) {
     Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
     return false;
@@ -170,6 +165,11 @@ const fs::path& Files::DataFolder() {
 
 fs::path Files::Resolve(const Path& path) {
     return DataFolder() / path;
+}
+
+bool Files::IsInside(const Path& path, const Path& folder) {
+    const fs::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 bool Files::Exists(const Path& file) {
