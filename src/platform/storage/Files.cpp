@@ -231,9 +231,11 @@ bool Files::Write(const Path& file, std::string_view contents) {
     }
     unlinkat(folder, draft.c_str(), 0);
     const Descriptor out = OpenIn(folder, draft, Path(target) += ".new", O_WRONLY | O_CREAT | O_EXCL);
-    if (FaultPoints::Hit(FaultPoints::kFileWrite, target) || !out.Write(contents) || !out.Sync() ||
-        FaultPoints::Hit(FaultPoints::kFileRename, target) ||
-        renameat(folder, draft.c_str(), folder, place->name.c_str()) != 0) {
+    // Each step may be made to fail at its fault point, as on a full disk, before it is tried.
+    const bool written = !FaultPoints::Hit(FaultPoints::kFileWrite, target) && out.Write(contents) && out.Sync();
+    const bool renamed = written && !FaultPoints::Hit(FaultPoints::kFileRename, target) &&
+                         renameat(folder, draft.c_str(), folder, place->name.c_str()) == 0;
+    if (!renamed) {
         WriteFailed(target);
         unlinkat(folder, draft.c_str(), 0);
         return false;
