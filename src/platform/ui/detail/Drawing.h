@@ -29,8 +29,9 @@ public:
     static void RenderAhead(const std::function<void()>& paint);
     /// Drops the renderings started ahead that nobody asked for.
     static void ForgetRenderedAhead();
-    /// Whether `Rendered` has rendered anything since the last call.
+    /// Whether `Rendered` has rendered anything since the last ForgetHasRendered.
     static bool HasRendered();
+    static void ForgetHasRendered();
 
 private:
     Bitmap Render(int width, int height) const;
