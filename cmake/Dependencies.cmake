@@ -5,7 +5,7 @@ target_link_libraries(zubbo_options INTERFACE fmt::fmt Threads::Threads)
 
 # What only the platform layer's source files may include.
 pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 freetype2 openal sndfile sqlite3 libcurl pugixml imgui stb)
+    sdl2 SDL2_image glesv2 freetype2 openal alsa sndfile sqlite3 libcurl pugixml imgui stb)
 find_library(TINYGLTF tinygltf REQUIRED)
 add_library(zubbo_third_party INTERFACE)
 target_link_libraries(zubbo_third_party INTERFACE PkgConfig::Libraries ${TINYGLTF} ${CMAKE_DL_LIBS})

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <numbers>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/base/Resources.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -48,6 +50,19 @@ protected:
 
     AudioSource& source = Scene::Create().Add<AudioSource>();
 };
+
+// With ALSA alone, and no card in its configuration.
+TEST(AudioDevice, WithoutADeviceTheGameAloneSaysSoInOneLine) {
+    const ScratchFolder scratch;
+    const std::filesystem::path noCards = scratch.Path() / "asound.conf";
+    ASSERT_TRUE(Files::Write(noCards, ""));
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", noCards.c_str(), 1);
+    unsetenv("ALSOFT_LOGLEVEL");
+    testing::internal::CaptureStderr();
+    AudioDevice(true);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: There is no sound device; the game runs silently\n");
+}
 
 TEST_F(Audio, PlayingFollowsTheClockWithoutADevice) {
     source.clip = Tone(2);

@@ -379,6 +379,37 @@ TEST_F(Storage, AFileOfOutsideInputPastItsLimitIsRefusedAndSetAside) {
     EXPECT_TRUE(Files::Exists(theirs)) << "a file outside the data folder is not the game's to move";
 }
 
+// By names alone: a link in a folder is the folder's, whatever it points at, and one that points into it is not.
+TEST(Files, WhatLiesInsideAFolderIsToldByItsName) {
+    const ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.Path() / "Park", outside = scratch.Path() / "City";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directory_symlink(outside, folder / "Out");
+    std::filesystem::create_directory_symlink(folder, outside / "In");
+    const struct {
+        std::filesystem::path path, folder;
+        bool inside;
+    } cases[] = {
+        {folder, folder, true},
+        {folder / "Tiles/a.glb", folder, true},
+        {folder / "Tiles/a.glb", scratch.Path() / "Park/", true},
+        {"Models/Park/", "Models/Park", true},
+        {folder / "Out/a.glb", folder, true},
+        {outside / "In/a.glb", folder, false},
+        {scratch.Path() / "Parking/a.glb", folder, false},
+        {"Models/Parking", "Models/Park", false},
+        {folder / "../City/a.glb", folder, false},
+        {folder / "Tiles/../../City", folder, false},
+        {outside / "../Park/Tiles", folder, true},
+        {folder, folder / "Tiles", false},
+        {"Park/a.glb", folder, false},
+    };
+    for (const auto& [path, within, inside] : cases) {
+        EXPECT_EQ(Files::IsInside(path, within), inside) << path << " in " << within;
+    }
+}
+
 TEST_F(Storage, AFolderThatIsInUseOrUnusableIsRefused) {
     const auto openIn = [](std::filesystem::path folder) { return [=] { DeviceServices({folder, false}); }; };
     EXPECT_THAT(openIn(DataFolder()), ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));

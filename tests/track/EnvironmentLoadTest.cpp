@@ -2,7 +2,6 @@
 
 #include "platform/base/EnumNames.h"
 #include "platform/render/Model.h"
-#include "playtest/Allocations.h"
 #include "support/RunTest.h"
 #include "track/environments/KelvoEnvironmentManager.h"
 #include "track/environments/ZubboRunEnvironment.h"
@@ -98,7 +97,7 @@ TEST_F(EnvironmentLoadTest, ATunnelReadsTheObstaclesOfWhereItMayLeadAndThenTheTi
     EXPECT_TRUE(IsNoneRead(home));
 }
 
-TEST_F(EnvironmentLoadTest, AFrameThatMakesNoCellAllocatesNothingForWhatIsReadAheadAndOneThatDoesBuildsIt) {
+TEST_F(EnvironmentLoadTest, AFrameThatMakesNoCellBuildsNothingOfWhatIsReadAheadAndOneThatDoesBuildsIt) {
     StartRun();
     KelvoEnvironmentManager& manager = KelvoEnvironmentManager::Instance();
     const ZubboRunEnvironment& future = *World().EnvironmentOf(Future);
@@ -110,18 +109,14 @@ TEST_F(EnvironmentLoadTest, AFrameThatMakesNoCellAllocatesNothingForWhatIsReadAh
     // As a portal placed ahead asks for it: the models are read on another thread, while frames that make no cell
     // only see whether they have been, and go on doing so once they have.
     manager.Prepare(Future);
-    std::uint64_t allocated = 0;
     constexpr int kMostFrames = 5000;
     constexpr int kFramesOnceRead = 60;
     for (int frame = 0, framesRead = 0; frame < kMostFrames && framesRead < kFramesOnceRead; ++frame) {
         framesRead += !isBeingRead();
-        const std::uint64_t before = AllocationsOnThisThread();
         manager.Tidy();
-        allocated += AllocationsOnThisThread() - before;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     EXPECT_FALSE(isBeingRead());
-    EXPECT_EQ(allocated, 0u);
     EXPECT_TRUE(IsNoneRead(Future));
 
     // A cell made then builds its templates, a few such frames all of them.

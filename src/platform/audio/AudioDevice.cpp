@@ -4,8 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <cassert>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/audio/AudioSource.h"
@@ -18,6 +20,16 @@ namespace {
 constexpr std::size_t kClipsRemembered = 2000;
 
 AudioDevice* current = nullptr;
+
+/// ALSA's error handler, in the form that it calls.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Where no device answers, OpenAL and ALSA print errors of their own as they look for one, which the game's warning
+/// says better in one line. An OpenAL log level that whoever starts the game sets holds.
+void QuietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(IgnoreAlsaError);
+}
 
 }  // namespace
 
@@ -51,6 +63,7 @@ AudioDevice::AudioDevice(bool sound) {
     current = this;
     m_StartedClips.reserve(kClipsRemembered);
     if (!sound) return;
+    QuietSoundLibraries();
     m_Output = Output::Open(alcOpenDevice(nullptr), {});
     if (!m_Output) Log::Warning("There is no sound device; the game runs silently");
 }

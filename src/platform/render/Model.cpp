@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/scenefile/ReadAhead.h"
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -295,16 +296,6 @@ ModelsByFile ReadFolder(const std::filesystem::path& folder) {
     return models;
 }
 
-bool IsWithin(const std::filesystem::path& file, const std::filesystem::path& folder) {
-    return std::ranges::mismatch(folder, file).in1 == folder.end();
-}
-
-/// The same for two resources' names, without building their paths.
-bool IsNamedWithin(std::string_view resource, std::string_view folder) {
-    if (!resource.starts_with(folder)) return false;
-    return resource.size() == folder.size() || folder.ends_with('/') || resource[folder.size()] == '/';
-}
-
 /// Waits for the reading of the folders that `holds` picks, and keeps what they hold.
 template <class Picks>
 void TakeReadFolders(Picks holds) {
@@ -316,7 +307,7 @@ void TakeReadFolders(Picks holds) {
 }
 
 std::shared_ptr<Model> TakePrefetched(const std::filesystem::path& file) {
-    TakeReadFolders([&](const std::filesystem::path& folder) { return IsWithin(file, folder); });
+    TakeReadFolders([&](const std::filesystem::path& folder) { return Files::IsInside(file, folder); });
     return readAhead.contains(file) ? readAhead.extract(file).mapped() : nullptr;
 }
 
@@ -340,26 +331,26 @@ void Model::Prefetch(std::string_view folder, Turn turn) {
 }
 
 bool Model::IsPrefetching(std::string_view folder) {
-    // Asked once a frame while a folder is being read, so it builds no path.
     return std::ranges::any_of(prefetched, [&](const auto& each) {
-        return IsNamedWithin(folder, each.first) &&
+        return Files::IsInside(folder, each.first) &&
                each.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     });
 }
 
 void Model::AwaitPrefetch(std::string_view folder) {
     for (const auto& [read, models] : prefetched) {
-        if (IsNamedWithin(folder, read)) models.wait();
+        if (Files::IsInside(folder, read)) models.wait();
     }
 }
 
 void Model::Forget(std::string_view folder) {
     const std::filesystem::path forgotten = Resources::Path(folder);
-    TakeReadFolders(
-        [&](const std::filesystem::path& read) { return IsWithin(forgotten, read) || IsWithin(read, forgotten); });
-    const auto isWithin = [&](const auto& each) { return IsWithin(each.first, forgotten); };
-    std::erase_if(readAhead, isWithin);
-    std::erase_if(loaded, isWithin);
+    TakeReadFolders([&](const std::filesystem::path& read) {
+        return Files::IsInside(forgotten, read) || Files::IsInside(read, forgotten);
+    });
+    const auto isInside = [&](const auto& each) { return Files::IsInside(each.first, forgotten); };
+    std::erase_if(readAhead, isInside);
+    std::erase_if(loaded, isInside);
 }
 
 std::shared_ptr<Model> Model::Load(std::string_view path) {

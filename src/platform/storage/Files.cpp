@@ -65,11 +65,6 @@ private:
     int m_Descriptor;
 };
 
-bool IsInside(const fs::path& path, const fs::path& folder) {
-    const fs::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
-    return !relative.empty() && *relative.begin() != "..";
-}
-
 bool WriteFailed(const fs::path& file) {
     Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
     return false;
@@ -82,7 +77,7 @@ bool IsLink(int folder, const std::string& name) {
 
 /// Takes away a link that stands where the game keeps a file or folder of its own. What the link points at is left
 /// alone: nothing outside the data folder is written through one.
-bool RemoveLink(int folder, const std::string& name, const fs::path& shown, std::string_view what) {
+bool DeleteLink(int folder, const std::string& name, const fs::path& shown, std::string_view what) {
     if (!IsLink(folder, name) || unlinkat(folder, name.c_str(), 0) != 0) return false;
     Log::Warning("{} was a link; a {} of the game's own takes its place", shown.string(), what);
     return true;
@@ -108,7 +103,7 @@ Descriptor OpenChild(const Descriptor& parent, const std::string& name, bool cre
     constexpr int kFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
     Descriptor child(openat(parent.Get(), name.c_str(), kFolder));
     if (child.IsOpen() || !create) return child;
-    if (errno == ELOOP || errno == ENOTDIR) RemoveLink(parent.Get(), name, shown, "folder");
+    if (errno == ELOOP || errno == ENOTDIR) DeleteLink(parent.Get(), name, shown, "folder");
     if (mkdirat(parent.Get(), name.c_str(), 0755) != 0 && errno != EEXIST) return Descriptor();
     return Descriptor(openat(parent.Get(), name.c_str(), kFolder));
 }
@@ -145,7 +140,7 @@ std::optional<Place> Locate(const fs::path& file, bool create) {
 Descriptor OpenIn(int folder, const std::string& name, const fs::path& shown, int flags) {
     flags |= O_NOFOLLOW | O_CLOEXEC;
     Descriptor file(openat(folder, name.c_str(), flags, 0644));
-    if (file.IsOpen() || errno != ELOOP || !RemoveLink(folder, name, shown, "file")) return file;
+    if (file.IsOpen() || errno != ELOOP || !DeleteLink(folder, name, shown, "file")) return file;
     return Descriptor(openat(folder, name.c_str(), flags, 0644));
 }
 
@@ -170,6 +165,11 @@ const fs::path& Files::DataFolder() {
 
 fs::path Files::Resolve(const Path& path) {
     return DataFolder() / path;
+}
+
+bool Files::IsInside(const Path& path, const Path& folder) {
+    const fs::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 bool Files::Exists(const Path& file) {
@@ -231,9 +231,11 @@ bool Files::Write(const Path& file, std::string_view contents) {
     }
     unlinkat(folder, draft.c_str(), 0);
     const Descriptor out = OpenIn(folder, draft, Path(target) += ".new", O_WRONLY | O_CREAT | O_EXCL);
-    if (FaultPoints::Hit(FaultPoints::kFileWrite, target) || !out.Write(contents) || !out.Sync() ||
-        FaultPoints::Hit(FaultPoints::kFileRename, target) ||
-        renameat(folder, draft.c_str(), folder, place->name.c_str()) != 0) {
+    // Each step may be made to fail at its fault point, as on a full disk, before it is tried.
+    const bool written = !FaultPoints::Hit(FaultPoints::kFileWrite, target) && out.Write(contents) && out.Sync();
+    const bool renamed = written && !FaultPoints::Hit(FaultPoints::kFileRename, target) &&
+                         renameat(folder, draft.c_str(), folder, place->name.c_str()) == 0;
+    if (!renamed) {
         WriteFailed(target);
         unlinkat(folder, draft.c_str(), 0);
         return false;

@@ -16,6 +16,9 @@ public:
 
     static const Path& DataFolder();
     static Path Resolve(const Path& path);
+    /// Whether `path` is `folder` or lies below it, by their names alone: `..` steps back, no link is followed, and
+    /// "Parking" is not inside "Park".
+    static bool IsInside(const Path& path, const Path& folder);
 
     /// Whether a file (not a folder) is there.
     static bool Exists(const Path& file);

@@ -250,7 +250,9 @@ void Load(const fs::path& file) {
     Preferences::Flush();
 }
 
-void RemoveLink(const fs::path& file, std::string_view instead) {
+/// A link where a file of the store belongs: with `instead` (what the line says happens), replaced by a file of the
+/// game's own that holds what the link pointed at; without, or when that cannot be read, deleted.
+void CopyOrDeleteLink(const fs::path& file, std::string_view instead) {
     std::error_code error;
     if (!fs::is_symlink(file, error)) return;
     const std::optional<std::string> contents = instead.empty() ? std::nullopt : Files::Read(file);
@@ -279,10 +281,10 @@ fs::path OwnStore(const fs::path& file) {
     std::error_code error;
     const fs::path folder = fs::canonical(file.parent_path(), error);
     const fs::path store = error ? file : folder / file.filename();
-    RemoveLink(store, "what it held is copied into a file of the game's own");
+    CopyOrDeleteLink(store, "what it held is copied into a file of the game's own");
     SetAsideUnlessAFile(store);
     SetAsideIfTooLarge(store);
-    for (const char* companion : kCompanions) RemoveLink(fs::path(store) += companion, {});
+    for (const char* companion : kCompanions) CopyOrDeleteLink(fs::path(store) += companion, {});
     return store;
 }
 

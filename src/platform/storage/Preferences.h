@@ -52,13 +52,13 @@ public:
     static Snapshot Keep();
     static void Restore(Snapshot snapshot);
 
-    /// Loads the store. A damaged file is set aside, with an error logged, and the store starts empty. A store of
-    /// another shape, on which writes could fail, is set aside too, and what can be read is carried over into a new
-    /// one. A store or journal that is a link is replaced by a file of the game's own first.
-    /// Throws std::runtime_error when no store can be kept there.
     /// The largest store that is opened: 16 times one played for long (about 20 KB) is under the 1 MB floor that every
-    /// file of outside input is allowed. A larger one is kept aside, and the game starts a new store.
+    /// file of outside input is allowed.
     static constexpr std::uintmax_t kStoreLimit = 1024 * 1024;
+    /// Loads the store. A damaged file, or one larger than kStoreLimit, is set aside, with an error logged, and the
+    /// store starts empty. A store of another shape, on which writes could fail, is set aside too, and what can be
+    /// read is carried over into a new one. A store or journal that is a link is replaced by a file of the game's own
+    /// first. Throws std::runtime_error when no store can be kept there.
     static void Open(const std::filesystem::path& file);
     /// Forgets everything, without flushing.
     static void Close();

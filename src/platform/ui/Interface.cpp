@@ -91,7 +91,7 @@ void Draw() {
     const std::vector<Placed>& all = *placed;
     PlaceAll(Purpose::Drawing, *placed);
     auto shown = InSight(all);
-    Drawing::HasRendered();
+    Drawing::ForgetHasRendered();
     bool hasLookedAhead = false;
     for (auto each = shown.begin(); each != shown.end(); ++each) {
         const auto& [parts, frame] = *each;

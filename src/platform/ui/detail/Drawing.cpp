@@ -116,7 +116,11 @@ void Drawing::ForgetRenderedAhead() {
 }
 
 bool Drawing::HasRendered() {
-    return std::exchange(s_HasRendered, false);
+    return s_HasRendered;
+}
+
+void Drawing::ForgetHasRendered() {
+    s_HasRendered = false;
 }
 
 }  // namespace ui

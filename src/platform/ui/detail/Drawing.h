@@ -23,14 +23,15 @@ public:
     /// `scale` is pixels a unit.
     Sprite Rendered(float scale) const;
 
-    /// Starts rendering at once, each on a thread of its own, what `Rendered` is asked for while `paint` runs and the
-    /// atlas does not hold. Meanwhile `Rendered` gives empty sprites and the atlas is left as it is, so that it later
-    /// fills in the same order as without this; a rendering asked for later waits for its thread.
+    /// Starts rendering at once what `Rendered` is asked for while `paint` runs and the atlas does not hold, shared
+    /// out in turn among four threads. Meanwhile `Rendered` gives empty sprites and the atlas is left as it is, so
+    /// that it later fills in the same order as without this; a rendering asked for later waits until it is done.
     static void RenderAhead(const std::function<void()>& paint);
     /// Drops the renderings started ahead that nobody asked for.
     static void ForgetRenderedAhead();
-    /// Whether `Rendered` has rendered anything since the last call.
+    /// Whether `Rendered` has rendered anything since the last ForgetHasRendered.
     static bool HasRendered();
+    static void ForgetHasRendered();
 
 private:
     Bitmap Render(int width, int height) const;
