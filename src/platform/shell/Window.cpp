@@ -10,6 +10,7 @@
 #include "platform/render/gl/Graphics.h"
 #include "platform/shell/Application.h"
 #include "platform/shell/Engine.h"
+#include "platform/shell/Process.h"
 #include "platform/shell/Screen.h"
 
 namespace {
@@ -52,7 +53,8 @@ void StartVideo(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Left to itself, SDL would fall back to a driver that shows nothing.
     if (!offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, RealDrivers(), SDL_HINT_DEFAULT);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // The program itself turns signals into a wish to quit (Process).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
@@ -183,6 +185,7 @@ void Window::RequireDisplay() {
 }
 
 void Window::PumpEvents(Engine& engine) {
+    if (Process::QuitSignalled()) Application::Quit();
     m_State->Show();
     for (SDL_Event event; SDL_PollEvent(&event);) m_State->Handle(event, engine);
     const glm::ivec2 size = m_State->Pixels();
