@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/shell/Engine.h"
 #include "platform/shell/MainLoop.h"
+#include "platform/shell/Process.h"
 #include "platform/shell/Window.h"
 
 namespace {
@@ -40,6 +41,9 @@ void Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // Before anything opens a file, a lock or a connection.
+    if (!Process::CoverStandardStreams()) return EXIT_FAILURE;
+    Process::CatchQuitSignals();
     Options options;
     CLI::App app(Device::ProductName() + ", a 3D endless runner.", "zubbo-run");
     app.add_option("--data", options.dataFolder, "Folder for saves and settings")->type_name("DIR");

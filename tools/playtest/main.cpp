@@ -4,6 +4,7 @@
 #include "app/SizeOption.h"
 #include "platform/base/Resources.h"
 #include "platform/device/DateTime.h"
+#include "platform/shell/Process.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int Play(Options options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    if (!Process::CoverStandardStreams()) return EXIT_FAILURE;
     Options options;
     CLI::App app("Plays the game from a script, without a display or a sound device. See docs/playtest.md.",
                  "playtest");

@@ -42,10 +42,14 @@ World::World()
 }
 
 World::~World() {
-    if (m_Freeing.joinable()) m_Freeing.join();
-    ReadAhead::Stop();
+    Settle();
     DestroyRoots(true);
     current = nullptr;
+}
+
+void World::Settle() {
+    if (m_Freeing.joinable()) m_Freeing.join();
+    ReadAhead::Stop();
 }
 
 World& World::Current() {

@@ -66,6 +66,9 @@ public:
 
     void TellFocus(bool focused);
     void TellQuit();
+    /// Waits for the threads that work beside the frames (freeing the last scene read, reading ahead), so that none is
+    /// left running when the program ends.
+    void Settle();
 
     // Scenes
 

@@ -12,6 +12,7 @@
 #include "platform/scene/World.h"
 #include "platform/shell/Application.h"
 #include "platform/shell/Screen.h"
+#include "platform/shell/Window.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Interface.h"
 
@@ -46,9 +47,11 @@ Engine::Engine(const Options& options) {
     Application::s_Focused = true;
     m_Services = std::make_unique<DeviceServices>(DeviceServices::Options{options.dataFolder, options.sound});
     m_World = std::make_unique<World>();
+    Window::WhenDisplayLost([this] { QuitWithoutDisplay(); });
 }
 
 Engine::~Engine() {
+    Window::WhenDisplayLost(nullptr);
     gui::Close();
     Application::Quit();
 }
@@ -104,4 +107,9 @@ void Engine::Quit() {
     Application::Quit();
     m_World->TellQuit();
     Preferences::Flush();
+}
+
+void Engine::QuitWithoutDisplay() {
+    Quit();
+    m_World->Settle();
 }

@@ -37,6 +37,9 @@ public:
     void SetFocus(bool focused);
     /// Tells the game that it is about to end, and saves.
     void Quit();
+    /// As Quit, for a program that has lost its display and ends without unwinding: saves, without drawing or any
+    /// call into the display, and waits for the work that runs beside the frames.
+    void QuitWithoutDisplay();
 
 private:
     std::unique_ptr<DeviceServices> m_Services;

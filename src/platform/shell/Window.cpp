@@ -2,14 +2,21 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "platform/input/InputFeed.h"
 #include "platform/render/gl/Graphics.h"
 #include "platform/shell/Application.h"
 #include "platform/shell/Engine.h"
+#include "platform/shell/Process.h"
 #include "platform/shell/Screen.h"
 
 namespace {
@@ -47,15 +54,42 @@ const char* RealDrivers() {
     return mayHaveWayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
+std::function<void()> whenDisplayLost;
+
+/// Called by Xlib, in place of ending the program with exit(1), once the connection to the display is broken: the X
+/// server went away or dropped the game. Nothing may be asked of SDL, GL or X from here on, and nothing returns to
+/// them.
+[[noreturn]] int EndWithoutDisplay(struct _XDisplay*) {
+    static std::atomic<bool> ending = false;
+    if (!ending.exchange(true) && whenDisplayLost) whenDisplayLost();
+    std::fprintf(stderr, "%s: The display went away; the game saved and ended\n", program_invocation_short_name);
+    std::fflush(stderr);
+    _exit(EXIT_FAILURE);
+}
+
+/// Once SDL has connected to an X display: it loads Xlib itself, and the program does not link it.
+void CatchLostDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11") return;
+    using IoErrorHandler = int (*)(struct _XDisplay*);
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    auto* setHandler =
+        xlib ? reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler")) : nullptr;
+    if (setHandler) setHandler(EndWithoutDisplay);
+    if (xlib) dlclose(xlib);
+}
+
 /// Counted by SDL, so that starting it again costs nothing.
 void StartVideo(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Left to itself, SDL would fall back to a driver that shows nothing.
     if (!offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, RealDrivers(), SDL_HINT_DEFAULT);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // The program itself turns signals into a wish to quit (Process).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    CatchLostDisplay();
 }
 
 struct Video {
@@ -82,6 +116,8 @@ struct Window::State {
         if (!Open(options, 0)) Fail("Cannot draw with OpenGL ES 3");
         // Smooth edges are nearly free on a GPU and far too slow without one.
         if (!DrawsInSoftware() && !Open(options, kSamplesWithGpu) && !Open(options, 0)) Fail("Cannot open a window");
+        // SDL may have put a handler of its own in place meanwhile.
+        CatchLostDisplay();
         SDL_SetWindowMinimumSize(window.get(), kLeastSide, kLeastSide);
         SDL_GL_SetSwapInterval(1);
         graphics.emplace();
@@ -182,7 +218,12 @@ void Window::RequireDisplay() {
     StartVideo(false);
 }
 
+void Window::WhenDisplayLost(std::function<void()> save) {
+    whenDisplayLost = std::move(save);
+}
+
 void Window::PumpEvents(Engine& engine) {
+    if (Process::QuitSignalled()) Application::Quit();
     m_State->Show();
     for (SDL_Event event; SDL_PollEvent(&event);) m_State->Handle(event, engine);
     const glm::ivec2 size = m_State->Pixels();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ public:
     /// so that a start without a display says only that.
     static void RequireDisplay();
     ~Window();
+    /// What to do when the connection to the display breaks, before the program ends with a line on standard error:
+    /// `save` may call anything but SDL, GL or the display, and the program ends after it without unwinding.
+    static void WhenDisplayLost(std::function<void()> save);
 
     /// Hands on what has happened since the last call: input, size, focus and the wish to close.
     void PumpEvents(Engine& engine);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/base/Log.h"
 #include "platform/storage/Files.h"
 
 namespace {
@@ -17,6 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path current;
+
+/// A folder with a longer path is named by its open descriptor, whose name is short: the system takes paths of fewer
+/// than 4,096 bytes, SQLite of fewer than 512, and the game's own names below the folder come on top.
+constexpr std::size_t kLongestNamedPath = 400;
 
 fs::path UsersOwnFolder() {
     constexpr const char* kName = "zubbo-zubbo-run";
@@ -38,20 +44,45 @@ DataFolder::DataFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(path, error);
     if (error) throw Unusable(path, error.message());
-
-    m_Lock = Files::OpenForWriting(path / "lock", O_RDWR | O_CREAT);
-    if (m_Lock < 0) throw Unusable(path, std::strerror(errno));
-    if (flock(m_Lock, LOCK_EX | LOCK_NB) != 0) {
-        const std::string why = errno == EWOULDBLOCK ? "another copy of the game is using it" : std::strerror(errno);
-        close(m_Lock);
-        throw Unusable(path, why);
+    m_Folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_Folder < 0) throw Unusable(path, std::strerror(errno));
+    const fs::path named =
+        path.native().size() > kLongestNamedPath ? fs::path(fmt::format("/proc/self/fd/{}", m_Folder)) : path;
+    try {
+        Lock(path, named);
+    } catch (const std::runtime_error&) {
+        CloseDescriptors();
+        throw;
     }
-    current = path;
+    if (named != path) Log::Info("The data folder {} is named {} while the game runs", path.string(), named.string());
+    current = named;
 }
 
 DataFolder::~DataFolder() {
     current.clear();
-    close(m_Lock);
+    CloseDescriptors();
+}
+
+void DataFolder::Lock(const fs::path& path, const fs::path& named) {
+    const fs::path lock = named / "lock";
+    // Anything there but a file (or a link, which the game replaces) would refuse every start.
+    struct stat status {};
+    if (fstatat(m_Folder, "lock", &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode) &&
+        !S_ISLNK(status.st_mode) && !Files::SetAside(lock, "it is not a file")) {
+        throw Unusable(path, fmt::format("{} is not a file and cannot be set aside as {}", (path / "lock").string(),
+                                         (path / "lock.damaged").string()));
+    }
+    m_Lock = Files::OpenForWriting(lock, O_RDWR | O_CREAT);
+    if (m_Lock < 0) throw Unusable(path, fmt::format("{}: {}", (path / "lock").string(), std::strerror(errno)));
+    if (flock(m_Lock, LOCK_EX | LOCK_NB) != 0) {
+        throw Unusable(path, errno == EWOULDBLOCK ? "another copy of the game is using it" : std::strerror(errno));
+    }
+}
+
+void DataFolder::CloseDescriptors() const {
+    for (int descriptor : {m_Lock, m_Folder}) {
+        if (descriptor >= 0) close(descriptor);
+    }
 }
 
 const fs::path& DataFolder::Current() {

@@ -12,9 +12,15 @@ public:
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
 
-    /// Absolute; empty while none is claimed.
+    /// Absolute; empty while none is claimed. A long path is given as a short one that leads to the same folder.
     static const std::filesystem::path& Current();
 
 private:
+    /// Sets aside anything but a file where the lock belongs, and takes the lock, in the folder at `path` that is
+    /// reached by the name `named`. Throws as the constructor does.
+    void Lock(const std::filesystem::path& path, const std::filesystem::path& named);
+    void CloseDescriptors() const;
+
+    int m_Folder = -1;
     int m_Lock = -1;
 };

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <set>
@@ -32,6 +33,26 @@ struct DatabaseError : std::runtime_error {
     int code;
 };
 
+/// SQLite's own way to files, but that it takes an absolute name as it stands, where SQLite's would follow each link
+/// in it and refuse the result when it is longer than 512 bytes. The data folder's short name for a long path is a
+/// link to the folder's descriptor, which the system follows without reading the long path again.
+const char* NamesAsGiven() {
+    static sqlite3_vfs* const plain = sqlite3_vfs_find(nullptr);
+    static sqlite3_vfs asGiven = [] {
+        sqlite3_vfs vfs = *plain;
+        vfs.zName = "names-as-given";
+        vfs.xFullPathname = [](sqlite3_vfs*, const char* name, int room, char* full) {
+            if (name[0] != '/') return plain->xFullPathname(plain, name, room, full);
+            if (std::strlen(name) >= static_cast<std::size_t>(room)) return SQLITE_CANTOPEN;
+            sqlite3_snprintf(room, full, "%s", name);
+            return SQLITE_OK;
+        };
+        return vfs;
+    }();
+    static const bool registered = sqlite3_vfs_register(&asGiven, 0) == SQLITE_OK;
+    return registered ? asGiven.zName : nullptr;
+}
+
 /// The store's file: one table, in which a value's SQLite type is its kind. Failures throw DatabaseError.
 class Database {
 public:
@@ -39,7 +60,7 @@ public:
         sqlite3* opened = nullptr;
         // Neither the store nor its journal is ever opened through a link.
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
-        const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+        const int result = sqlite3_open_v2(file.c_str(), &opened, flags, NamesAsGiven());
         m_Connection.reset(opened);
         Check(result);
         Execute(kCreate);
@@ -277,10 +298,7 @@ void SetAsideIfTooLarge(const fs::path& store) {
 }
 
 /// The store as a file of the game's own: the data folder may be a link, the store and its journal may not.
-fs::path OwnStore(const fs::path& file) {
-    std::error_code error;
-    const fs::path folder = fs::canonical(file.parent_path(), error);
-    const fs::path store = error ? file : folder / file.filename();
+fs::path OwnStore(const fs::path& store) {
     CopyOrDeleteLink(store, "what it held is copied into a file of the game's own");
     SetAsideUnlessAFile(store);
     SetAsideIfTooLarge(store);
