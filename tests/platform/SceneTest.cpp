@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "platform/base/Clock.h"
 #include "platform/scene/LiveList.h"
 #include "platform/scene/Schema.h"
@@ -65,6 +67,25 @@ Routine CountUpdates(int* count) {
         co_await NextFrame{};
         ++*count;
     }
+}
+
+Routine NoteEveryFrame(std::string text) {
+    for (;;) {
+        co_await NextFrame{};
+        journal.push_back(text);
+    }
+}
+
+/// Holds `kBytes` of its own across a wait, which makes its frame at least as large.
+template <std::size_t kBytes>
+Routine HoldAcrossAWait(int seed) {
+    std::array<unsigned char, kBytes> held;
+    for (std::size_t i = 0; i < kBytes; ++i) held[i] = static_cast<unsigned char>(i * 7 + seed);
+    co_await NextFrame{};
+    for (std::size_t i = 0; i < kBytes; ++i) {
+        if (held[i] != static_cast<unsigned char>(i * 7 + seed)) co_return;
+    }
+    journal.push_back(std::to_string(kBytes) + " kept");
 }
 
 Routine Throwing() {
@@ -250,7 +271,7 @@ TEST_F(SceneTest, EndOfFrameLoopsOnceAFrameAndARoutineCanStopItself) {
     EXPECT_EQ(stopped, 3);
 }
 
-TEST_F(SceneTest, AFinishedRoutineMakesRoomForTheNextWithoutAllocatingAndItsHandleStaysFinished) {
+TEST_F(SceneTest, AStaleHandleReadsAsFinishedAndItsStopSparesTheNextRoutine) {
     Component& owner = Scene::Create().Add<Component>();
     int first = 0;
     int second = 0;
@@ -258,15 +279,40 @@ TEST_F(SceneTest, AFinishedRoutineMakesRoomForTheNextWithoutAllocatingAndItsHand
     finished.Stop();
     Step();
 
-    const std::uint64_t before = AllocationsOnThisThread();
     const RoutineHandle running = owner.StartRoutine(CountUpdates(&second));
-    EXPECT_EQ(AllocationsOnThisThread() - before, 0u);
     EXPECT_FALSE(finished.IsRunning());
     finished.Stop();
     Step(2);
     EXPECT_TRUE(running.IsRunning());
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 2);
+}
+
+TEST_F(SceneTest, RoutinesResumeInTheOrderTheyStartedThoughAnEarlierOneHasEnded) {
+    Component& owner = Scene::Create().Add<Component>();
+    owner.StartRoutine(NoteEveryFrame("a"));
+    const RoutineHandle b = owner.StartRoutine(NoteEveryFrame("b"));
+    owner.StartRoutine(NoteEveryFrame("c"));
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("a", "b", "c"));
+    b.Stop();
+    Step();
+    owner.StartRoutine(NoteEveryFrame("d"));
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("a", "c", "a", "c", "d"));
+}
+
+TEST_F(SceneTest, RoutinesKeepTheirLocalsAcrossAWaitWhateverTheSizeOfTheirFrame) {
+    Component& owner = Scene::Create().Add<Component>();
+    // Twice, so that the second round may take the frames that the first let go of.
+    for (int round = 0; round < 2; ++round) {
+        owner.StartRoutine(HoldAcrossAWait<8>(round));
+        owner.StartRoutine(HoldAcrossAWait<1000>(round));
+        owner.StartRoutine(HoldAcrossAWait<4000>(round));
+        owner.StartRoutine(HoldAcrossAWait<100000>(round));
+        Step();
+        EXPECT_THAT(TakeJournal(), ElementsAre("8 kept", "1000 kept", "4000 kept", "100000 kept"));
+    }
 }
 
 TEST_F(SceneTest, AnErrorInAnAwaitedRoutineEndsTheChain) {

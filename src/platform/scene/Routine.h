@@ -1,11 +1,10 @@
 #pragma once
 
 #include <coroutine>
-#include <cstddef>
-#include <cstdint>
 #include <exception>
-#include <memory>
 #include <utility>
+
+#include "platform/scene/Ref.h"
 
 class Fiber;
 
@@ -36,11 +35,6 @@ public:
         ResumeCaller final_suspend() const noexcept { return {}; }
         void return_void() const {}
         void unhandled_exception() { error = std::current_exception(); }
-
-        // A finished routine's frame is kept for the next routine of about its size, so that starting one in a
-        // frame, as a jump does, need not allocate.
-        static void* operator new(std::size_t size);
-        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine(Routine&& other) noexcept : m_Handle(std::exchange(other.m_Handle, {})) {}
@@ -64,18 +58,14 @@ private:
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(const std::shared_ptr<Fiber>& fiber);
+    explicit RoutineHandle(Fiber& fiber);
 
     bool IsRunning() const;
     /// From inside the routine itself, it runs on to its next wait and ends there.
     void Stop() const;
 
 private:
-    /// The fiber while it runs this routine; none once it has gone or has started another.
-    Fiber* Current() const;
-
-    std::weak_ptr<Fiber> m_Fiber;
-    std::uint64_t m_Generation = 0;
+    Ref<Fiber> m_Fiber;
 };
 
 // The waits hold no state, so one object can serve any number of routines.
