@@ -97,8 +97,7 @@ ManagedObjectPtr PoolingManager::FindPrefabInPool(ManagedObjectPool& pool) {
 }
 
 void PoolingManager::Renumber(ManagedObjectPool& pool) {
-    pool.Free.Clear();
-    pool.Free.Reserve(pool.Objects.size());
+    pool.Free = {};
     for (std::size_t slot = 0; slot < pool.Objects.size(); ++slot) {
         pool.Objects[slot]->m_Slot = slot;
         if (!pool.Objects[slot]->activeInScene) pool.Free.push(slot);
@@ -112,7 +111,5 @@ ManagedObjectPtr PoolingManager::CreateNewPrefabInPool(SceneObject& prefab, Mana
     copy->prefab = &prefab;
     copy->m_Slot = pool.Objects.size();
     pool.Objects.push_back(copy);
-    // The free list grows with the pool, in the frame that allocates anyway, so that taking a copy back never does.
-    pool.Free.Reserve(pool.Objects.capacity());
     return copy;
 }

@@ -35,17 +35,11 @@ public:
     static void _NUKEOBJ(SceneObject* object);
 
 private:
-    /// Keeps its room when emptied, and has room for every copy of its pool, so that taking a copy back never
-    /// allocates.
-    struct FreeSlots : std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> {
-        void Clear() { c.clear(); }
-        void Reserve(std::size_t slots) { c.reserve(slots); }
-    };
     struct ManagedObjectPool {
         /// In the order in which they were made.
         std::vector<std::shared_ptr<DWManagedGameObject>> Objects;
         /// The places of the free copies in `Objects`, the earliest made first, so that none is searched for.
-        FreeSlots Free;
+        std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> Free;
     };
 
     void WhenCreated() override { Manager = this; }

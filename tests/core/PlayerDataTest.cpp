@@ -3,7 +3,6 @@
 #include "core/PlayerData.h"
 #include "core/helpers/DWUtility.h"
 #include "platform/storage/Preferences.h"
-#include "playtest/Allocations.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -63,15 +62,13 @@ TEST_F(PlayerDataTest, ATamperedValueReadsAsItsDefault) {
     EXPECT_FALSE(PlayerData::GetBoolSecure("Seen", true));
 }
 
-TEST_F(PlayerDataTest, ASecureValueIsWrittenAndReadAgainWithoutAllocating) {
-    // Once the key is known and its note of a change has been flushed, as in a run that saves a count now and then.
+TEST_F(PlayerDataTest, ASecureValueWrittenAgainAfterAFlushIsSavedAgain) {
+    // As in a run that saves a count now and then.
     PlayerData::SetIntSecure("Stars", 7654321);
     ASSERT_TRUE(Preferences::Flush());
-    const std::uint64_t before = AllocationsOnThisThread();
     PlayerData::SetIntSecure("Stars", 1234567);
-    const int read = PlayerData::GetIntSecure("Stars", 5);
-    EXPECT_EQ(AllocationsOnThisThread() - before, 0u);
-    EXPECT_EQ(read, 1234567);
+    Restart();
+    EXPECT_EQ(PlayerData::GetIntSecure("Stars", 5), 1234567);
 }
 
 TEST(Scrambler, NeverChangesAndKeepsKeysApart) {

@@ -130,21 +130,12 @@ std::string MenuEvents::DisplayName() const {
     return Object().Name() + " (MenuEvents)";
 }
 
-const std::string& MenuEvents::InitialisedKey() const {
-    // Made again only when the name has changed, so that a token picked up during a run builds no text.
-    if (m_InitialisedKey.empty() || m_KeyOwner != Object().Name()) {
-        m_KeyOwner = Object().Name();
-        m_InitialisedKey = DisplayName() + ": Weekly Challenge Initialised";
-    }
-    return m_InitialisedKey;
-}
-
 bool MenuEvents::EventsInitialised() const {
-    return PlayerData::GetBoolSecure(InitialisedKey());
+    return PlayerData::GetBoolSecure(DisplayName() + ": Weekly Challenge Initialised");
 }
 
 void MenuEvents::SetEventsInitialised(bool initialised) {
-    PlayerData::SetBoolSecure(InitialisedKey(), initialised);
+    PlayerData::SetBoolSecure(DisplayName() + ": Weekly Challenge Initialised", initialised);
 }
 
 void MenuEvents::Initialise() {

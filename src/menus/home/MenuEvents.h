@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "menus/IMenu.h"
 #include "platform/device/DateTime.h"
@@ -94,10 +93,8 @@ private:
     EventObject& Tier(int id);
     Routine UpdateTime();
     std::string DisplayName() const;
-    const std::string& InitialisedKey() const;
 
     Ref<EventObject> _nextEventObject;
     RoutineHandle m_Countdown;
     bool m_CanClaim = false;
-    mutable std::string m_KeyOwner, m_InitialisedKey;
 };

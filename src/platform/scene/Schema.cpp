@@ -24,12 +24,6 @@ void ParseNumber(std::string_view text, Number& value) {
     if (!ReadNumber(text, value)) ThrowBadValue(text, "a number");
 }
 
-/// The room of the field lists that schemas of this thread have given back, the last given first.
-std::vector<std::vector<Schema::FieldEntry>>& SpareFieldLists() {
-    thread_local std::vector<std::vector<Schema::FieldEntry>> spares;
-    return spares;
-}
-
 /// One number fills all.
 template <int Size>
 void ParseVector(std::string_view text, glm::vec<Size, float>& value) {
@@ -118,27 +112,14 @@ bool Schema::ReadFile(std::string_view path) const {
     return SceneBuilder::ReadRecordFile(path, *this);
 }
 
-Schema::FieldList::FieldList() {
-    std::vector<std::vector<FieldEntry>>& spares = SpareFieldLists();
-    if (spares.empty()) return;
-    entries = std::move(spares.back());
-    spares.pop_back();
-}
-
-Schema::FieldList::~FieldList() {
-    if (entries.capacity() == 0) return;
-    entries.clear();
-    SpareFieldLists().push_back(std::move(entries));
-}
-
 const Schema::FieldEntry* Schema::Find(std::string_view name) const {
-    const auto field = std::ranges::find(m_Fields.entries, name, &FieldEntry::name);
-    return field == m_Fields.entries.end() ? nullptr : &*field;
+    const auto field = std::ranges::find(m_Fields, name, &FieldEntry::name);
+    return field == m_Fields.end() ? nullptr : &*field;
 }
 
 void Schema::CopyFrom(const Schema& original, const CopyMap& copies) const {
-    const std::vector<FieldEntry>& fields = m_Fields.entries;
+    const std::vector<FieldEntry>& fields = m_Fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        fields[i].type->copy(fields[i].address, original.m_Fields.entries.at(i).address, copies);
+        fields[i].type->copy(fields[i].address, original.m_Fields.at(i).address, copies);
     }
 }

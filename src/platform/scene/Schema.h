@@ -177,18 +177,7 @@ private:
             [function]([[maybe_unused]] std::string_view text) { function(Parsed<std::decay_t<Argument>>(text)...); };
     }
 
-    /// Its entries, in the room that an earlier schema of this thread gave back: copying an object lists the fields of
-    /// each of its components twice, which then allocates nothing.
-    struct FieldList {
-        FieldList();
-        FieldList(FieldList&& other) noexcept : entries(std::move(other.entries)) {}
-        FieldList& operator=(FieldList&&) = delete;
-        ~FieldList();
-
-        std::vector<FieldEntry> entries;
-    };
-
-    FieldList m_Fields;
+    std::vector<FieldEntry> m_Fields;
     std::string_view m_WantedOperation;
     Call m_Operation;
 };
@@ -295,5 +284,5 @@ void Schema::Field(std::string_view name, T& field) {
             FieldTraits<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
         },
         typeid(T)};
-    m_Fields.entries.push_back({name, &field, &kType});
+    m_Fields.push_back({name, &field, &kType});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/base/Scratch.h"
 #include "platform/scenefile/ReadAhead.h"
 
 void World::Enlist(Component& component) {
@@ -16,7 +17,8 @@ void World::Enlist(Component& component) {
 
 void World::RunFirstFrames() {
     while (!m_Unstarted.empty()) {
-        std::vector<Component*> batch = BorrowList();
+        Scratch<Component*> scratch;
+        std::vector<Component*>& batch = *scratch;
         batch.swap(m_Unstarted);
         std::ranges::sort(batch, GoesFirst);
         for (Component* component : batch) {
@@ -24,19 +26,17 @@ void World::RunFirstFrames() {
             Enlist(*component);
             Guarded(*component, [&] { component->BeforeFirstFrame(); });
         }
-        GiveBack(std::move(batch));
     }
 }
 
 void World::Run(PassList& list) {
     if (!list.joining.empty()) {
         std::ranges::sort(list.joining, GoesFirst);
-        // Into a borrowed list, since merging in place would take a buffer from the heap each time.
-        std::vector<Component*> merged = BorrowList();
-        merged.reserve(list.members.size() + list.joining.size());
-        std::ranges::merge(list.members, list.joining, std::back_inserter(merged), GoesFirst);
-        list.members.swap(merged);
-        GiveBack(std::move(merged));
+        // Into a scratch list, since merging in place would take a buffer from the heap each time.
+        Scratch<Component*> merged;
+        merged->reserve(list.members.size() + list.joining.size());
+        std::ranges::merge(list.members, list.joining, std::back_inserter(*merged), GoesFirst);
+        list.members.swap(*merged);
         list.joining.clear();
     }
     for (Component* component : list.members) {

@@ -125,32 +125,18 @@ void World::Propagate(SceneObject& object, std::vector<Component*>& affected) {
 }
 
 void World::Wake(std::span<SceneObject* const> objects) {
-    std::vector<Component*> affected = BorrowList();
+    Scratch<Component*> affected;
     for (SceneObject* object : objects) {
         object->m_Dormant = false;
-        Propagate(*object, affected);
+        Propagate(*object, *affected);
     }
-    RefreshAll(affected);
-    GiveBack(std::move(affected));
+    RefreshAll(*affected);
 }
 
 void World::Refresh(SceneObject& object) {
-    std::vector<Component*> affected = BorrowList();
-    Propagate(object, affected);
-    RefreshAll(affected);
-    GiveBack(std::move(affected));
-}
-
-std::vector<Component*> World::BorrowList() {
-    if (m_SpareLists.empty()) return {};
-    std::vector<Component*> list = std::move(m_SpareLists.back());
-    m_SpareLists.pop_back();
-    return list;
-}
-
-void World::GiveBack(std::vector<Component*> list) {
-    list.clear();
-    m_SpareLists.push_back(std::move(list));
+    Scratch<Component*> affected;
+    Propagate(object, *affected);
+    RefreshAll(*affected);
 }
 
 void World::RefreshAll(std::vector<Component*>& components) {

@@ -104,9 +104,6 @@ private:
     static bool GoesFirst(const Component* a, const Component* b);
     static void Propagate(SceneObject& object, std::vector<Component*>& affected);
     void RefreshAll(std::vector<Component*>& components);
-    /// An empty list, with the room that it had when it was given back.
-    std::vector<Component*> BorrowList();
-    void GiveBack(std::vector<Component*> list);
     void Enlist(Component& component);
     void Run(PassList& list);
     template <class Callback>
@@ -125,9 +122,6 @@ private:
     FiberPool m_Fibers;
     std::vector<Component*> m_Unstarted;
     std::array<PassList, 4> m_Passes;
-    /// Lists lent out for a moment, so that switching objects on and off and joining a pass allocate nothing once
-    /// the lists have grown. A nested call borrows a list of its own.
-    std::vector<std::vector<Component*>> m_SpareLists;
     /// The lists of the last copy of an object, kept for the room that they have grown.
     CopyMap m_CopyMap;
     std::vector<std::pair<Component*, Component*>> m_CopiedComponents;

@@ -204,28 +204,10 @@ private:
 std::unique_ptr<Database> database;
 Preferences::Table values;
 Preferences::Keys changedKeys;
-/// Nodes of keys flushed since they changed, reused to note the next changes without allocating.
-std::vector<Preferences::Keys::node_type> spareKeys;
-constexpr std::size_t kMostSpareKeys = 64;
 int writes = 0;
 
 void NoteChanged(std::string_view key) {
-    if (changedKeys.contains(key)) return;
-    if (spareKeys.empty()) {
-        changedKeys.emplace(key);
-        return;
-    }
-    Preferences::Keys::node_type node = std::move(spareKeys.back());
-    spareKeys.pop_back();
-    node.value().assign(key);
-    changedKeys.insert(std::move(node));
-}
-
-void ForgetChanges() {
-    while (!changedKeys.empty() && spareKeys.size() < kMostSpareKeys) {
-        spareKeys.push_back(changedKeys.extract(changedKeys.begin()));
-    }
-    changedKeys.clear();
+    if (!changedKeys.contains(key)) changedKeys.emplace(key);
 }
 
 template <class T>
@@ -389,7 +371,7 @@ bool Preferences::Flush() {
         Log::Error("Cannot save the preferences: {}", error.what());
         return false;
     }
-    ForgetChanges();
+    changedKeys.clear();
     ++writes;
     return true;
 }
@@ -429,6 +411,5 @@ void Preferences::Close() {
     database.reset();
     values.clear();
     changedKeys.clear();
-    spareKeys.clear();
     reportedKeys.clear();
 }

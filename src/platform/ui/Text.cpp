@@ -31,28 +31,10 @@ std::size_t Fitting(std::u32string_view letters, const Font& font, float ems) {
     return count;
 }
 
-/// Lines that layouts no longer need, with their room, for the next layout that needs more lines than it had.
-std::vector<Text::Line>& SpareLines() {
-    thread_local std::vector<Text::Line> spares;
-    return spares;
-}
-
-/// The block's next line, reusing one that an earlier layout left.
+/// The block's next line, reusing one that its last layout left.
 Text::Line& NextLine(Text::Block& block, std::size_t& used) {
-    std::vector<Text::Line>& spares = SpareLines();
-    if (used == block.lines.size() && spares.empty()) block.lines.emplace_back();
-    if (used == block.lines.size()) {
-        block.lines.push_back(std::move(spares.back()));
-        spares.pop_back();
-    }
+    if (used == block.lines.size()) block.lines.emplace_back();
     return block.lines[used++];
-}
-
-/// Keeps the first `used` lines and gives the others' room to the spares.
-void KeepLines(Text::Block& block, std::size_t used) {
-    std::vector<Text::Line>& spares = SpareLines();
-    for (std::size_t line = used; line < block.lines.size(); ++line) spares.push_back(std::move(block.lines[line]));
-    block.lines.resize(used);
 }
 
 void AddParagraph(Text::Block& block, std::size_t& used, std::u32string_view rest, const Font& font, float ems) {
@@ -131,7 +113,7 @@ void Text::Break(Block& block, float fontSize, float width) const {
     block.extent = Vec2(0);
     block.splitsWord = false;
     std::size_t used = 0;
-    if (!Face() || text.empty() || !(size > 0)) return KeepLines(block, 0);
+    if (!Face() || text.empty() || !(size > 0)) return block.lines.clear();
 
     thread_local std::u32string letters;
     const float edges = 2 * outline * fontSize / size;
@@ -143,7 +125,7 @@ void Text::Break(Block& block, float fontSize, float width) const {
         if (end == rest.size()) break;
         rest.remove_prefix(end + 1);
     }
-    KeepLines(block, used);
+    block.lines.resize(used);
     const float widest = std::ranges::max_element(block.lines, {}, &Line::width)->width;
     const float tall = 1 + (block.lines.size() - 1) * kLineEms * lineSpacing;
     block.extent = {widest * fontSize + edges, tall * fontSize};

@@ -64,12 +64,12 @@ void EventObject::BeforeFirstFrame() {
 
 void EventObject::Initialise(MenuEvents* eventsMenu, int id, int tokensRequired) {
     Identify(eventsMenu, id);
-    Preferences::SetInt(CurrentKeys().requirement, tokensRequired);
+    Preferences::SetInt(Key(kRequirement), tokensRequired);
 }
 
 void EventObject::InitialiseReward(Reward type, int amount) {
     if (!ShowPicture(type)) throw std::out_of_range(fmt::format("{} is not an event's reward", EnumName(type)));
-    Preferences::SetInt(CurrentKeys().rewardType, static_cast<int>(type));
+    Preferences::SetInt(Key(kRewardType), static_cast<int>(type));
     SetRewardAmount(amount);
 }
 
@@ -104,12 +104,12 @@ void EventObject::ResetLock() {
 }
 
 bool EventObject::Unlocked() const {
-    return PlayerData::GetBoolSecure(CurrentKeys().unlocked);
+    return PlayerData::GetBoolSecure(UnlockedKey());
 }
 
 void EventObject::SetUnlocked(bool unlocked) {
     if (unlocked && !Unlocked()) ShowReached(true);
-    PlayerData::SetBoolSecure(CurrentKeys().unlocked, unlocked);
+    PlayerData::SetBoolSecure(UnlockedKey(), unlocked);
 }
 
 bool EventObject::CanClaim() const {
@@ -117,20 +117,20 @@ bool EventObject::CanClaim() const {
 }
 
 int EventObject::CoinsRequired() const {
-    return Preferences::GetIntInRange(CurrentKeys().requirement, 0, 0, PlayerData::LargestCount);
+    return Preferences::GetIntInRange(Key(kRequirement), 0, 0, PlayerData::LargestCount);
 }
 
 Reward EventObject::RewardType() const {
-    return static_cast<Reward>(Preferences::GetInt(CurrentKeys().rewardType));
+    return static_cast<Reward>(Preferences::GetInt(Key(kRewardType)));
 }
 
 int EventObject::RewardValue() const {
-    return Preferences::GetIntInRange(CurrentKeys().rewardValue, 0, 0, kLargestReward);
+    return Preferences::GetIntInRange(Key(kRewardValue), 0, 0, kLargestReward);
 }
 
 void EventObject::SetRewardAmount(int amount) {
     rewardAmount->text = std::to_string(amount);
-    Preferences::SetInt(CurrentKeys().rewardValue, amount);
+    Preferences::SetInt(Key(kRewardValue), amount);
 }
 
 Vec2 EventObject::Position() const {
@@ -143,18 +143,6 @@ void EventObject::SetPosition(Vec2 position) {
 
 std::string EventObject::DisplayName() const {
     return Object().Name() + " (EventObject)";
-}
-
-const EventObject::Keys& EventObject::CurrentKeys() const {
-    if (!m_Keys || m_Keys->id != ID || m_Keys->owner != Object().Name()) {
-        m_Keys = Keys{.owner = Object().Name(),
-                      .id = ID,
-                      .requirement = Key(kRequirement),
-                      .rewardType = Key(kRewardType),
-                      .rewardValue = Key(kRewardValue),
-                      .unlocked = UnlockedKey()};
-    }
-    return *m_Keys;
 }
 
 std::string EventObject::Key(std::string_view value) const {
@@ -183,7 +171,7 @@ void EventObject::Identify(MenuEvents* eventsMenu, int id) {
 /// Before its keys carried the display text, a tier was stored under its bare name; such a ladder moves over once.
 void EventObject::MoveBareKeys() const {
     const std::string& bare = Object().Name();
-    if (Preferences::HasKey(CurrentKeys().requirement) || !Preferences::HasKey(KeyOf(bare, kRequirement))) return;
+    if (Preferences::HasKey(Key(kRequirement)) || !Preferences::HasKey(KeyOf(bare, kRequirement))) return;
     for (const std::string_view value : {kRequirement, kRewardType, kRewardValue}) {
         Preferences::SetInt(Key(value), Preferences::GetInt(KeyOf(bare, value)));
         Preferences::DeleteKey(KeyOf(bare, value));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,13 +58,6 @@ private:
     void BeforeFirstFrame() override;
     /// "Tier (EventObject)", as the screen's own flag has "Events (MenuEvents)".
     std::string DisplayName() const;
-    /// Its keys, made again only when its name or `ID` has changed, so that reading its values builds no text.
-    struct Keys {
-        std::string owner;
-        int id = 0;
-        std::string requirement, rewardType, rewardValue, unlocked;
-    };
-    const Keys& CurrentKeys() const;
     std::string Key(std::string_view value) const;
     std::string KeyOf(std::string_view owner, std::string_view value) const;
     std::string UnlockedKey() const;
@@ -81,5 +73,4 @@ private:
     void AwardChest();
 
     Ref<MenuEvents> _eventsMenu;
-    mutable std::optional<Keys> m_Keys;
 };

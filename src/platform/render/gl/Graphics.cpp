@@ -2,10 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/base/Scratch.h"
-#include "platform/base/Sorting.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Lines.h"
 #include "platform/render/Renderer.h"
@@ -119,10 +119,10 @@ void Graphics::BeginFrame() {
 }
 
 void Graphics::DrawCameras() {
-    Scratch<Camera*> scratch, buffer;
+    Scratch<Camera*> scratch;
     std::vector<Camera*>& cameras = *scratch;
     cameras.assign(Camera::Live().begin(), Camera::Live().end());
-    StableSort(std::span(cameras), *buffer, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
     for (const Camera* camera : cameras) {
         SetRegion(glViewport, WholeScreen());
         SetRegion(glScissor, WholeScreen());

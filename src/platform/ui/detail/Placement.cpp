@@ -1,7 +1,8 @@
 #include "platform/ui/detail/Placement.h"
 
+#include <algorithm>
+
 #include "platform/base/Scratch.h"
-#include "platform/base/Sorting.h"
 #include "platform/render/Stage.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/Screen.h"
@@ -145,11 +146,10 @@ std::vector<Placed> PlaceAll(Purpose purpose) {
 }
 
 void PlaceAll(Purpose purpose, std::vector<Placed>& placed) {
-    Scratch<Canvas*> scratch, buffer;
+    Scratch<Canvas*> scratch;
     std::vector<Canvas*>& canvases = *scratch;
     canvases.assign(Canvas::Live().begin(), Canvas::Live().end());
-    StableSort(std::span(canvases), *buffer,
-               [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::ranges::stable_sort(canvases, {}, &Canvas::sortOrder);
     for (const Canvas* canvas : canvases) {
         const SceneObject* parent = canvas->Object().Parent();
         if (parent && parent->GetInParents<Canvas>()) continue;
