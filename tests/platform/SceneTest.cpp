@@ -5,7 +5,6 @@
 #include "platform/base/Clock.h"
 #include "platform/scene/LiveList.h"
 #include "platform/scene/Schema.h"
-#include "playtest/Allocations.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
