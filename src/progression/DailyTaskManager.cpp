@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
-#include "metagame/Inventory.h"
 #include "metagame/daily/RewardDay.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/math/Random.h"

@@ -1,8 +1,8 @@
 #include "progression/ZubboRunMission.h"
 
 #include "core/GameAudioController.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
-#include "metagame/Inventory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"

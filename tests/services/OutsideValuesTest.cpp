@@ -1,8 +1,8 @@
 #include <functional>
 
 #include "ServicesTest.h"
+#include "core/Inventory.h"
 #include "core/LoadGame.h"
-#include "metagame/Inventory.h"
 #include "platform/base/Resources.h"
 #include "platform/config/RemoteConfig.h"
 #include "platform/config/Settings.h"

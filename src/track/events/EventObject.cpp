@@ -1,11 +1,11 @@
 #include "track/events/EventObject.h"
 
 #include "core/GameAudioController.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
 #include "menus/TopBarManager.h"
 #include "menus/home/MenuEvents.h"
-#include "metagame/Inventory.h"
 #include "metagame/characters/CharacterData.h"
 #include "metagame/characters/HoverboardData.h"
 #include "metagame/chests/MenuChests.h"
