@@ -98,7 +98,6 @@ std::optional<Settings::Declaration> Settings::DeclarationOf(std::string_view ke
 }
 
 bool Settings::Fits(std::string_view key, const JsonNode& value) {
-    if (Declarations().empty()) return true;
     const auto declared = Declarations().find(key);
     return declared != Declarations().end() && FitsKind(declared->second, value);
 }

@@ -33,10 +33,10 @@ public:
     /// The most bytes of a settings file: 16 times the shipped one, raised to a megabyte.
     static constexpr std::size_t kFileLimit = 1 << 20;
 
-    /// Adds to the declarations. Until there are any, every value is taken as it stands.
+    /// Adds to the declarations.
     static bool Declare(const std::vector<Declaration>& declarations);
     static std::optional<Declaration> DeclarationOf(std::string_view key);
-    /// Whether the value fits the key's declaration; an undeclared key fits nothing, unless there are none at all.
+    /// Whether the value fits the key's declaration; an undeclared key fits nothing.
     static bool Fits(std::string_view key, const JsonNode& value);
 
     static std::string Text(std::string_view key);
