@@ -96,8 +96,8 @@ void DailyTaskManager::Load() {
     PlayerData::hadFreeDailySpin = Preferences::GetInt("hadFreeDailySpin") != 0;
     NotificationsTimeHolder = TimeOfLastCheck = StoredTime(kLastCheckKey);
     DateOfStartingTaskStreak = StoredTime("StartingDate");
-    CurrentDay = Preferences::GetIntInRange("CurrentDay", 0, 0, PlayerData::LargestCount);
-    SetCalendarDay(Preferences::GetIntInRange(kCalendarDayKey, 1, 1, static_cast<int>(DayRewards::Current().size())));
+    CurrentDay = Preferences::GetIntInRange("CurrentDay", 0, {0, PlayerData::LargestCount});
+    SetCalendarDay(Preferences::GetIntInRange(kCalendarDayKey, 1, {1, static_cast<int>(DayRewards::Current().size())}));
 
     m_CurrentWord = Preferences::GetString("CurrentWord");
     m_WordLetterIndex = Preferences::GetInt("NumLetters");

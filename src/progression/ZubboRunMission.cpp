@@ -68,7 +68,7 @@ void ZubboRunMission::CollectReward(bool giveReward) {
 }
 
 void ZubboRunMission::LoadMissionState() {
-    CurrentTier = Preferences::GetIntInRange(TierKey(), 0, 0, static_cast<int>(MissionTiers.size()));
+    CurrentTier = Preferences::GetIntInRange(TierKey(), 0, {0, static_cast<int>(MissionTiers.size())});
 }
 
 void ZubboRunMission::SaveMissionState() {

@@ -10,10 +10,10 @@ using enum Settings::Kind;
 const bool declared = Settings::Declare({
     {"adverts.appId", Text},
     {"adverts.bannerUnit", Text},
-    {"adverts.interstitialSeconds", Number, 0, 60},
-    {"adverts.rewardedSeconds", Number, 0, 120},
-    {"device.dpi", Number, 24, 1'200},
-    {"device.memoryMegabytes", Number, 0, 1 << 20},
+    {"adverts.interstitialSeconds", Number, {0, 60}},
+    {"adverts.rewardedSeconds", Number, {0, 120}},
+    {"device.dpi", Number, {24, 1'200}},
+    {"device.memoryMegabytes", Number, {0, 1 << 20}},
     {"notifications.launchChannel", Text},
     {"remoteConfig.source", Text},
 });

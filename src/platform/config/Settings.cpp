@@ -35,7 +35,7 @@ bool FitsKind(const Settings::Declaration& declared, const JsonNode& value) {
                    (text.empty() || Url::IsWebAddress(text));
         case Number: {
             const std::optional<double> number = IsScalar(value) ? Numbers::ParseDouble(text) : std::nullopt;
-            return number && *number >= declared.lowest && *number <= declared.highest;
+            return number && declared.range.Holds(*number);
         }
         case Flag: return value.GetKind() == JsonNode::Kind::Bool || text == "0" || text == "1";
     }

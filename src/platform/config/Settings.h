@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Range.h"
+
 class JsonNode;
 
 /// Addresses, ids and links that differ from one installation to the next: resources/settings.json, overridden by a
@@ -25,8 +27,7 @@ public:
     struct Declaration {
         std::string_view key;
         Kind kind = Kind::Text;
-        double lowest = 0;  ///< of a number
-        double highest = 0;
+        Range<double> range{};  ///< of a number
     };
     /// The longest text or address, in bytes: the longest web address that browsers and servers commonly accept.
     static constexpr std::size_t kLongestText = 2048;

@@ -117,7 +117,7 @@ bool EventObject::CanClaim() const {
 }
 
 int EventObject::CoinsRequired() const {
-    return Preferences::GetIntInRange(CurrentKeys().requirement, 0, 0, PlayerData::LargestCount);
+    return Preferences::GetIntInRange(CurrentKeys().requirement, 0, {0, PlayerData::LargestCount});
 }
 
 Reward EventObject::RewardType() const {
@@ -125,7 +125,7 @@ Reward EventObject::RewardType() const {
 }
 
 int EventObject::RewardValue() const {
-    return Preferences::GetIntInRange(CurrentKeys().rewardValue, 0, 0, kLargestReward);
+    return Preferences::GetIntInRange(CurrentKeys().rewardValue, 0, {0, kLargestReward});
 }
 
 void EventObject::SetRewardAmount(int amount) {
