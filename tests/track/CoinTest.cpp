@@ -56,8 +56,8 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// A release that searched the pool, or the cell's coins for each obstacle, would take ten times as long for each coin
-// of the larger cell or beside the larger pool.
+// A release that searched the pool, or the cell's coins for each obstacle, would take ten times as long or more for
+// each coin of the larger cell or beside the larger pool.
 TEST_F(CoinTest, ReleasingACellTakesTimeInProportionToWhatItHolds) {
     StartRun();
     GameCoinManager& pool = *World().m_CoinManager;
