@@ -1,5 +1,6 @@
 #include "core/LoadGame.h"
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/SaveLoadJSON.h"
@@ -16,6 +17,12 @@ REGISTER_COMPONENT(LoadGame);
 namespace {
 
 constexpr int kLeastMegabytesForFullRate = 1000;
+
+/// The prices of the steps of one upgrade of a house. The list may have as few items as the upgrade has steps, which
+/// only the house knows: it checks the count itself.
+RemoteConfig::Tuning HousePrices(std::string key, std::string list, Range<double> prices) {
+    return {std::move(key), std::move(list), {prices}, false, 1};
+}
 
 void FitToDevice() {
     const int memory = Device::MemoryMegabytes();
@@ -100,34 +107,34 @@ const std::vector<RemoteConfig::Tuning>& LoadGame::RemoteDefaults() {
     constexpr double kDay = 86'400;
     constexpr double kWeek = 7 * kDay;
     constexpr double kWeekInMinutes = kWeek / 60;
-    constexpr RemoteConfig::Range kCoinPrices{-kMostCoins, kMostCoins};
-    constexpr RemoteConfig::Range kGemPrices{-kMostGems, kMostGems};
-    constexpr RemoteConfig::Range kDeaths{0, kMostDeaths};
-    constexpr RemoteConfig::Range kPercent{0, 100};
+    constexpr Range<double> kCoinPrices{-kMostCoins, kMostCoins};
+    constexpr Range<double> kGemPrices{-kMostGems, kMostGems};
+    constexpr Range<double> kDeaths{0, kMostDeaths};
+    constexpr Range<double> kPercent{0, 100};
     // The price list is padded with two digits at each end ("0050000" ... "15000000"), so a price has up to eight.
-    constexpr RemoteConfig::Range kCharacterPrices{-kMostGems, 99'999'999};
-    constexpr RemoteConfig::Range kSwitch{0, 1};
+    constexpr Range<double> kCharacterPrices{-kMostGems, 99'999'999};
+    constexpr Range<double> kSwitch{0, 1};
     static const std::vector<RemoteConfig::Tuning> defaults{
         {"GameplayTimeBetweenInterstitials_Seconds", 60.f, {{0, kHour}}},
-        // The prices of an upgrade's five steps; negative ones are in gems.
-        {"ParkHouseUpgrade_1", "100,200,300,400,500", {kCoinPrices}},
-        {"ParkHouseUpgrade_2", "100,150,250,350,450", {kCoinPrices}},
-        {"FutureHouseUpgrade_1", "450,650,790,1250,1650", {kCoinPrices}},
-        {"FutureHouseUpgrade_2", "550,850,1250,1400,2450", {kCoinPrices}},
-        {"FutureHouseUpgrade_3", "-5,-10,-15,-20,-25", {kGemPrices}},
-        {"WildWestHouseUpgrade_1", "1000,1750,2900,4100,5500", {kCoinPrices}},
-        {"WildWestHouseUpgrade_2", "750,1650,2700,3950,5450", {kCoinPrices}},
-        {"WildWestHouseUpgrade_3", "-10,-20,-30,-40,-50", {kGemPrices}},
-        {"ArcticHouseUpgrade_1", "1500,3200,4500,5900,7350", {kCoinPrices}},
-        {"ArcticHouseUpgrade_2", "950,2950,4150,5850,6900", {kCoinPrices}},
-        {"ArcticHouseUpgrade_3", "-18,-30,-40,-50,-60", {kGemPrices}},
-        {"IslandHouseUpgrade_1", "1650,3200,4500,5900,8650", {kCoinPrices}},
-        {"IslandHouseUpgrade_2", "950,2950,4150,5850,8900", {kCoinPrices}},
-        {"IslandHouseUpgrade_3", "-20,-35,-50,-65,-80", {kGemPrices}},
+        // The prices of an upgrade's steps, five as shipped; negative ones are in gems.
+        HousePrices("ParkHouseUpgrade_1", "100,200,300,400,500", kCoinPrices),
+        HousePrices("ParkHouseUpgrade_2", "100,150,250,350,450", kCoinPrices),
+        HousePrices("FutureHouseUpgrade_1", "450,650,790,1250,1650", kCoinPrices),
+        HousePrices("FutureHouseUpgrade_2", "550,850,1250,1400,2450", kCoinPrices),
+        HousePrices("FutureHouseUpgrade_3", "-5,-10,-15,-20,-25", kGemPrices),
+        HousePrices("WildWestHouseUpgrade_1", "1000,1750,2900,4100,5500", kCoinPrices),
+        HousePrices("WildWestHouseUpgrade_2", "750,1650,2700,3950,5450", kCoinPrices),
+        HousePrices("WildWestHouseUpgrade_3", "-10,-20,-30,-40,-50", kGemPrices),
+        HousePrices("ArcticHouseUpgrade_1", "1500,3200,4500,5900,7350", kCoinPrices),
+        HousePrices("ArcticHouseUpgrade_2", "950,2950,4150,5850,6900", kCoinPrices),
+        HousePrices("ArcticHouseUpgrade_3", "-18,-30,-40,-50,-60", kGemPrices),
+        HousePrices("IslandHouseUpgrade_1", "1650,3200,4500,5900,8650", kCoinPrices),
+        HousePrices("IslandHouseUpgrade_2", "950,2950,4150,5850,8900", kCoinPrices),
+        HousePrices("IslandHouseUpgrade_3", "-20,-35,-50,-65,-80", kGemPrices),
         {"CharacterPrices", "0050000,100000,125000,15000000", {kCharacterPrices}},
-        {"MinSpeed", 0.375f, {{0.1, 2}}},
-        {"MaxSpeed", 0.6f, {{0.1, 2}}},
-        {"MaxSpeedTime", 120, {{1, kHour}}},
+        {"MinSpeed", GameConstants::MinSpeed, {{0.1, 2}}},
+        {"MaxSpeed", GameConstants::MaxSpeed, {{0.1, 2}}},
+        {"MaxSpeedTime", static_cast<int>(GameConstants::TimeTillMaxSpeed), {{1, kHour}}},
         // Seconds of running before the letters and the chest card come; 0 brings them at once.
         {"DailyWordTime", 600, {{0, kWeek}}},
         {"ChestCardSpawnTime", 120, {{0, kDay}}},

@@ -83,7 +83,7 @@ std::int64_t StoredUnixSeconds(std::string_view key, DateTime now, std::string_v
 
 // Every plain integer is a count, a level or an id; a stored number that no play could have made is damaged.
 int PlayerData::Int::Read(std::string_view key, int fallback) {
-    return Preferences::GetIntInRange(key, fallback, 0, LargestCount);
+    return Preferences::GetIntInRange(key, fallback, {0, LargestCount});
 }
 
 void PlayerData::Int::Write(std::string_view key, int value) {
@@ -91,7 +91,7 @@ void PlayerData::Int::Write(std::string_view key, int value) {
 }
 
 float PlayerData::Float::Read(std::string_view key, float fallback) {
-    return Preferences::GetFloatInRange(key, fallback, 0, std::numeric_limits<float>::max());
+    return Preferences::GetFloatInRange(key, fallback, {0, std::numeric_limits<float>::max()});
 }
 
 void PlayerData::Float::Write(std::string_view key, float value) {

@@ -1,5 +1,6 @@
 #include "editor/REMain.h"
 
+#include "core/GameConstants.h"
 #include "core/logging/DWDebug.h"
 #include "editor/scene/RESegmentInstance.h"
 #include "editor/scene/RESelectableObject.h"
@@ -20,7 +21,7 @@ using RunEdit::BaseWindow;
 namespace {
 
 Vec3 WorkspacePlace(std::size_t index) {
-    return Axis::Right * (static_cast<float>(index) * 2 * RESettings::TileLength);
+    return Axis::Right * (static_cast<float>(index) * 2 * GameConstants::CellSpacing);
 }
 
 }  // namespace

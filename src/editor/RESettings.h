@@ -51,8 +51,6 @@ public:
     static constexpr float ObjectMoveSpeedX = 4;
     static constexpr float ObjectMoveSpeedRot = 50;
 
-    static constexpr float LaneWidth = 1.5f;
-    static constexpr float TileLength = 39.95f;
     /// Lines over the scene are raised by this, so that the ground does not swallow them.
     static constexpr float LineLift = 0.01f;
     static constexpr float GridStepDefault = EditorTestRun::GridStepDefault;

@@ -4,11 +4,11 @@
 
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "menus/MenuHelpers.h"
 #include "menus/hud/MenuPlay.h"
 #include "menus/results/MenuDeath.h"
-#include "metagame/Inventory.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Tween.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
-#include "metagame/Inventory.h"
 #include "metagame/daily/RewardDay.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/device/Moments.h"
@@ -102,8 +102,8 @@ void DailyTaskManager::Load() {
     TimeOfLastCheck = StoredTime(kLastCheckKey);
     NotificationsTimeHolder = LastCheck();
     DateOfStartingTaskStreak = StoredTime("StartingDate");
-    CurrentDay = Preferences::GetIntInRange("CurrentDay", 0, 0, PlayerData::LargestCount);
-    SetCalendarDay(Preferences::GetIntInRange(kCalendarDayKey, 1, 1, static_cast<int>(DayRewards::Current().size())));
+    CurrentDay = Preferences::GetIntInRange("CurrentDay", 0, {0, PlayerData::LargestCount});
+    SetCalendarDay(Preferences::GetIntInRange(kCalendarDayKey, 1, {1, static_cast<int>(DayRewards::Current().size())}));
 
     m_CurrentWord = Preferences::GetString("CurrentWord");
     m_WordLetterIndex = Preferences::GetInt("NumLetters");

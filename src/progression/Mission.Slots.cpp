@@ -1,7 +1,7 @@
 #include "progression/Mission.h"
 
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
-#include "metagame/Inventory.h"
 #include "platform/math/Random.h"
 #include "progression/Achievements.h"
 #include "progression/DailyTaskManager.h"

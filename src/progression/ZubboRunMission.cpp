@@ -1,8 +1,8 @@
 #include "progression/ZubboRunMission.h"
 
 #include "core/GameAudioController.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
-#include "metagame/Inventory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
@@ -68,7 +68,7 @@ void ZubboRunMission::CollectReward(bool giveReward) {
 }
 
 void ZubboRunMission::LoadMissionState() {
-    CurrentTier = Preferences::GetIntInRange(TierKey(), 0, 0, static_cast<int>(MissionTiers.size()));
+    CurrentTier = Preferences::GetIntInRange(TierKey(), 0, {0, static_cast<int>(MissionTiers.size())});
 }
 
 void ZubboRunMission::SaveMissionState() {

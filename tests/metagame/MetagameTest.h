@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "core/GameData.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "menus/MessageBox.h"
 #include "menus/NMenuManager.h"
-#include "metagame/Inventory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/config/RemoteConfig.h"
 #include "platform/storage/Preferences.h"

@@ -42,11 +42,13 @@ TEST_F(Services, TheDataFoldersFilesTakeAMegabyteAndNotAByteMore) {
     }
 }
 
-TEST_F(Services, TheDataFoldersSettingsOverrideSingleValuesUnlessMalformed) {
-    Files::Write("settings.json", R"({"adverts": {"appId": "9"}})");
+TEST_F(Services, TheDataFoldersSettingsOverrideSingleDeclaredValuesUnlessMalformed) {
+    Files::Write("settings.json", R"({"adverts": {"appId": "9", "colour": "red"}})");
     Restart();
     EXPECT_EQ(Settings::Text("adverts.appId"), "9");
     EXPECT_EQ(Settings::Text("adverts.bannerUnit"), "local-banner");
+    EXPECT_FALSE(Settings::Has("adverts.colour"));
+    EXPECT_TRUE(Logged("\"adverts.colour\" is no setting and is passed over"));
 
     Files::Write("settings.json", R"({"adverts": {"appId": "9"}, "geoIp": {"key": "hush)");
     Restart();

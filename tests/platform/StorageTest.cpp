@@ -246,13 +246,13 @@ TEST_F(Storage, AFullDiskOrAReadOnlyStoreIsNotSetAside) {
 TEST_F(Storage, ANumberOutOfItsRangeReadsAsTheFallbackWithALine) {
     for (const auto& [stored, read] : {std::pair(-1, 7), {0, 0}, {10, 10}, {11, 7}}) {
         Preferences::SetInt("Rung", stored);
-        EXPECT_EQ(Preferences::GetIntInRange("Rung", 7, 0, 10), read) << stored;
+        EXPECT_EQ(Preferences::GetIntInRange("Rung", 7, {0, 10}), read) << stored;
         EXPECT_EQ(TookError("\"Rung\" holds"), read == 7) << stored;
         Crash();
     }
     for (const float stored : {-0.5f, std::numeric_limits<float>::quiet_NaN(), INFINITY}) {
         Preferences::SetFloat("Volume", stored);
-        EXPECT_EQ(Preferences::GetFloatInRange("Volume", 1, 0, 1), 1) << stored;
+        EXPECT_EQ(Preferences::GetFloatInRange("Volume", 1, {0, 1}), 1) << stored;
         EXPECT_TRUE(TookError("\"Volume\" holds")) << stored;
         Crash();
     }

@@ -1,6 +1,6 @@
 #include "ServicesTest.h"
 #include "core/GameData.h"
-#include "metagame/Inventory.h"
+#include "core/Inventory.h"
 #include "platform/config/RemoteConfig.h"
 #include "platform/net/Network.h"
 #include "services/adverts/FPSBannerChecker.h"

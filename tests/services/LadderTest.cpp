@@ -1,5 +1,5 @@
 #include "ServicesTest.h"
-#include "metagame/Inventory.h"
+#include "core/Inventory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "services/rewards/MVAdRewards.h"

@@ -2,7 +2,7 @@
 
 #include "ServicesTest.h"
 #include "core/GameData.h"
-#include "metagame/Inventory.h"
+#include "core/Inventory.h"
 #include "metagame/chests/ChestManager.h"
 #include "platform/net/Network.h"
 #include "services/rewards/VideoRewardHelper.h"

@@ -1,8 +1,8 @@
 #include <functional>
 
 #include "ServicesTest.h"
+#include "core/Inventory.h"
 #include "core/LoadGame.h"
-#include "metagame/Inventory.h"
 #include "platform/base/Resources.h"
 #include "platform/config/RemoteConfig.h"
 #include "platform/config/Settings.h"
@@ -49,7 +49,7 @@ double Step(const Tuning& tuning) {
 
 /// A number at or past an end of the range that the last item of the key takes.
 std::string Edge(const Tuning& tuning, bool high, double past) {
-    const RemoteConfig::Range& range = tuning.ranges.at(IsList(tuning) ? tuning.ranges.size() - 1 : 0);
+    const Range<double>& range = tuning.ranges.at(IsList(tuning) ? tuning.ranges.size() - 1 : 0);
     return Numbers::Shortest(high ? range.highest + past : range.lowest - past);
 }
 
@@ -149,7 +149,7 @@ std::optional<JsonNode> BadSetting(const Settings::Declaration& declared, Bad ba
     const std::string longest(Settings::kLongestText + 1, 'a');
     switch (declared.kind) {
         case Number: {
-            const JsonNode values[]{declared.lowest - 1, declared.highest + 1, "many", ""};
+            const JsonNode values[]{declared.range.lowest - 1, declared.range.highest + 1, "many", ""};
             return values[static_cast<int>(bad)];
         }
         case Flag: {
@@ -235,7 +235,7 @@ TEST_F(OutsideValues, EverySettingTakesTheEndsOfItsRangeAndTextsOfTheLongestSize
             const std::string longest(Settings::kLongestText, 'a');
             switch (declared.kind) {
                 case Settings::Kind::Number:
-                    written.emplace_back(key, high ? declared.highest : declared.lowest);
+                    written.emplace_back(key, high ? declared.range.highest : declared.range.lowest);
                     break;
                 case Settings::Kind::Flag: written.emplace_back(key, high); break;
                 case Settings::Kind::Text: written.emplace_back(key, longest); break;

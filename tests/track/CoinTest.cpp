@@ -1,3 +1,6 @@
+#include <ctime>
+#include <limits>
+
 #include "support/RunTest.h"
 #include "track/coins/CoinCircleGenerator.h"
 #include "track/coins/CoinCurveGenerator.h"
@@ -46,11 +49,19 @@ TEST_F(CoinTest, ARingPaysForEachCoinOnceAndLeavesThePoolWhole) {
     EXPECT_TRUE(std::ranges::all_of(pool.InactiveCoins, [](const Coin* coin) { return coin != nullptr; }));
 }
 
-// Reads of references stand for the work: every visit to a coin, an obstacle or what they ride on makes one.
-TEST_F(CoinTest, ReleasingACellDoesWorkInProportionToWhatItHolds) {
+/// The processor time that this thread has spent, which a busy machine does not lengthen as it does the clock's.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A release that searched the pool, or the cell's coins for each obstacle, would take ten times as long or more for
+// each coin of the larger cell or beside the larger pool.
+TEST_F(CoinTest, ReleasingACellTakesTimeInProportionToWhatItHolds) {
     StartRun();
     GameCoinManager& pool = *World().m_CoinManager;
-    const auto readsPerCoin = [&](int coinsOnCell, int coinsElsewhere) {
+    const auto secondsPerCoin = [&](int coinsOnCell, int coinsElsewhere) {
         for (int i = 0; i < coinsElsewhere; ++i) pool.SpawnCoin({0, 0, -1000});
         // Half of them ride on obstacles.
         DWTile tile;
@@ -60,16 +71,21 @@ TEST_F(CoinTest, ReleasingACellDoesWorkInProportionToWhatItHolds) {
             tile.Obstacles.push_back({.PositionNodes = {{-1.5f, 0, z}}, .CoinLocations = {{0, 2, 0}}});
         }
         World().eventSpawnTime = 0;  // or a token could take a coin's place
-        const std::shared_ptr<stCell> cell = Lay(std::move(tile));
-        EXPECT_EQ(cell->m_Coins.size(), coinsOnCell);
-        const std::uint64_t before = RefReads::Count;
-        cell->Release();
-        EXPECT_TRUE(cell->m_Coins.empty() && cell->m_ObstacleList.empty());
-        return static_cast<double>(RefReads::Count - before) / coinsOnCell;
+        // The least of a few tries, which a pause of the machine does not reach.
+        double least = std::numeric_limits<double>::max();
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const std::shared_ptr<stCell> cell = Lay(tile);
+            EXPECT_EQ(cell->m_Coins.size(), coinsOnCell);
+            const double before = ThreadSeconds();
+            cell->Release();
+            least = std::min(least, ThreadSeconds() - before);
+            EXPECT_TRUE(cell->m_Coins.empty() && cell->m_ObstacleList.empty());
+        }
+        return least / coinsOnCell;
     };
-    const double few = readsPerCoin(100, 0);
-    EXPECT_LT(readsPerCoin(1000, 0), few * 1.5);
-    EXPECT_LT(readsPerCoin(100, 5000), few * 1.5);
+    const double few = secondsPerCoin(100, 0);
+    EXPECT_LT(secondsPerCoin(1000, 0), few * 3);
+    EXPECT_LT(secondsPerCoin(100, 5000), few * 3);
 }
 
 }  // namespace

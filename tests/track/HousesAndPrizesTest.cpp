@@ -24,20 +24,44 @@ std::size_t MeshCount(const UpgradeGO& model) {
     return model.Object().GetAllInChildren<MeshRenderer>(true).size();
 }
 
-TEST_F(HousesTest, PricesComeFromTheRemoteListOrElseFromTheDefault) {
+// A list takes as many items as the upgrade has steps, whatever the length of the default: the house, which knows its
+// steps, checks the count. A list too short leaves the prices as they were, with the house's line; an item that is no
+// number makes the remote configuration use the default list.
+TEST_F(HousesTest, AnUpgradeTakesOnePriceForEachOfItsStepsFromTheRemoteList) {
     Launch();
     ZubboRunHouses& house = *World().houses.at(0);
-    const std::pair<std::string_view, std::vector<int>> cases[]{
-        {"-5,-10,-15,-20,-25", {5, 10, 15, 20, 25}}, {"[ 1,2,3,4,5 ]", {1, 2, 3, 4, 5}},
-        {"[60,7,8,9,10]", {60, 7, 8, 9, 10}},        {"1,2,3", {100, 200, 300, 400, 500}},
-        {"1,2,x,4,5", {100, 200, 300, 400, 500}},
+    HouseUpgrade& upgrade = house.upgrades.at(0);
+    constexpr int kBefore = 42;
+    const struct {
+        int steps;
+        std::string_view list;
+        std::vector<int> prices;
+        bool tooShort = false;
+    } cases[]{
+        {1, "-5", {5}},
+        {1, "[ 7 ]", {7}},
+        {1, "8,9", {8}},
+        {1, "x", {100}},
+        {3, "1,2,3", {1, 2, 3}},
+        {5, "-5,-10,-15,-20,-25", {5, 10, 15, 20, 25}},
+        {5, "[ 1,2,3,4,5 ]", {1, 2, 3, 4, 5}},
+        {5, "[60,7,8,9,10]", {60, 7, 8, 9, 10}},
+        {5, "1,2,3", {kBefore, kBefore, kBefore, kBefore, kBefore}, true},
+        {5, "1,2,x,4,5", {100, 200, 300, 400, 500}},
     };
-    for (const auto& [list, expected] : cases) {
+    constexpr std::string_view kRefused = "ZRHouses: ParkHouseUpgrade_1 is not a list of";
+    for (const auto& [steps, list, expected, tooShort] : cases) {
+        SCOPED_TRACE(fmt::format("{} steps, \"{}\"", steps, list));
+        upgrade.maxSteps = steps;
+        upgrade.upgradeCosts.assign(steps, UpgradePaymentType{.cost = kBefore});
+        upgrade.currentlyActive.assign(steps, false);
+        const int lines = CountLogged(kRefused);
         RemoteConfig::Override("ParkHouseUpgrade_1", list);
         house.SetUp();
         std::vector<int> prices;
-        for (const UpgradePaymentType& step : house.upgrades.at(0).upgradeCosts) prices.push_back(step.cost);
-        EXPECT_EQ(prices, expected) << list;
+        for (const UpgradePaymentType& step : upgrade.upgradeCosts) prices.push_back(step.cost);
+        EXPECT_EQ(prices, expected);
+        EXPECT_EQ(CountLogged(kRefused), lines + (tooShort ? 1 : 0));
     }
 }
 

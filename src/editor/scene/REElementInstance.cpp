@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/GameConstants.h"
 #include "editor/RESettings.h"
 #include "platform/gui/Gui.h"
 #include "platform/scene/SceneObject.h"
@@ -37,8 +38,8 @@ Vec3 REElementInstance::KeyedMovement(float seconds) {
 }
 
 std::optional<float> REElementInstance::KeyedLane(float x) {
-    if (REUtility::ShortcutPressed(Key::LeftBracket)) return x > 0 ? 0 : -RESettings::LaneWidth;
-    if (REUtility::ShortcutPressed(Key::RightBracket)) return x < 0 ? 0 : RESettings::LaneWidth;
+    if (REUtility::ShortcutPressed(Key::LeftBracket)) return x > 0 ? 0 : -GameConstants::TiltRange;
+    if (REUtility::ShortcutPressed(Key::RightBracket)) return x < 0 ? 0 : GameConstants::TiltRange;
     return std::nullopt;
 }
 

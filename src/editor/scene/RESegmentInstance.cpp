@@ -1,5 +1,6 @@
 #include "editor/scene/RESegmentInstance.h"
 
+#include "core/GameConstants.h"
 #include "editor/REMain.h"
 #include "editor/model/RERecord.h"
 #include "editor/scene/RETileInstance.h"
@@ -12,7 +13,7 @@
 namespace {
 
 Vec3 TilePlace(std::size_t index) {
-    return Axis::Forward * (static_cast<float>(index) * RESettings::TileLength);
+    return Axis::Forward * (static_cast<float>(index) * GameConstants::CellSpacing);
 }
 
 /// Gives `value` unless the field holds another number that is not negative.

@@ -1,5 +1,6 @@
 #include "editor/scene/RETileInstance.h"
 
+#include "core/GameConstants.h"
 #include "editor/REMain.h"
 #include "editor/scene/REModels.h"
 #include "editor/scene/RESegmentInstance.h"
@@ -53,7 +54,7 @@ std::vector<std::pair<std::string, int>> RETileInstance::PolyCounts() const {
 
 void RETileInstance::_OnPostRender() {
     if (!m_Mesh) return;
-    constexpr float kSide = RESettings::TileLength;
+    constexpr float kSide = GameConstants::CellSpacing;
     const Vec3 corner = m_Mesh->Position() + Vec3(-kSide / 2, RESettings::LineLift, -kSide / 2);
     const float step = std::max(RESettings::Gridstep, EditorTestRun::GridStepMin);
     for (float along = 0; along < kSide; along += step) {

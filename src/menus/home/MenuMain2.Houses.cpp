@@ -4,6 +4,7 @@
 
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "menus/MenuHelpers.h"
 #include "menus/MessageBox.h"
@@ -12,7 +13,6 @@
 #include "menus/home/HouseHolderUI.h"
 #include "menus/home/HouseLockedPopup.h"
 #include "menus/home/HousesMainMenuUIItem.h"
-#include "metagame/Inventory.h"
 #include "metagame/characters/CharacterData.h"
 #include "metagame/houses/HousePurchase.h"
 #include "platform/analytics/Analytics.h"

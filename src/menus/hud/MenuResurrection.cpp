@@ -2,11 +2,11 @@
 
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "menus/MenuHelpers.h"
 #include "menus/MessageBox.h"
 #include "menus/NMenuManager.h"
-#include "metagame/Inventory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/base/Clock.h"
 #include "platform/config/RemoteConfig.h"

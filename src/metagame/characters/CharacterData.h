@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Inventory.h"
 #include "menus/MenuFwd.h"
-#include "metagame/Inventory.h"
 #include "metagame/characters/RosterRecord.h"
 #include "metagame/shop/ShopItemType.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "metagame/Inventory.h"
+#include "core/Inventory.h"
 #include "metagame/characters/RosterRecord.h"
 
 /// The record of one hoverboard; `CharacterId` is the board's id.

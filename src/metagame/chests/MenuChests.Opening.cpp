@@ -4,11 +4,11 @@
 
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "menus/MenuHelpers.h"
 #include "menus/home/MenuMain2.h"
 #include "metagame/CurrencyBars.h"
-#include "metagame/Inventory.h"
 #include "metagame/chests/ChestManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/scene/Scene.h"

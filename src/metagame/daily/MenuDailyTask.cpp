@@ -2,10 +2,10 @@
 
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "metagame/ClockText.h"
 #include "metagame/CurrencyBars.h"
-#include "metagame/Inventory.h"
 #include "metagame/Overlays.h"
 #include "metagame/chests/MenuChests.h"
 #include "platform/scene/Scene.h"

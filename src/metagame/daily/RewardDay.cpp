@@ -1,9 +1,9 @@
 #include "metagame/daily/RewardDay.h"
 
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "menus/MessageBox.h"
 #include "metagame/CurrencyBars.h"
-#include "metagame/Inventory.h"
 #include "metagame/characters/CharacterData.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Schema.h"

@@ -1,12 +1,12 @@
 #include "metagame/houses/UpgradeUIItem.h"
 
 #include "core/GameAudioController.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "core/SaveLoadJSON.h"
 #include "menus/MenuHelpers.h"
 #include "menus/MessageBox.h"
 #include "menus/NMenuManager.h"
-#include "metagame/Inventory.h"
 #include "metagame/MultiplierRise.h"
 #include "metagame/houses/HousePurchase.h"
 #include "metagame/houses/UpgradeGO.h"

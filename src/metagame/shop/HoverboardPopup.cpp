@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/GameAudioController.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "menus/MenuHelpers.h"
 #include "menus/MessageBox.h"
 #include "metagame/CurrencyBars.h"
-#include "metagame/Inventory.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "core/Inventory.h"
 #include "menus/MenuFwd.h"
 #include "menus/widgets/ShownNumber.h"
-#include "metagame/Inventory.h"
 #include "platform/scene/Component.h"
 
 /// The panel that sells boosts and hoverboards before a run. It stands outside the menu stack.

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
-#include "metagame/Inventory.h"
 #include "metagame/shop/ShopItemType.h"
 
 /// What the shop's items cost, in coins, and where the player's stock or level of each is kept.

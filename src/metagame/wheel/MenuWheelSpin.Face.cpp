@@ -2,9 +2,9 @@
 
 #include "metagame/wheel/MenuWheelSpin.h"
 
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "metagame/CurrencyBars.h"
-#include "metagame/Inventory.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Image.h"

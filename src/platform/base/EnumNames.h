@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -32,6 +34,12 @@ template <class Enum>
 inline constexpr auto kMemberNames = MemberNames<Enum>(std::make_integer_sequence<int, kEnumValueLimit>());
 
 }  // namespace detail
+
+/// How many members it has.
+template <class Enum>
+constexpr std::size_t EnumCount() {
+    return std::ranges::count_if(detail::kMemberNames<Enum>, [](std::string_view name) { return !name.empty(); });
+}
 
 /// The member's name; empty for a value that is no member.
 template <class Enum>

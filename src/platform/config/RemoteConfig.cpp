@@ -33,7 +33,7 @@ struct Entry {
     JsonNode defaultValue;
     JsonNode activated;
     JsonNode overridden;
-    std::vector<RemoteConfig::Range> ranges;
+    std::vector<Range<double>> ranges;
     bool names = false;
     std::size_t leastItems = 0;
     std::size_t mostItems = 0;
@@ -43,12 +43,12 @@ struct Entry {
     float real = 0;
     int whole = 0;
 
-    bool Fits(std::string_view item, const RemoteConfig::Range& range) const {
+    bool Fits(std::string_view item, const Range<double>& range) const {
         if (names && item.find_first_of("0123456789") == item.npos) {
             return !item.empty() && Strings::FitsShownName(item);
         }
         const std::optional<double> number = Numbers::ParseDouble(item);
-        return number && *number >= range.lowest && *number <= range.highest;
+        return number && range.Holds(*number);
     }
 
     bool FitsList(const std::string& value) const {

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/Range.h"
 #include "platform/device/DateTime.h"
 
 /// Tuning values that can be changed without a new build. The service is a JSON object at the address or in the file
@@ -20,10 +21,6 @@
 class RemoteConfig {
 public:
     using Default = std::variant<int, float, std::string>;
-    struct Range {
-        double lowest = 0;
-        double highest = 0;
-    };
     /// A key whose default is a number takes a number in `ranges.front()`. One whose default is a text is a list of
     /// comma-separated items, which may stand in brackets; its items take the ranges in turn, the last one for all
     /// that follow. An item may be a name (a text without digits, of at most Strings::kLongestShownName characters)
@@ -32,7 +29,7 @@ public:
     struct Tuning {
         std::string key;
         Default value;
-        std::vector<Range> ranges;
+        std::vector<Range<double>> ranges;
         bool names = false;
         std::optional<std::size_t> leastItems{};
     };

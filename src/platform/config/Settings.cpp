@@ -35,7 +35,7 @@ bool FitsKind(const Settings::Declaration& declared, const JsonNode& value) {
                    (text.empty() || Url::IsWebAddress(text));
         case Number: {
             const std::optional<double> number = IsScalar(value) ? Numbers::ParseDouble(text) : std::nullopt;
-            return number && *number >= declared.lowest && *number <= declared.highest;
+            return number && declared.range.Holds(*number);
         }
         case Flag: return value.GetKind() == JsonNode::Kind::Bool || text == "0" || text == "1";
     }
@@ -98,7 +98,6 @@ std::optional<Settings::Declaration> Settings::DeclarationOf(std::string_view ke
 }
 
 bool Settings::Fits(std::string_view key, const JsonNode& value) {
-    if (Declarations().empty()) return true;
     const auto declared = Declarations().find(key);
     return declared != Declarations().end() && FitsKind(declared->second, value);
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Range.h"
+
 class JsonNode;
 
 /// Addresses, ids and links that differ from one installation to the next: resources/settings.json, overridden by a
@@ -25,18 +27,17 @@ public:
     struct Declaration {
         std::string_view key;
         Kind kind = Kind::Text;
-        double lowest = 0;  ///< of a number
-        double highest = 0;
+        Range<double> range{};  ///< of a number
     };
     /// The longest text or address, in bytes: the longest web address that browsers and servers commonly accept.
     static constexpr std::size_t kLongestText = 2048;
     /// The most bytes of a settings file: 16 times the shipped one, raised to a megabyte.
     static constexpr std::size_t kFileLimit = 1 << 20;
 
-    /// Adds to the declarations. Until there are any, every value is taken as it stands.
+    /// Adds to the declarations.
     static bool Declare(const std::vector<Declaration>& declarations);
     static std::optional<Declaration> DeclarationOf(std::string_view key);
-    /// Whether the value fits the key's declaration; an undeclared key fits nothing, unless there are none at all.
+    /// Whether the value fits the key's declaration; an undeclared key fits nothing.
     static bool Fits(std::string_view key, const JsonNode& value);
 
     static std::string Text(std::string_view key);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -24,12 +23,6 @@ private:
     std::shared_ptr<const void> m_Life = std::make_shared<char>();
 };
 
-/// The readings of every `Ref` on this thread. Each visit to an object held in a list passes through one, so a count
-/// taken around a piece of work tells how that work grows with what it handles.
-struct RefReads {
-    static inline thread_local std::uint64_t Count = 0;
-};
-
 /// Raises the error that following an empty `Ref` gives.
 [[noreturn]] void ThrowEmptyRef(const char* where);
 
@@ -47,14 +40,10 @@ public:
     template <class U, class = std::enable_if_t<!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const {
-        ++RefReads::Count;
-        return m_Life.expired() ? nullptr : m_Target;
-    }
+    T* Get() const { return m_Life.expired() ? nullptr : m_Target; }
     operator T*() const { return Get(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
-        ++RefReads::Count;
         if (m_Life.expired()) ThrowEmptyRef(__PRETTY_FUNCTION__);
         return m_Target;
     }

@@ -308,20 +308,21 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 namespace {
 
 template <class Number>
-Number InRange(std::string_view key, Number value, Number fallback, Number lowest, Number highest) {
-    if (value >= lowest && value <= highest) return value;
-    Preferences::ReportDamage(key, fmt::format("holds {}, out of its range {} to {}", value, lowest, highest));
+Number InRange(std::string_view key, Number value, Number fallback, Range<Number> range) {
+    if (range.Holds(value)) return value;
+    Preferences::ReportDamage(key,
+                              fmt::format("holds {}, out of its range {} to {}", value, range.lowest, range.highest));
     return fallback;
 }
 
 }  // namespace
 
-int Preferences::GetIntInRange(std::string_view key, int fallback, int lowest, int highest) {
-    return InRange(key, GetInt(key, fallback), fallback, lowest, highest);
+int Preferences::GetIntInRange(std::string_view key, int fallback, Range<int> range) {
+    return InRange(key, GetInt(key, fallback), fallback, range);
 }
 
-float Preferences::GetFloatInRange(std::string_view key, float fallback, float lowest, float highest) {
-    return InRange(key, GetFloat(key, fallback), fallback, lowest, highest);
+float Preferences::GetFloatInRange(std::string_view key, float fallback, Range<float> range) {
+    return InRange(key, GetFloat(key, fallback), fallback, range);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {

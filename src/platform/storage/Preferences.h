@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/base/Range.h"
+
 /// The key-value store that holds the player's progress. Reads and writes touch memory only; Flush makes them last.
 /// A key holds one value of one kind: reading it as another kind gives the fallback, with a line.
 class Preferences {
@@ -23,9 +25,9 @@ public:
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
-    /// A stored number outside lowest..highest is damaged: it reads as the fallback, with a line once a key.
-    static int GetIntInRange(std::string_view key, int fallback, int lowest, int highest);
-    static float GetFloatInRange(std::string_view key, float fallback, float lowest, float highest);
+    /// A stored number outside its range is damaged: it reads as the fallback, with a line once a key.
+    static int GetIntInRange(std::string_view key, int fallback, Range<int> range);
+    static float GetFloatInRange(std::string_view key, float fallback, Range<float> range);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
 
     static void SetInt(std::string_view key, int value);

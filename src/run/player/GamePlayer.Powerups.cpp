@@ -4,10 +4,10 @@
 
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
 #include "menus/hud/MenuPlay.h"
-#include "metagame/Inventory.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"

@@ -33,7 +33,7 @@ std::string DWRatingsManager::GetVersion() const {
 }
 
 void DWRatingsManager::OnStart() {
-    m_TimesInitialized = Preferences::GetIntInRange(kStartsKey, 0, 0, PlayerData::LargestCount) + 1;
+    m_TimesInitialized = Preferences::GetIntInRange(kStartsKey, 0, {0, PlayerData::LargestCount}) + 1;
     Preferences::SetInt(kStartsKey, m_TimesInitialized);
 }
 

@@ -85,7 +85,7 @@ void MVAdRewards::SaveData() {
 
 void MVAdRewards::WhenCreated() {
     if (std::ssize(rewards) <= kRepeatFromRung) Log::Error("The advert ladder needs {} rungs", kRepeatFromRung + 1);
-    const int stored = Preferences::GetIntInRange(kRungKey, 0, 0, static_cast<int>(std::ssize(rewards)) - 1);
+    const int stored = Preferences::GetIntInRange(kRungKey, 0, {0, static_cast<int>(std::ssize(rewards)) - 1});
     adNumber = ResetHourPassedWhileAway() ? 0 : stored;
     SetIcon();
 }

@@ -43,7 +43,7 @@ void MVCharacterRewards::CheckUnlocked() {
 
 void MVCharacterRewards::LoadData() {
     for (CharacterReward& rung : characterRewards) {
-        rung.videosWatched = Preferences::GetIntInRange(CountKey(rung), 0, 0, PlayerData::LargestCount);
+        rung.videosWatched = Preferences::GetIntInRange(CountKey(rung), 0, {0, PlayerData::LargestCount});
     }
 }
 

@@ -91,7 +91,7 @@ void MVTimedRewards::SaveData() {
 
 void MVTimedRewards::WhenCreated() {
     Instance = this;
-    currentReward = Preferences::GetIntInRange(kRungKey, 0, 0, static_cast<int>(std::ssize(timedRewards)));
+    currentReward = Preferences::GetIntInRange(kRungKey, 0, {0, static_cast<int>(std::ssize(timedRewards))});
     for (int rung = 0; rung < currentReward; ++rung) timedRewards[rung].given = true;
 
     timer = Preferences::GetFloat(kTimerKey);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "metagame/Inventory.h"
+#include "core/Inventory.h"
 
 /// Adds to the player's balance and shows it on the currency bars.
 void PayReward(Goods goods, int amount);

@@ -1,11 +1,11 @@
 #include "track/events/EventObject.h"
 
 #include "core/GameAudioController.h"
+#include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
 #include "menus/TopBarManager.h"
 #include "menus/home/MenuEvents.h"
-#include "metagame/Inventory.h"
 #include "metagame/characters/CharacterData.h"
 #include "metagame/characters/HoverboardData.h"
 #include "metagame/chests/MenuChests.h"
@@ -117,7 +117,7 @@ bool EventObject::CanClaim() const {
 }
 
 int EventObject::CoinsRequired() const {
-    return Preferences::GetIntInRange(Key(kRequirement), 0, 0, PlayerData::LargestCount);
+    return Preferences::GetIntInRange(Key(kRequirement), 0, {0, PlayerData::LargestCount});
 }
 
 Reward EventObject::RewardType() const {
@@ -125,7 +125,7 @@ Reward EventObject::RewardType() const {
 }
 
 int EventObject::RewardValue() const {
-    return Preferences::GetIntInRange(Key(kRewardValue), 0, 0, kLargestReward);
+    return Preferences::GetIntInRange(Key(kRewardValue), 0, {0, kLargestReward});
 }
 
 void EventObject::SetRewardAmount(int amount) {

@@ -1,4 +1,4 @@
-#include "metagame/Inventory.h"
+#include "core/Inventory.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +24,7 @@ struct Account {
 };
 
 // By `Goods`. Each setter below is the only call of its kind in the game: scripts/check-balances keeps it so.
-constexpr std::array<Account, 8> kAccounts{{
+constexpr auto kAccounts = std::to_array<Account>({
     {GameData::CoinsToSpend, GameData::SetCoinsToSpend, PlayerData::Coins, PlayerData::SetCoins, "coins", false},
     {GameData::GemsToSpend, GameData::SetGemsToSpend, PlayerData::Gems, PlayerData::SetGems, "gems", false},
     {[] { return GameData::CurrencyThree; }, [](int keys) { GameData::CurrencyThree = keys; },
@@ -50,7 +50,8 @@ constexpr std::array<Account, 8> kAccounts{{
      PlayerData::SetDeathRocket,
      {},
      true},
-}};
+});
+static_assert(kAccounts.size() == EnumCount<Goods>(), "one row for each of Goods, in its order");
 
 const Account& AccountOf(Goods goods) {
     return kAccounts[static_cast<int>(goods)];

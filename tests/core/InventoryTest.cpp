@@ -1,8 +1,23 @@
-#include "MetagameTest.h"
+#include <algorithm>
+
+#include "core/GameData.h"
+#include "core/Inventory.h"
+#include "core/PlayerData.h"
+#include "platform/analytics/Analytics.h"
+#include "support/EngineTest.h"
 
 namespace {
 
-class InventoryTest : public MetagameTest {};
+class InventoryTest : public EngineTest {
+protected:
+    static void Hold(Goods goods, int amount) {
+        const int change = amount - Inventory::Balance(goods);
+        change < 0 ? Inventory::Pay(goods, -change) : Inventory::Add(goods, change);
+    }
+    static auto EventCount(std::string_view name) {
+        return std::ranges::count(Analytics::History(), name, &Analytics::Event::name);
+    }
+};
 
 TEST_F(InventoryTest, EachScreenPicksItsOwnRuleForAPrice) {
     Hold(Goods::Coins, 500);
