@@ -1,6 +1,3 @@
-#include <ctime>
-#include <limits>
-
 #include "support/RunTest.h"
 #include "track/coins/CoinCircleGenerator.h"
 #include "track/coins/CoinCurveGenerator.h"
@@ -49,43 +46,34 @@ TEST_F(CoinTest, ARingPaysForEachCoinOnceAndLeavesThePoolWhole) {
     EXPECT_TRUE(std::ranges::all_of(pool.InactiveCoins, [](const Coin* coin) { return coin != nullptr; }));
 }
 
-/// The processor time that this thread has spent, which a busy machine does not lengthen as it does the clock's.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// A release that searched the pool, or the cell's coins for each obstacle, would take ten times as long or more for
-// each coin of the larger cell or beside the larger pool.
-TEST_F(CoinTest, ReleasingACellTakesTimeInProportionToWhatItHolds) {
+// How long a release takes for a cell of many coins is measured by the bench's test run over a tile of 100,000 coins;
+// here, that a release of a full cell beside a full pool gives back its own coins, and only those.
+TEST_F(CoinTest, ReleasingACellGivesBackItsOwnCoinsAndLeavesTheOthersInPlay) {
     StartRun();
     GameCoinManager& pool = *World().m_CoinManager;
-    const auto secondsPerCoin = [&](int coinsOnCell, int coinsElsewhere) {
-        for (int i = 0; i < coinsElsewhere; ++i) pool.SpawnCoin({0, 0, -1000});
-        // Half of them ride on obstacles.
-        DWTile tile;
-        for (int i = 0; i < coinsOnCell / 2; ++i) {
-            const float z = -19 + 38.f * static_cast<float>(i) / static_cast<float>(coinsOnCell);
-            tile.CoinLocations.emplace_back(1.5f, 0.6f, z);
-            tile.Obstacles.push_back({.PositionNodes = {{-1.5f, 0, z}}, .CoinLocations = {{0, 2, 0}}});
-        }
-        World().eventSpawnTime = 0;  // or a token could take a coin's place
-        // The least of a few tries, which a pause of the machine does not reach.
-        double least = std::numeric_limits<double>::max();
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            const std::shared_ptr<stCell> cell = Lay(tile);
-            EXPECT_EQ(cell->m_Coins.size(), coinsOnCell);
-            const double before = ThreadSeconds();
-            cell->Release();
-            least = std::min(least, ThreadSeconds() - before);
-            EXPECT_TRUE(cell->m_Coins.empty() && cell->m_ObstacleList.empty());
-        }
-        return least / coinsOnCell;
-    };
-    const double few = secondsPerCoin(100, 0);
-    EXPECT_LT(secondsPerCoin(1000, 0), few * 3);
-    EXPECT_LT(secondsPerCoin(100, 5000), few * 3);
+    constexpr int kCoinsElsewhere = 5000;
+    constexpr int kCoinsOnCell = 1000;
+    const std::size_t inPlay = pool.Coins.size() + kCoinsElsewhere;
+    for (int i = 0; i < kCoinsElsewhere; ++i) pool.SpawnCoin({0, 0, -1000});
+    // Half of them ride on obstacles.
+    DWTile tile;
+    for (int i = 0; i < kCoinsOnCell / 2; ++i) {
+        const float z = -19 + 38.f * static_cast<float>(i) / static_cast<float>(kCoinsOnCell);
+        tile.CoinLocations.emplace_back(1.5f, 0.6f, z);
+        tile.Obstacles.push_back({.PositionNodes = {{-1.5f, 0, z}}, .CoinLocations = {{0, 2, 0}}});
+    }
+    World().eventSpawnTime = 0;  // or a token could take a coin's place
+    const std::shared_ptr<stCell> cell = Lay(std::move(tile));
+    ASSERT_EQ(cell->m_Coins.size(), kCoinsOnCell);
+    const std::size_t free = pool.InactiveCoins.size();
+
+    cell->Release();
+    EXPECT_TRUE(cell->m_Coins.empty() && cell->m_ObstacleList.empty());
+    EXPECT_EQ(pool.Coins.size(), inPlay);
+    EXPECT_EQ(pool.InactiveCoins.size(), free + kCoinsOnCell);
+    EXPECT_TRUE(std::ranges::all_of(pool.Coins, [](const Coin* coin) { return coin && coin->IsActive; }));
+    EXPECT_TRUE(std::ranges::none_of(pool.InactiveCoins, [](const Coin* coin) { return coin && coin->IsActive; }));
+    EXPECT_FALSE(Logged("Inactive coins already has this coin!"));
 }
 
 }  // namespace
