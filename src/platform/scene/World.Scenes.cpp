@@ -1,7 +1,6 @@
 #include "platform/scene/World.h"
 
-#include <malloc.h>
-
+#include "platform/base/Heap.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/render/ShaderGlobals.h"
@@ -97,9 +96,5 @@ void World::EnterScene(PendingScene scene) {
     ReadAhead::SceneEntered();
 
     // Reading a scene takes several times the memory that it then needs, and freeing it takes a while.
-    if (m_Freeing.joinable()) m_Freeing.join();
-    m_Freeing = std::thread([read = std::move(scene.builder)]() mutable {
-        read.reset();
-        malloc_trim(0);
-    });
+    Heap::FreeOnThread(m_Freeing, std::move(scene.builder));
 }

@@ -1,12 +1,11 @@
 #include "track/environments/KelvoEnvironmentManager.h"
 
-#include <malloc.h>
-
 #include <chrono>
 
 #include "core/GameData.h"
 #include "core/PoolingManager.h"
 #include "platform/base/EnumNames.h"
+#include "platform/base/Heap.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/render/Model.h"
@@ -183,7 +182,7 @@ void KelvoEnvironmentManager::Tidy() {
     if (GameData::GameState != GameState::Playing) Work(Need::Any, false);
     if (MayLetGo() && !m_IsSettled && m_Reading.empty()) {
         // What was read and let go of leaves pages that the heap keeps unless told.
-        malloc_trim(0);
+        Heap::GiveBack();
         m_IsSettled = true;
     }
 }
