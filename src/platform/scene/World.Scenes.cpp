@@ -31,6 +31,11 @@ SceneObject* World::Template(std::string_view path) {
     return root;
 }
 
+bool World::HasTemplate(std::string_view path) const {
+    const auto known = m_Templates.find(path);
+    return known != m_Templates.end() && known->second;
+}
+
 void World::ForgetTemplate(std::string_view path) {
     const auto known = m_Templates.find(path);
     if (known == m_Templates.end()) return;
