@@ -170,7 +170,7 @@ void KelvoEnvironmentManager::Tidy() {
     m_FramesSinceChange = std::min(m_FramesSinceChange + 1, kFramesBeforeLettingGo + 1);
     // The frame of a change of environment has enough to do with the new stretch.
     if (isFrameOfChange && GameData::GameState == GameState::Playing) return;
-    const bool hadLetGo = std::exchange(m_HasLetGo, false);
+    const bool hadWorked = std::exchange(m_HasWorked, false);
     const auto start = std::chrono::steady_clock::now();
     const auto workOnce = [this] {
         // What the environment in use or the one a portal leads to needs comes first, as the runner is seconds from it.
@@ -180,8 +180,14 @@ void KelvoEnvironmentManager::Tidy() {
     };
     while (workOnce() && std::chrono::steady_clock::now() - start < kWorkPerFrame) {
     }
-    // What was let go of is destroyed as its frame ends; once letting go is over, the pages it held are given back.
-    if (hadLetGo && !m_HasLetGo) Heap::GiveBack();
+    // Reading a model and building its templates leaves pages free, and so does what was let go of once it has been
+    // destroyed as its frame ended: they are given back once the work is over, as the heap keeps them unless told.
+    if (hadWorked && !m_HasWorked) Heap::GiveBack();
+}
+
+bool KelvoEnvironmentManager::HasWorked() {
+    m_HasWorked = true;
+    return true;
 }
 
 bool KelvoEnvironmentManager::MayLetGo() const {
@@ -201,13 +207,13 @@ bool KelvoEnvironmentManager::BuildOne(enCellTheme theme, Parts& parts) {
     if (parts.obstacles == Reading::BeingRead && !Model::IsPrefetching(environment->obstacleModels)) {
         environment->ObstaclePack();
         parts.obstacles = Reading::Read;
-        return true;
+        return HasWorked();
     }
     if (parts.tiles != Reading::BeingRead || Model::IsPrefetching(environment->models)) return false;
     for (const KelvoEnvironmentAssetData& asset : AssetData) {
         if (asset.Theme != theme || asset.Tile.empty() || Scene::HasTemplate(asset.Tile)) continue;
         // A missing template, which its record reports, is passed over.
-        if (Scene::LoadTemplate(asset.Tile)) return true;
+        if (Scene::LoadTemplate(asset.Tile)) return HasWorked();
     }
     parts.tiles = Reading::Read;
     return true;
@@ -236,19 +242,16 @@ bool KelvoEnvironmentManager::LetGoOfOne(enCellTheme theme, Parts& parts) {
                 continue;
             }
             Scene::ForgetTemplate(asset.Tile);
-            m_HasLetGo = true;
-            return true;
+            return HasWorked();
         }
         if (!isInUse) {
             if (environment && !environment->models.empty()) Model::Forget(environment->models);
             parts.tiles = Reading::NotWanted;
-            m_HasLetGo = true;
-            return true;
+            return HasWorked();
         }
     }
     if (parts.obstacles != Reading::LetGo || (environment && !environment->ReleaseObstaclePack())) return false;
     if (environment && !environment->obstacleModels.empty()) Model::Forget(environment->obstacleModels);
     parts.obstacles = Reading::NotWanted;
-    m_HasLetGo = true;
-    return true;
+    return HasWorked();
 }

@@ -64,8 +64,8 @@ public:
     /// A tunnel may lead to any of these: their obstacle packs are read ahead, in place of those asked for before, as
     /// the cells beyond the tunnel's end are given their obstacles at once; tiles are needed only a cell later.
     void PrepareObstacles(const std::vector<enCellTheme>& themes);
-    /// Once a frame, as much as `kWorkPerFrame` allows: builds the templates of what is asked for once its models have
-    /// been read, those of the environment in use and of the one a portal leads to first, and lets go of what no
+    /// Once a frame, for a couple of milliseconds at most: builds the templates of what is asked for once its models
+    /// have been read, those of the environment in use and of the one a portal leads to first, and lets go of what no
     /// longer is.
     void Tidy();
     /// Builds at once what `Prepare` spreads over frames. For tools and tests.
@@ -90,6 +90,8 @@ private:
     bool BuildOne(enCellTheme theme, Parts& parts);
     /// Lets go of one template of a part no longer asked for, or of its models; false when there is nothing to do.
     bool LetGoOfOne(enCellTheme theme, Parts& parts);
+    /// Notes that a step of work was done: true.
+    bool HasWorked();
     bool MayLetGo() const;
 
     bool m_HasLoadedTheme = false;
@@ -98,6 +100,6 @@ private:
     std::map<enCellTheme, Parts> m_Parts;
     /// Frames since the last change of environment, whose first frames are busy enough with the new stretch.
     int m_FramesSinceChange = 0;
-    /// Something has been let go of since the heap was last given back.
-    bool m_HasLetGo = false;
+    /// Something has been built or let go of in this frame, or in the last.
+    bool m_HasWorked = false;
 };
