@@ -1,7 +1,7 @@
 #include <thread>
 
 #include "platform/base/EnumNames.h"
-#include "platform/render/Model.h"
+#include "platform/scene/Scene.h"
 #include "support/RunTest.h"
 #include "track/environments/KelvoEnvironmentManager.h"
 #include "track/environments/ZubboRunEnvironment.h"
@@ -18,7 +18,7 @@ protected:
         std::pair<int, int> read;
         for (const KelvoEnvironmentAssetData& asset : KelvoEnvironmentManager::Instance().AssetData) {
             if (asset.Theme != theme) continue;
-            read.first += asset.IsRead();
+            read.first += Scene::HasTemplate(asset.Tile);
             ++read.second;
         }
         return read;
@@ -97,35 +97,27 @@ TEST_F(EnvironmentLoadTest, ATunnelReadsTheObstaclesOfWhereItMayLeadAndThenTheTi
     EXPECT_TRUE(IsNoneRead(home));
 }
 
-TEST_F(EnvironmentLoadTest, AFrameThatMakesNoCellBuildsNothingOfWhatIsReadAheadAndOneThatDoesBuildsIt) {
+TEST_F(EnvironmentLoadTest, AnEnvironmentAskedForInPlaceOfAnotherIsReadAndTheOtherLetGo) {
     StartRun();
     KelvoEnvironmentManager& manager = KelvoEnvironmentManager::Instance();
-    const ZubboRunEnvironment& future = *World().EnvironmentOf(Future);
     ASSERT_NE(GameData::CurrentTheme, Future);
-    const auto isBeingRead = [&] {
-        return Model::IsPrefetching(future.models) || Model::IsPrefetching(future.obstacleModels);
-    };
+    ASSERT_NE(GameData::CurrentTheme, Arctic);
 
-    // As a portal placed ahead asks for it: the models are read on another thread, while frames that make no cell
-    // only see whether they have been, and go on doing so once they have.
+    // As two portals placed one after the other ask for them: only the one placed last is kept.
     manager.Prepare(Future);
-    constexpr int kMostFrames = 5000;
-    constexpr int kFramesOnceRead = 60;
-    for (int frame = 0, framesRead = 0; frame < kMostFrames && framesRead < kFramesOnceRead; ++frame) {
-        framesRead += !isBeingRead();
-        manager.Tidy();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    EXPECT_FALSE(isBeingRead());
-    EXPECT_TRUE(IsNoneRead(Future));
-
-    // A cell made then builds its templates, a few such frames all of them.
-    constexpr int kMostCells = 100;
-    for (int cell = 0; cell < kMostCells && !IsAllRead(Future); ++cell) {
-        manager.Tidy();
-        manager.CellMade();
-    }
+    WaitUntil([] { return IsAllRead(Future); });
     EXPECT_TRUE(IsAllRead(Future));
+    manager.Prepare(Arctic);
+    WaitUntil([] { return IsAllRead(Arctic) && IsNoneRead(Future); });
+    EXPECT_TRUE(IsAllRead(Arctic));
+    EXPECT_TRUE(IsNoneRead(Future));
+    EXPECT_TRUE(IsAllRead(GameData::CurrentTheme));
+
+    // Asked for again, it is read again.
+    manager.Prepare(Future);
+    WaitUntil([] { return IsAllRead(Future) && IsNoneRead(Arctic); });
+    EXPECT_TRUE(IsAllRead(Future));
+    EXPECT_TRUE(IsNoneRead(Arctic));
 }
 
 }  // namespace

@@ -80,6 +80,10 @@ SceneObject* LoadTemplate(std::string_view path) {
     return World::Current().Template(path);
 }
 
+bool HasTemplate(std::string_view path) {
+    return World::Current().HasTemplate(path);
+}
+
 void ForgetTemplate(std::string_view path) {
     World::Current().ForgetTemplate(path);
 }

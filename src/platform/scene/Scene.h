@@ -68,6 +68,8 @@ T* FindComponent() {
 
 /// The template in PATH.xml of the resources, loaded on first use and kept; none when there is no such file.
 SceneObject* LoadTemplate(std::string_view path);
+/// Whether `LoadTemplate` has it in memory, without reading it.
+bool HasTemplate(std::string_view path);
 /// Destroys a template at the end of the frame; the next `LoadTemplate` reads its file again.
 void ForgetTemplate(std::string_view path);
 /// The path that `LoadTemplate` was given for it; empty for an object that is not a loaded template.

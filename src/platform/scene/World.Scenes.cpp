@@ -1,7 +1,6 @@
 #include "platform/scene/World.h"
 
-#include <malloc.h>
-
+#include "platform/base/Heap.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/render/ShaderGlobals.h"
@@ -30,6 +29,11 @@ SceneObject* World::Template(std::string_view path) {
     m_Templates[std::string(path)] = root;
     builder.ReadFields(1);
     return root;
+}
+
+bool World::HasTemplate(std::string_view path) const {
+    const auto known = m_Templates.find(path);
+    return known != m_Templates.end() && known->second;
 }
 
 void World::ForgetTemplate(std::string_view path) {
@@ -97,9 +101,5 @@ void World::EnterScene(PendingScene scene) {
     ReadAhead::SceneEntered();
 
     // Reading a scene takes several times the memory that it then needs, and freeing it takes a while.
-    if (m_Freeing.joinable()) m_Freeing.join();
-    m_Freeing = std::thread([read = std::move(scene.builder)]() mutable {
-        read.reset();
-        malloc_trim(0);
-    });
+    Heap::FreeOnThread(m_Freeing, std::move(scene.builder));
 }

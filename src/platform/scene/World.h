@@ -78,6 +78,8 @@ public:
     std::shared_ptr<SceneLoad> RequestScene(std::string name, bool inBackground);
     void SetLoadPriority(Scene::LoadPriority priority) { m_LoadPriority = priority; }
     SceneObject* Template(std::string_view path);
+    /// Whether `Template` has it in memory, without reading it.
+    bool HasTemplate(std::string_view path) const;
     /// Destroys a loaded template at the end of the frame; the next `Template` reads it again.
     void ForgetTemplate(std::string_view path);
     /// The objects that the templates are made of.

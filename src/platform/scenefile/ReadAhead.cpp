@@ -1,6 +1,5 @@
 #include "platform/scenefile/ReadAhead.h"
 
-#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <variant>
 
 #include "platform/audio/SoundFile.h"
+#include "platform/base/Heap.h"
 #include "platform/base/Resources.h"
 #include "platform/render/Model.h"
 #include "platform/scenefile/SceneNode.h"
@@ -156,11 +156,7 @@ std::unique_ptr<Reader> reader;
 std::thread dropping;
 
 void Drop() {
-    if (dropping.joinable()) dropping.join();
-    dropping = std::thread([done = std::move(reader)]() mutable {
-        done.reset();
-        malloc_trim(0);
-    });
+    Heap::FreeOnThread(dropping, std::move(reader));
 }
 
 template <class T>

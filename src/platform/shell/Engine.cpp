@@ -1,8 +1,7 @@
 #include "platform/shell/Engine.h"
 
-#include <malloc.h>
-
 #include "platform/base/Clock.h"
+#include "platform/base/Heap.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/gui/Host.h"
 #include "platform/input/InputFeed.h"
@@ -27,17 +26,8 @@ void ReportMousePress(World& world) {
 
 }  // namespace
 
-namespace {
-
-/// Blocks this large or larger are mapped on their own, and given back whole when freed. Left to itself, the C library
-/// raises this bound each time it frees such a block, after which the pictures and models read at start and at each
-/// new environment land in the heap and leave it holding pages that nothing uses.
-constexpr int kLeastMappedBlockBytes = 16 * 1024 * 1024;
-
-}  // namespace
-
 Engine::Engine(const Options& options) {
-    mallopt(M_MMAP_THRESHOLD, kLeastMappedBlockBytes);
+    Heap::SetUp();
     Clock::Reset();
     InputFeed::Reset();
     Random::Seed(options.seed);

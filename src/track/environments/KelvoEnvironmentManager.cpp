@@ -1,12 +1,12 @@
 #include "track/environments/KelvoEnvironmentManager.h"
 
-#include <malloc.h>
-
+#include <algorithm>
 #include <chrono>
 
 #include "core/GameData.h"
 #include "core/PoolingManager.h"
 #include "platform/base/EnumNames.h"
+#include "platform/base/Heap.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/render/Model.h"
@@ -25,9 +25,22 @@ std::string NameOf(const KelvoEnvironmentAssetData& asset) {
 /// second.
 constexpr int kFramesBeforeLettingGo = 300;
 
-/// How long a frame that makes a cell spends on what is needed only later, the last step begun excepted: an obstacle
-/// pack takes about 1.5 ms to build, so that such a frame mostly holds the packs of a tunnel's destinations.
-constexpr std::chrono::microseconds kWorkAheadPerCellFrame{4000};
+/// How long a frame spends on building ahead and letting go, the last step begun excepted: a template takes up to a
+/// few milliseconds to build and an environment's all about ten, so that an environment asked for is built in a few
+/// frames, well before the runner gets there.
+constexpr std::chrono::microseconds kWorkPerFrame{2000};
+
+bool IsWanted(Reading part) {
+    return part == Reading::BeingRead || part == Reading::Read;
+}
+
+/// What becomes wanted starts being read, unless it is in memory, and what no longer is is to be let go of.
+void Wish(Reading& part, bool isWanted, bool isInMemory, const std::string& models) {
+    if (isWanted == IsWanted(part)) return;
+    part = isWanted ? Reading::BeingRead : Reading::LetGo;
+    // Read in turn, after any reading asked for before, so that reading ahead during play needs little memory.
+    if (isWanted && !isInMemory && !models.empty()) Model::Prefetch(models, Model::Turn::InTurn);
+}
 
 ZubboRunEnvironment* EnvironmentOf(enCellTheme theme) {
     return csNurlaRun::Instance ? csNurlaRun::Instance->EnvironmentOf(theme) : nullptr;
@@ -50,20 +63,7 @@ SceneObject* KelvoEnvironmentAssetData::ObjectData() const {
                    NameOf(*this));
         return nullptr;
     }
-    Read();
-    return m_Template;
-}
-
-void KelvoEnvironmentAssetData::Read() const {
-    if (!m_Template && !Tile.empty()) m_Template = Scene::LoadTemplate(Tile);
-}
-
-bool KelvoEnvironmentAssetData::Release() {
-    if (!m_Template) return true;
-    if (!PoolingManager::Forget(m_Template)) return false;
-    Scene::ForgetTemplate(Tile);
-    m_Template = nullptr;
-    return true;
+    return Tile.empty() ? nullptr : Scene::LoadTemplate(Tile);
 }
 
 KelvoEnvironmentManager& KelvoEnvironmentManager::Instance() {
@@ -80,8 +80,8 @@ void KelvoEnvironmentManager::Initialise() {
         if (!environment) continue;
         environment->Create();
         m_Initialised.emplace_back(environment);
-        // Models of it may have been read ahead at start.
-        m_Held.push_back(environment->theme);
+        // Models of it may have been read ahead at start: they are let go of unless asked for.
+        m_Parts[environment->theme] = {};
     }
 }
 
@@ -122,87 +122,72 @@ void KelvoEnvironmentManager::SwitchTo(enCellTheme theme) {
     if (m_HasLoadedTheme) UnloadEnvironment(m_CurrentTheme);
     m_HasLoadedTheme = true;
     m_CurrentTheme = theme;
-    // A change of environment ends whatever was asked for ahead: the track that led there is gone.
-    m_Prepared.reset();
-    m_Candidates.clear();
     m_FramesSinceChange = 0;
-    m_FrameOfChange = m_Frame;
-    Hold(theme);
+    // A change of environment ends whatever was asked for ahead: the track that led there is gone.
+    m_Parts[theme];
+    for (const auto& [each, parts] : m_Parts) Want(each, each == theme, each == theme);
 }
 
 void KelvoEnvironmentManager::Prepare(enCellTheme theme) {
     if (WantsTiles(theme)) return;
-    m_Prepared = theme;
-    Hold(theme);
+    m_Parts[theme];
+    for (const auto& [each, parts] : m_Parts) {
+        const bool isCurrent = m_HasLoadedTheme && each == m_CurrentTheme;
+        if (each == theme || (!isCurrent && WantsTiles(each))) Want(each, each == theme, each == theme);
+    }
 }
 
 void KelvoEnvironmentManager::PrepareObstacles(const std::vector<enCellTheme>& themes) {
-    m_Candidates.clear();
-    for (enCellTheme theme : themes) {
-        if (WantsObstacles(theme)) continue;
-        m_Candidates.push_back(theme);
-        Hold(theme);
+    for (enCellTheme theme : themes) m_Parts[theme];
+    for (const auto& [theme, parts] : m_Parts) {
+        if (!WantsTiles(theme)) Want(theme, false, std::ranges::count(themes, theme) > 0);
     }
 }
 
-/// Starts reading the models of what is wanted of the environment and not yet in memory.
-void KelvoEnvironmentManager::Hold(enCellTheme theme) {
-    if (std::ranges::count(m_Held, theme) == 0) m_Held.push_back(theme);
+void KelvoEnvironmentManager::Want(enCellTheme theme, bool tiles, bool obstacles) {
+    Parts& parts = m_Parts[theme];
     const ZubboRunEnvironment* environment = EnvironmentOf(theme);
-    if (!environment) return;
-    if (!environment->HasReadObstaclePack()) StartReading(environment->obstacleModels);
-    const auto isReadOfTheme = [&](const auto& asset) { return asset.Theme == theme && asset.IsRead(); };
-    if (WantsTiles(theme) && std::ranges::none_of(AssetData, isReadOfTheme)) StartReading(environment->models);
-}
-
-void KelvoEnvironmentManager::StartReading(const std::string& models) {
-    // Started here, in a frame that asks for an environment, as a thread of its own allocates.
-    if (models.empty() || IsBeingRead(models)) return;
-    Model::Prefetch(models, Model::Turn::InTurn);
-    m_Reading.push_back(models);
-    m_FrameOfLastRead = m_Frame;
-}
-
-bool KelvoEnvironmentManager::IsBeingRead(const std::string& models) {
-    return Model::IsPrefetching(models);
+    if (!environment) {
+        // Nothing to read: what is asked for is all there is.
+        parts = {.tiles = tiles ? Reading::Read : Reading::NotWanted,
+                 .obstacles = obstacles ? Reading::Read : Reading::NotWanted};
+        return;
+    }
+    const auto isBuilt = [&](const KelvoEnvironmentAssetData& asset) {
+        return asset.Theme == theme && Scene::HasTemplate(asset.Tile);
+    };
+    Wish(parts.tiles, tiles, std::ranges::any_of(AssetData, isBuilt), environment->models);
+    Wish(parts.obstacles, obstacles, environment->HasReadObstaclePack(), environment->obstacleModels);
 }
 
 bool KelvoEnvironmentManager::WantsTiles(enCellTheme theme) const {
-    return (m_HasLoadedTheme && m_CurrentTheme == theme) || m_Prepared == theme;
-}
-
-bool KelvoEnvironmentManager::WantsObstacles(enCellTheme theme) const {
-    return WantsTiles(theme) || std::ranges::count(m_Candidates, theme) > 0;
+    const auto parts = m_Parts.find(theme);
+    return parts != m_Parts.end() && IsWanted(parts->second.tiles);
 }
 
 void KelvoEnvironmentManager::Tidy() {
-    ++m_Frame;
-    std::erase_if(m_Reading, [](const std::string& models) { return !IsBeingRead(models); });
+    const bool isFrameOfChange = m_FramesSinceChange == 0;
     m_FramesSinceChange = std::min(m_FramesSinceChange + 1, kFramesBeforeLettingGo + 1);
-    // Between runs no frame is steady: one template a frame, as no cell may be made for a while.
-    if (GameData::GameState != GameState::Playing) Work(Need::Any, false);
-    if (MayLetGo() && !m_IsSettled && m_Reading.empty()) {
-        // What was read and let go of leaves pages that the heap keeps unless told.
-        malloc_trim(0);
-        m_IsSettled = true;
+    // The frame of a change of environment has enough to do with the new stretch.
+    if (isFrameOfChange && GameData::GameState == GameState::Playing) return;
+    const bool hadWorked = std::exchange(m_HasWorked, false);
+    const auto start = std::chrono::steady_clock::now();
+    const auto workOnce = [this] {
+        // What the environment in use or the one a portal leads to needs comes first, as the runner is seconds from it.
+        if (BuildOne(true) || BuildOne(false)) return true;
+        return MayLetGo() &&
+               std::ranges::any_of(m_Parts, [this](auto& each) { return LetGoOfOne(each.first, each.second); });
+    };
+    while (workOnce() && std::chrono::steady_clock::now() - start < kWorkPerFrame) {
     }
+    // Reading a model and building its templates leaves pages free, and so does what was let go of once it has been
+    // destroyed as its frame ended: they are given back once the work is over, as the heap keeps them unless told.
+    if (hadWorked && !m_HasWorked) Heap::GiveBack();
 }
 
-void KelvoEnvironmentManager::CellMade() {
-    // Between runs `Tidy` does the work. The frame of a change of environment has enough to do with the new stretch.
-    if (GameData::GameState != GameState::Playing || m_FrameOfWork == m_Frame || m_FrameOfChange == m_Frame) return;
-    m_FrameOfWork = m_Frame;
-    // Models asked for in this frame are still being read, and what they are for is built in the next cell's frame.
-    // Those asked for a cell or more ago have been read by then, unless frames come much faster than the game is
-    // played, a tool's: they are waited for, so that the templates are built in the frame they would have been, and
-    // the wait takes nothing from the time for building.
-    if (m_FrameOfLastRead == m_Frame) return;
-    for (const std::string& models : m_Reading) Model::AwaitPrefetch(models);
-    const auto start = std::chrono::steady_clock::now();
-    // What a portal's environment or the one entered needs is built whole, as the runner is a cell or two from it.
-    while (ReadOneAhead(Need::Soon, true)) m_IsSettled = false;
-    while (std::chrono::steady_clock::now() - start < kWorkAheadPerCellFrame && Work(Need::Later, true)) {
-    }
+bool KelvoEnvironmentManager::HasWorked() {
+    m_HasWorked = true;
+    return true;
 }
 
 bool KelvoEnvironmentManager::MayLetGo() const {
@@ -210,67 +195,63 @@ bool KelvoEnvironmentManager::MayLetGo() const {
     return GameData::GameState != GameState::Playing || m_FramesSinceChange > kFramesBeforeLettingGo;
 }
 
-bool KelvoEnvironmentManager::Work(Need need, bool mayWait) {
-    if (!ReadOneAhead(need, mayWait) && !(need != Need::Soon && MayLetGo() && ReleaseOne())) return false;
-    m_IsSettled = false;
+bool KelvoEnvironmentManager::BuildOne(bool isSoon) {
+    return std::ranges::any_of(m_Parts, [&](auto& each) {
+        return IsWanted(each.second.tiles) == isSoon && BuildOne(each.first, each.second);
+    });
+}
+
+bool KelvoEnvironmentManager::BuildOne(enCellTheme theme, Parts& parts) {
+    const ZubboRunEnvironment* environment = EnvironmentOf(theme);
+    if (!environment) return false;
+    if (parts.obstacles == Reading::BeingRead && !Model::IsPrefetching(environment->obstacleModels)) {
+        environment->ObstaclePack();
+        parts.obstacles = Reading::Read;
+        return HasWorked();
+    }
+    if (parts.tiles != Reading::BeingRead || Model::IsPrefetching(environment->models)) return false;
+    for (const KelvoEnvironmentAssetData& asset : AssetData) {
+        if (asset.Theme != theme || asset.Tile.empty() || Scene::HasTemplate(asset.Tile)) continue;
+        // A missing template, which its record reports, is passed over.
+        if (Scene::LoadTemplate(asset.Tile)) return HasWorked();
+    }
+    parts.tiles = Reading::Read;
     return true;
 }
 
-bool KelvoEnvironmentManager::ReadOneAhead(Need need, bool mayWait) {
-    for (enCellTheme theme : m_Held) {
-        const ZubboRunEnvironment* environment = EnvironmentOf(theme);
-        if (!environment || !WantsObstacles(theme) || environment->HasReadObstaclePack()) continue;
-        if (need != Need::Any && WantsTiles(theme) != (need == Need::Soon)) continue;
-        if (!mayWait && IsBeingRead(environment->obstacleModels)) continue;
-        environment->ObstaclePack();
-        return true;
-    }
-    if (need == Need::Later) return false;
-    for (const KelvoEnvironmentAssetData& asset : AssetData) {
-        if (asset.IsRead() || asset.Tile.empty() || !WantsTiles(asset.Theme)) continue;
-        const ZubboRunEnvironment* environment = EnvironmentOf(asset.Theme);
-        if (!mayWait && environment && IsBeingRead(environment->models)) continue;
-        asset.Read();
-        return true;
-    }
-    return false;
-}
-
 void KelvoEnvironmentManager::FinishPreparing() {
-    for (enCellTheme theme : m_Held) {
-        const ZubboRunEnvironment* environment = EnvironmentOf(theme);
-        if (environment && WantsObstacles(theme)) environment->ObstaclePack();
+    for (const auto& [theme, parts] : m_Parts) {
+        if (const ZubboRunEnvironment* environment = EnvironmentOf(theme)) {
+            for (const std::string& models : {environment->models, environment->obstacleModels})
+                Model::AwaitPrefetch(models);
+        }
     }
-    for (const KelvoEnvironmentAssetData& asset : AssetData) {
-        if (WantsTiles(asset.Theme)) asset.Read();
+    while (BuildOne(true) || BuildOne(false)) {
     }
 }
 
-bool KelvoEnvironmentManager::ReleaseOne() {
-    for (auto held = m_Held.begin(); held != m_Held.end(); ++held) {
-        const enCellTheme theme = *held;
-        ZubboRunEnvironment* environment = EnvironmentOf(theme);
+bool KelvoEnvironmentManager::LetGoOfOne(enCellTheme theme, Parts& parts) {
+    ZubboRunEnvironment* environment = EnvironmentOf(theme);
+    if (parts.tiles == Reading::LetGo) {
         // What is still on the track behind the runner is kept until its cell is let go.
-        bool isInMemory = false;
-        if (!WantsTiles(theme)) {
-            for (KelvoEnvironmentAssetData& asset : AssetData) {
-                if (asset.Theme != theme || !asset.IsRead()) continue;
-                if (asset.Release()) return true;
-                isInMemory = true;
+        bool isInUse = false;
+        for (const KelvoEnvironmentAssetData& asset : AssetData) {
+            if (asset.Theme != theme || !Scene::HasTemplate(asset.Tile)) continue;
+            if (!PoolingManager::Forget(Scene::LoadTemplate(asset.Tile))) {
+                isInUse = true;
+                continue;
             }
+            Scene::ForgetTemplate(asset.Tile);
+            return HasWorked();
         }
-        if (environment && !WantsObstacles(theme) && environment->HasReadObstaclePack()) {
-            if (environment->ReleaseObstaclePack()) return true;
-            isInMemory = true;
+        if (!isInUse) {
+            if (environment && !environment->models.empty()) Model::Forget(environment->models);
+            parts.tiles = Reading::NotWanted;
+            return HasWorked();
         }
-        if (isInMemory || WantsObstacles(theme)) continue;
-        if (environment) {
-            for (const std::string& models : {environment->models, environment->obstacleModels}) {
-                if (!models.empty()) Model::Forget(models);
-            }
-        }
-        m_Held.erase(held);
-        return true;
     }
-    return false;
+    if (parts.obstacles != Reading::LetGo || (environment && !environment->ReleaseObstaclePack())) return false;
+    if (environment && !environment->obstacleModels.empty()) Model::Forget(environment->obstacleModels);
+    parts.obstacles = Reading::NotWanted;
+    return HasWorked();
 }

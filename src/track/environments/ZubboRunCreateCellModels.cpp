@@ -115,7 +115,6 @@ void ZubboRunCreateCellModels::CreateCellModels(stCell& cell) {
         GameData::CurrentSubTheme = enCellSubTheme::InnerCity;
         run.ClearUninitilized();
     }
-    KelvoEnvironmentManager::Instance().CellMade();
 }
 
 void ZubboRunCreateCellModels::CreateTransition(stCell& cell) {
