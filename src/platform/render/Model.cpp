@@ -8,7 +8,6 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
-#include "platform/scenefile/ReadAhead.h"
 #include "platform/storage/Files.h"
 
 namespace {
@@ -358,7 +357,6 @@ std::shared_ptr<Model> Model::Load(std::string_view path) {
     if (const auto known = loaded.find(file); known != loaded.end()) return known->second;
     if (!Resources::Exists(path)) return nullptr;
     std::shared_ptr<Model> model = TakePrefetched(file);
-    if (!model) model = ReadAhead::TakeModel(path);
     if (!model) {
         try {
             model = std::make_shared<Model>(Model::Read(file));

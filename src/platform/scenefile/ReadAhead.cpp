@@ -14,7 +14,6 @@
 #include "platform/audio/SoundFile.h"
 #include "platform/base/Heap.h"
 #include "platform/base/Resources.h"
-#include "platform/render/Model.h"
 #include "platform/scenefile/SceneNode.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +40,7 @@ std::optional<Stamp> StampOf(std::string_view path) {
     return stamp;
 }
 
-using Parsed = std::variant<std::shared_ptr<const SceneNode>, JsonNode, SoundLength, std::shared_ptr<Model>>;
+using Parsed = std::variant<std::shared_ptr<const SceneNode>, JsonNode, SoundLength>;
 
 struct Entry {
     Stamp stamp;
@@ -55,13 +54,6 @@ std::optional<Parsed> Parse(std::string_view path, const fs::path& file) {
         const SoundFile sound(file);
         if (!sound.IsOpen()) return std::nullopt;
         return SoundLength{sound.Frames(), sound.FramesPerSecond()};
-    }
-    if (extension == ".glb") {
-        try {
-            return std::make_shared<Model>(Model::Read(file));
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
     }
     if (extension != ".xml" && extension != ".json") return std::nullopt;
     const std::optional<std::string> text = Resources::Read(path);
@@ -77,8 +69,7 @@ std::optional<Parsed> Parse(std::string_view path, const fs::path& file) {
 
 class Reader {
 public:
-    Reader(std::vector<std::string> folders, std::vector<std::string> prefetched)
-        : m_Prefetched(std::move(prefetched)), m_Thread([this, folders] { ReadAll(folders); }) {}
+    explicit Reader(std::vector<std::string> folders) : m_Thread([this, folders] { ReadAll(folders); }) {}
 
     ~Reader() {
         m_Stopping = true;
@@ -133,8 +124,6 @@ private:
     }
 
     void Read(const std::string& path) {
-        const auto isPrefetched = [&](const std::string& folder) { return path.starts_with(folder + '/'); };
-        if (path.ends_with(".glb") && std::ranges::any_of(m_Prefetched, isPrefetched)) return;
         const std::optional<Stamp> stamp = StampOf(path);
         if (!stamp) return;
         std::optional<Parsed> parsed = Parse(path, stamp->file);
@@ -143,7 +132,6 @@ private:
         if (!m_Taken.contains(path)) m_Ready.try_emplace(path, Entry{*stamp, std::move(*parsed)});
     }
 
-    const std::vector<std::string> m_Prefetched;
     std::mutex m_Mutex;
     std::map<std::string, Entry, std::less<>> m_Ready;
     std::set<std::string, std::less<>> m_Taken;
@@ -166,10 +154,9 @@ std::optional<T> Take(std::string_view path) {
 
 }  // namespace
 
-void Start(const std::vector<std::string_view>& folders, const std::vector<std::string_view>& prefetched) {
+void Start(const std::vector<std::string_view>& folders) {
     Stop();
-    reader = std::make_unique<Reader>(std::vector<std::string>(folders.begin(), folders.end()),
-                                      std::vector<std::string>(prefetched.begin(), prefetched.end()));
+    reader = std::make_unique<Reader>(std::vector<std::string>(folders.begin(), folders.end()));
 }
 
 std::shared_ptr<const SceneNode> TakeSceneFile(std::string_view path) {
@@ -182,10 +169,6 @@ std::optional<JsonNode> TakeJson(std::string_view path) {
 
 std::optional<SoundLength> TakeSound(std::string_view path) {
     return Take<SoundLength>(path);
-}
-
-std::shared_ptr<Model> TakeModel(std::string_view path) {
-    return Take<std::shared_ptr<Model>>(path).value_or(nullptr);
 }
 
 void Finish() {

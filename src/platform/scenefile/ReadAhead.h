@@ -8,7 +8,6 @@
 
 #include "platform/text/JsonNode.h"
 
-struct Model;
 struct SceneNode;
 
 /// Reads and parses, on a thread of its own, the files that a scene still to come will need, while the scene that
@@ -24,9 +23,9 @@ struct SoundLength {
     int framesPerSecond = 1;
 };
 
-/// The scene files, JSON files, models and the lengths of the sounds under those folders of the resources, but the
-/// models under `prefetched`, which `Model::Prefetch` reads. Whatever an earlier start read and nobody took is dropped.
-void Start(const std::vector<std::string_view>& folders, const std::vector<std::string_view>& prefetched = {});
+/// The scene files, JSON files and the lengths of the sounds under those folders of the resources; models are read
+/// ahead by `Model::Prefetch`. Whatever an earlier start read and nobody took is dropped.
+void Start(const std::vector<std::string_view>& folders);
 
 /// Waits until everything has been read.
 void Finish();
@@ -34,7 +33,6 @@ void Finish();
 std::shared_ptr<const SceneNode> TakeSceneFile(std::string_view path);
 std::optional<JsonNode> TakeJson(std::string_view path);
 std::optional<SoundLength> TakeSound(std::string_view path);
-std::shared_ptr<Model> TakeModel(std::string_view path);
 
 /// Called as each scene is entered: the one that started the reading keeps it, and the next one has its first frame to
 /// take what it needs.

@@ -42,10 +42,9 @@ SceneBuilder::SceneBuilder(World& world, const std::shared_ptr<const SceneNode>&
     if (file) m_Nodes = Expander::Expand(*file);
     if (m_Nodes.size() == 1 && m_Nodes.front().name == "scene") {
         m_IsWide = m_Nodes.front().Get("wide") == "true";
-        const std::vector<std::string_view> prefetched = SplitList(m_Nodes.front().Get("prefetch"), ',');
-        for (std::string_view folder : prefetched) Model::Prefetch(folder);
+        for (std::string_view folder : SplitList(m_Nodes.front().Get("prefetch"), ',')) Model::Prefetch(folder);
         if (const auto folders = SplitList(m_Nodes.front().Get("readAhead"), ','); !folders.empty())
-            ReadAhead::Start(folders, prefetched);
+            ReadAhead::Start(folders);
         m_Nodes = std::vector(std::move(m_Nodes.front().children));
     }
     for (const SceneNode& node : m_Nodes)
