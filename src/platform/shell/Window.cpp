@@ -56,10 +56,13 @@ const char* RealDrivers() {
 
 std::function<void()> whenDisplayLost;
 
+/// Xlib's display, by Xlib's own name for it: the program reaches Xlib through SDL and includes none of its headers.
+using XlibDisplay = struct _XDisplay;  // NOLINT(bugprone-reserved-identifier)
+
 /// Called by Xlib, in place of ending the program with exit(1), once the connection to the display is broken: the X
 /// server went away or dropped the game. Nothing may be asked of SDL, GL or X from here on, and nothing returns to
 /// them.
-[[noreturn]] int EndWithoutDisplay(struct _XDisplay*) {
+[[noreturn]] int EndWithoutDisplay(XlibDisplay*) {
     static std::atomic<bool> ending = false;
     if (!ending.exchange(true) && whenDisplayLost) whenDisplayLost();
     std::fprintf(stderr, "%s: The display went away; the game saved and ended\n", program_invocation_short_name);
@@ -71,7 +74,7 @@ std::function<void()> whenDisplayLost;
 void CatchLostDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::string_view(driver) != "x11") return;
-    using IoErrorHandler = int (*)(struct _XDisplay*);
+    using IoErrorHandler = int (*)(XlibDisplay*);
     void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     auto* setHandler =
         xlib ? reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler")) : nullptr;

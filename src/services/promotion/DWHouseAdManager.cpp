@@ -59,7 +59,10 @@ AdvertList ReadList(std::string_view xml) {
     AdvertList list;
     const XmlNode document = XmlNode::Parse(xml, &list.fault).value_or(XmlNode());
     for (const XmlNode* node : document.Descendants("ad")) {
-        if ((list.cut = list.adverts.size() == AdvertPictures::kMostEntries)) break;
+        if (list.adverts.size() == AdvertPictures::kMostEntries) {
+            list.cut = true;
+            break;
+        }
         std::optional<DWHouseAd> advert = GetAdFromCurrentNode(*node);
         if (!advert) return {std::move(list.adverts), "an advert has a malformed number"};
         list.adverts.push_back(std::move(*advert));
