@@ -8,6 +8,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/gui/Host.h"
 #include "platform/input/InputFeed.h"
+#include "platform/text/Strings.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -72,6 +73,19 @@ TEST_F(TextFieldTest, PastedTextIsKeptAsItWasCopied) {
     Press({Key::End});
     Press({Key::LeftControl, Key::V});
     EXPECT_EQ(text, "\U0001D11E Clef\U0001D11E Clef");
+}
+
+TEST_F(TextFieldTest, ATextWithTooManyDifferentCharactersIsLeftAsItIs) {
+    std::u32string many;
+    for (char32_t code = 0x10000; code < 0x10000 + 6500; ++code) many += code;
+    text = Strings::EncodeUtf8(many);
+    const std::string held = text;
+    Pass();
+    Pass();
+    Type("s");
+    Press({Key::Backspace});
+    EXPECT_EQ(text, held);
+    EXPECT_TRUE(Logged("too many different characters"));
 }
 
 }  // namespace
