@@ -59,8 +59,20 @@ bool REMain::Save(std::string_view filename, bool saveOnline) {
     DWDebug::Log("Save");
     if (filename == LevelDataFileName && std::exchange(m_Work.levelIsUnread, false)) RELevelFiles::SetLevelAside();
     // New segments beside old tiles could name a tile that is not there.
-    return RELevelFiles::Write(filename, File::Tiles, TilesText(saveOnline)) &&
-           RELevelFiles::Write(filename, File::Segments, SegmentsText(saveOnline));
+    const std::string tiles = TilesText(saveOnline);
+    if (!RELevelFiles::Write(filename, File::Tiles, tiles)) return false;
+    const std::string segments = SegmentsText(saveOnline);
+    if (!RELevelFiles::Write(filename, File::Segments, segments)) return false;
+    if (filename == LevelDataFileName) m_Work.savedLevel = tiles + segments;
+    return true;
+}
+
+std::string REMain::LevelText() {
+    return TilesText(false) + SegmentsText(false);
+}
+
+bool REMain::HasUnsavedChanges() {
+    return LevelText() != m_Work.savedLevel;
 }
 
 void REMain::SaveForStandaloneBuild() {
@@ -99,6 +111,8 @@ void REMain::Load() {
 }
 
 bool REMain::Load(std::string_view filename) {
+    // What is read adds to what the editor holds, which stays unsaved if it was.
+    const bool wasSaved = filename == LevelDataFileName && !HasUnsavedChanges();
     const std::optional<std::string> tilesText = RELevelFiles::Read(filename, File::Tiles);
     const std::optional<std::string> segmentsText = RELevelFiles::Read(filename, File::Segments);
     if (!tilesText || !segmentsText) {
@@ -125,6 +139,7 @@ bool REMain::Load(std::string_view filename) {
         const std::string& name = segment["Name"].AsText();
         if (IsRecord(segment) && !known.contains(name)) AddSegment(segment, name, &byName);
     }
+    if (wasSaved) m_Work.savedLevel = LevelText();
     return true;
 }
 

@@ -42,12 +42,17 @@ void REMain::BeforeFirstFrame() {
     m_StoreSubscription = REDataStore::Instance().Subscribers.Add(*this);
     gui::SetSkin(EditorSkin);
     InitCameraSettings();
-    if (!IsInTestingMode && !ResumeAfterTest()) Load();
+    Application::WhenClosed([this] { AskToQuit(); });
+    if (!IsInTestingMode && !ResumeAfterTest()) {
+        m_Work.savedLevel = LevelText();
+        Load();
+    }
     m_BremsFace = Texture::Load("Editor/Art/BremFace");
     BaseWindow::ReportRefreshRequired();
 }
 
 void REMain::WhenDestroyed() {
+    Application::WhenClosed(nullptr);
     m_LogListener.reset();
     BaseWindow::DestroyAllWindows();
 }
@@ -65,7 +70,16 @@ void REMain::EveryFrame() {
     UpdateSelectedObjects();
     if (!gui::HasKeyboard()) UpdateGrid();
     if (Screen::Size() != m_ScreenSize) OnScreenSizeChanged();
-    if (REUtility::ShortcutPressed(Key::Escape)) Application::Quit();
+    if (REUtility::ShortcutPressed(Key::Escape)) {
+        // A second press goes on editing, as a dialog's Escape does.
+        BaseWindow& dialog = BaseWindow::GetWindow<RunEdit::QuitDialog>();
+        dialog.IsOpen() ? dialog._Close() : AskToQuit();
+    }
+}
+
+void REMain::AskToQuit() {
+    if (!HasUnsavedChanges()) return Application::Quit();
+    BaseWindow::GetWindow<RunEdit::QuitDialog>().Open();
 }
 
 void REMain::RunPendingOperations() {

@@ -114,6 +114,10 @@ public:
     void ParseSegment(const JsonNode& segmentNode, const std::string& name = {});
     /// Leaves both as they are: a tile read again keeps the one already known.
     void OverwriteTileData(const TileData& /*source*/, const TileData& /*dest*/) {}
+    /// Whether the level differs from what was last saved, or read when nothing was unsaved.
+    bool HasUnsavedChanges();
+    /// Ends the program, once the player has said what becomes of the changes since the last save, if there are any.
+    void AskToQuit();
     void SetTestTheme(enCellTheme theme);
     /// Leaves for the game, which plays the segments that are marked for testing. The work is kept for the return.
     void StartTest();
@@ -136,6 +140,8 @@ private:
         std::vector<std::unique_ptr<RETileInstance>> workspaceTiles;
         /// The level files are there but could not be read, so the lists do not hold what they do.
         bool levelIsUnread = false;
+        /// The level in the files' form, as it was last saved or read.
+        std::string savedLevel;
     };
     /// Holds the work while a test run has the scene.
     class Safekeeping;
@@ -156,6 +162,7 @@ private:
     // REMain.Files.cpp
     std::string SegmentsText(bool saveOnline);
     std::string TilesText(bool saveOnline);
+    std::string LevelText();
     /// Tiles by name, so that a level of many is read in time that grows with it.
     using TileIndex = std::unordered_map<std::string, TileData>;
     /// Its tiles are looked up in `tiles`, or without it among all the tiles.

@@ -8,7 +8,9 @@
 #include "editor/scene/RESegmentInstance.h"
 #include "editor/scene/RETileInstance.h"
 #include "editor/storage/RELevelFiles.h"
+#include "platform/gui/Host.h"
 #include "platform/input/InputFeed.h"
+#include "platform/shell/Application.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
@@ -46,6 +48,23 @@ protected:
         seconds > 0 ? Wait(seconds) : Step();
         for (const Key key : keys) InputFeed::KeyChanged(key, false);
         Step();
+    }
+
+    /// Clicks the control of that label in the editor's GUI.
+    void Tap(std::string_view label) {
+        const std::optional<gui::Sighting> control = gui::FindControl(label);
+        ASSERT_TRUE(control) << label;
+        InputFeed::MouseMoved(control->center);
+        InputFeed::MouseButton(0, true);
+        Step();
+        InputFeed::MouseButton(0, false);
+        // The editor's queue runs in the next frame step.
+        Step(2);
+    }
+
+    /// Whether the editor asks what becomes of its unsaved changes.
+    static bool Asks() {
+        return testing::Value(gui::VisibleTexts(), testing::Contains("The level has changes since the last save."));
     }
 };
 
@@ -415,6 +434,52 @@ TEST_F(EditorTest, TheSpeedKeysStopAtTheirLimits) {
     EXPECT_GT(RESettings::Gridstep, EditorTestRun::GridStepDefault);
     Hold({Key::Backspace}, 0);
     EXPECT_EQ(RESettings::Gridstep, EditorTestRun::GridStepDefault);
+}
+
+TEST_F(EditorTest, EndingWithChangesSinceTheLastSaveAsksFirst) {
+    // Nothing to lose: Escape ends the editor at once.
+    Editor();
+    Hold({Key::Escape}, 0);
+    EXPECT_TRUE(Application::IsQuitting());
+
+    // An addition, by Escape and by the window's close button. A second Escape goes on editing.
+    Restart();
+    Editor().CreateNewTileInSegment(Editor().CreateNewSegmentInWorkspace("Old Town"), "Ochre Row");
+    Hold({Key::Escape}, 0);
+    EXPECT_TRUE(Asks());
+    Hold({Key::Escape}, 0);
+    Step();
+    EXPECT_FALSE(Asks());
+    Application::Close();
+    Step(2);
+    EXPECT_TRUE(Asks());
+    Tap("Go On Editing");
+    EXPECT_FALSE(Asks());
+    EXPECT_FALSE(Application::IsQuitting());
+    Tap("Save");
+    Application::Close();
+    EXPECT_TRUE(Application::IsQuitting());
+
+    // A load leaves nothing unsaved; an edit and a deletion count, and what is discarded stays as saved.
+    Restart();
+    Editor().GetSegmentByName("Old Town")->SetShouldTest(true);
+    Editor().DeleteTile(Editor().GetTileByName("Ochre Row"));
+    Application::Close();
+    // A window is measured in the frame before it shows.
+    Step(2);
+    Tap("Discard and Quit");
+    EXPECT_TRUE(Application::IsQuitting());
+
+    Restart();
+    ASSERT_TRUE(Editor().GetTileByName("Ochre Row"));
+    EXPECT_FALSE(Editor().GetSegmentByName("Old Town")->ShouldTest());
+    Editor().DeleteSegment(Editor().GetSegmentByName("Old Town"));
+    Hold({Key::Escape}, 0);
+    Tap("Save and Quit");
+    EXPECT_TRUE(Application::IsQuitting());
+    Restart();
+    EXPECT_FALSE(Editor().GetSegmentByName("Old Town"));
+    EXPECT_TRUE(Editor().GetTileByName("Ochre Row"));
 }
 
 }  // namespace

@@ -72,11 +72,32 @@ TEST_F(InputTest, NoSwitchOrFingerWaitsForAnother) {
     EXPECT_THAT(Input::Touches(), testing::Contains(testing::Field(&Touch::position, Vec2(10, 10))));
 }
 
-TEST_F(InputTest, AThousandFingersAtOnceAreNotAllFollowed) {
-    for (int finger = 0; finger < 1000; ++finger) InputFeed::Finger(finger, TouchPhase::Began, {10, 10});
+TEST_F(InputTest, AThousandTouchesLeaveTheMouseAndTheKeysFollowed) {
+    using testing::Contains;
+    using testing::Field;
+    for (int finger = 0; finger < 1000; ++finger) {
+        InputFeed::Finger(finger, TouchPhase::Began, {10, static_cast<float>(finger)});
+    }
     Step();
-    // Ten fingers, the mouse's and the keys'.
     EXPECT_EQ(Input::Touches().size(), 12u);
+    EXPECT_THAT(Input::Touches(), testing::Not(Contains(Field(&Touch::position, Vec2(10, 12)))));
+
+    InputFeed::MouseMoved({300, 400});
+    InputFeed::MouseButton(0, true);
+    InputFeed::KeyChanged(Key::Up, true);
+    Step();
+    EXPECT_TRUE(Input::MousePressed(0));
+    EXPECT_TRUE(Input::KeyPressed(Key::Up));
+    EXPECT_THAT(Input::Touches(), Contains(Field(&Touch::position, Vec2(300, 400))));
+    EXPECT_THAT(Input::Touches(), Contains(Field(&Touch::fromKey, true)));
+
+    // A touch that lifts makes room for another, and the ones that were ignored stay ignored.
+    InputFeed::Finger(0, TouchPhase::Ended, {10, 0});
+    InputFeed::Finger(12, TouchPhase::Ended, {10, 12});
+    Step(2);
+    InputFeed::Finger(2000, TouchPhase::Began, {50, 50});
+    Step();
+    EXPECT_THAT(Input::Touches(), Contains(Field(&Touch::position, Vec2(50, 50))));
 }
 
 TEST_F(InputTest, AFloodKeepsTheTapsAPlayerCanMakeAndEverySwipe) {

@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "Command.h"
 
@@ -31,13 +32,15 @@ void Player::Play(const std::filesystem::path& script) {
 
     m_OpenScripts.push_back(script);
     std::string line;
-    for (int number = 1; !m_HasQuit && std::getline(isPiped ? std::cin : file, line); ++number) {
+    for (int number = 1; !(m_HasQuit && !m_QuitByItself) && std::getline(isPiped ? std::cin : file, line); ++number) {
         const auto placed = [&](const std::exception& error) {
             return fmt::format("{}:{}: {}: {}", script.string(), number, line, error.what());
         };
         try {
-            if (std::vector<std::string> words = SplitWords(line); !words.empty())
-                Command::Run(*this, std::move(words));
+            std::vector<std::string> words = SplitWords(line);
+            if (words.empty()) continue;
+            if (m_HasQuit) throw std::runtime_error("the game had ended by itself before this line");
+            Command::Run(*this, std::move(words));
         } catch (const ScriptError& error) {
             throw ScriptError(placed(error));
         } catch (const std::exception& error) {

@@ -121,7 +121,10 @@ void Player::Frame(float seconds) {
     m_Measured.allocations.push_back(allocations);
     m_Measured.steady.push_back(signature && signature == RunSignature::Read());
 
-    if (Application::IsQuitting()) Quit();
+    if (Application::IsQuitting() && !m_HasQuit) {
+        m_QuitByItself = true;
+        Quit();
+    }
 }
 
 void Player::Draw() {

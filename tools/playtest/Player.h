@@ -99,4 +99,6 @@ private:
     double m_PlayedSeconds = 0;
     bool m_Started = false;
     bool m_HasQuit = false;
+    /// Not asked to by the script: the lines after this fail.
+    bool m_QuitByItself = false;
 };

@@ -3,6 +3,7 @@
 #include "editor/REMain.h"
 #include "editor/model/RERecord.h"
 #include "platform/gui/Gui.h"
+#include "platform/shell/Application.h"
 #include "track/environments/ZubboRunEnvironment.h"
 
 namespace RunEdit {
@@ -51,6 +52,16 @@ void DebugLogWindow::_DrawWindow() {
         const gui::Scope tint = gui::Tint(record.Tint());
         REUtility::Label(record.Message);
     }
+}
+
+void QuitDialog::_DrawWindow() {
+    REUtility::Label("The level has changes since the last save.");
+    gui::Space(RESettings::SmallGap);
+    const gui::Scope row = gui::Row(3);
+    // A save that fails says why, and leaves the dialog open.
+    if (gui::Button("Save and Quit") && m_MainInstance->Save(REMain::LevelDataFileName)) Application::Quit();
+    if (gui::Button("Discard and Quit")) Application::Quit();
+    if (gui::Button("Go On Editing")) _Close();
 }
 
 }  // namespace RunEdit

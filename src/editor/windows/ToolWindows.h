@@ -45,4 +45,13 @@ private:
     void _DrawWindow() override;
 };
 
+/// Asks what becomes of the changes since the last save before the editor ends.
+class QuitDialog : public BaseWindow {
+public:
+    QuitDialog() : BaseWindow("Unsaved Changes", Centered(RESettings::DialogWidth, RESettings::DialogHeight)) {}
+
+private:
+    void _DrawWindow() override;
+};
+
 }  // namespace RunEdit

@@ -4,6 +4,11 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/base/Log.h"
 #include "platform/gui/Toolkit.h"
 #include "platform/render/Texture.h"
 #include "platform/shell/Screen.h"
@@ -144,10 +149,26 @@ Scope Sunken() {
     });
 }
 
-int ResizeText(ImGuiInputTextCallbackData* data) {
-    auto& text = *static_cast<std::string*>(data->UserData);
-    text.resize(data->BufTextLen);
-    data->Buf = text.data();
+/// What a text field edits, in the toolkit's form, and what was typed for it that the toolkit would filter out.
+struct FieldEdit {
+    std::string text;
+    std::string& typedAside;
+};
+
+int EditText(ImGuiInputTextCallbackData* data) {
+    auto& edit = *static_cast<FieldEdit*>(data->UserData);
+    if (data->EventFlag == ImGuiInputTextFlags_CallbackResize) {
+        edit.text.resize(data->BufTextLen);
+        data->Buf = edit.text.data();
+    } else if (!edit.typedAside.empty()) {
+        // As a key would, in place of the selection.
+        if (data->HasSelection()) {
+            data->CursorPos = std::min(data->SelectionStart, data->SelectionEnd);
+            data->DeleteChars(data->CursorPos, std::abs(data->SelectionEnd - data->SelectionStart));
+        }
+        const std::string typed = std::exchange(edit.typedAside, {});
+        data->InsertChars(data->CursorPos, typed.data(), typed.data() + typed.size());
+    }
     return 0;
 }
 
@@ -368,15 +389,23 @@ bool Toggle(std::string_view text, bool isOn) {
 }
 
 TextFieldState TextField(std::string_view name, std::string& text, float width) {
-    constexpr ImGuiInputTextFlags kFlags = ImGuiInputTextFlags_CallbackResize | ImGuiInputTextFlags_AutoSelectAll;
+    constexpr ImGuiInputTextFlags kFlags =
+        ImGuiInputTextFlags_CallbackResize | ImGuiInputTextFlags_CallbackAlways | ImGuiInputTextFlags_AutoSelectAll;
     Toolkit& toolkit = Toolkit::InPass();
     if (std::exchange(toolkit.focusesNextField, false)) {
         ImGui::SetKeyboardFocusHere();
         toolkit.hasAskedForKeyboard = true;
     }
     ImGui::SetNextItemWidth(Advance(width));
-    const bool changed = ImGui::InputText(fmt::format("##{}", name).c_str(), text.data(), text.capacity() + 1, kFlags,
-                                          ResizeText, &text);
+    // A text that cannot be handed over whole is shown, and left as it is.
+    std::optional<std::string> hidden = toolkit.standIns.Hide(text);
+    const ImGuiInputTextFlags flags = kFlags | (hidden ? 0 : ImGuiInputTextFlags_ReadOnly);
+    FieldEdit edit{hidden ? std::move(*hidden) : text, toolkit.typedAside};
+    const bool changed = ImGui::InputText(fmt::format("##{}", name).c_str(), edit.text.data(), edit.text.capacity() + 1,
+                                          flags, EditText, &edit);
+    if (changed) text = toolkit.standIns.Reveal(edit.text);
+    if (!hidden && ImGui::IsItemActivated())
+        Log::Warning("{} This text cannot be changed.", Toolkit::kTooManyCharacters);
     const Rectangle area = LastOnScreen();
     if (ImGui::IsItemActive()) {
         ImGui::GetWindowDrawList()->AddRect(Im(area.Min()), Im(area.Max()), Toolkit::skin.accent.Packed(),

@@ -169,10 +169,19 @@ void Toolkit::FeedInput() {
     }
     io.KeyCtrl = Input::KeyHeld(Key::LeftControl) || Input::KeyHeld(Key::RightControl);
     io.KeyShift = Input::KeyHeld(Key::LeftShift) || Input::KeyHeld(Key::RightShift);
-    io.AddInputCharactersUTF8(Input::TypedText().c_str());
+    TakeTypedText(Input::TypedText());
 
     const ImGuiWindow* captor = m_Context->ActiveId ? m_Context->ActiveIdWindow : nullptr;
     releasedOnNothing = Input::MouseReleased(0) && (!captor || m_Context->ActiveId == captor->MoveId);
+}
+
+void Toolkit::TakeTypedText(const std::string& typed) {
+    typedAside.clear();
+    if (!StandIns::AreNeeded(typed)) return ImGui::GetIO().AddInputCharactersUTF8(typed.c_str());
+    if (!hasKeyboard) return;
+    std::optional<std::string> hidden = standIns.Hide(typed);
+    if (!hidden) return Log::Warning("{} It was not typed.", kTooManyCharacters);
+    typedAside = std::move(*hidden);
 }
 
 void Toolkit::BeginPass() {

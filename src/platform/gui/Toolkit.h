@@ -7,6 +7,7 @@
 
 #include "platform/gui/Host.h"
 #include "platform/gui/Skin.h"
+#include "platform/gui/StandIns.h"
 
 class Texture;
 struct ImFont;
@@ -51,6 +52,8 @@ public:
 
     static inline Skin skin;
     static constexpr const char* kCanvasName = "##Canvas";
+    static constexpr std::string_view kTooManyCharacters =
+        "The text fields have met too many different characters beyond U+FFFF to keep them apart.";
 
     bool isInPass = false;
     bool hasKeyboard = false;
@@ -66,11 +69,16 @@ public:
     std::vector<Item> items;
     /// Where each scroll view stood after the last pass, to notice that its owner has moved it.
     std::map<unsigned, Vec2> scrollPositions;
+    StandIns standIns;
+    /// Typed in this frame and holding stand-ins, which the toolkit would filter out as keys: the text field that has
+    /// the keyboard inserts it itself.
+    std::string typedAside;
 
 private:
     void ApplySkin();
     void BuildFonts();
     void FeedInput();
+    void TakeTypedText(const std::string& typed);
 
     ImGuiContext* m_Context;
     std::optional<Skin> m_AppliedSkin;

@@ -32,8 +32,8 @@ constexpr double kTapSpacingSeconds = 0.1;
 /// The most frames that a change waits behind the earlier changes of its switch or finger, whatever the frame rate
 /// (0.1 s at 60 frames a second). A stroke needs two frames, so this keeps three strokes waiting.
 constexpr std::uint64_t kMostFramesLate = 6;
-/// Fingers followed at once, the mouse's and the keys' among them; a further finger is ignored.
-constexpr std::size_t kMostFingers = 12;
+/// Touches followed at once; a further one is ignored. The mouse's and the keys' fingers are always followed besides.
+constexpr std::size_t kMostTouches = 12;
 
 /// A change of a finger, or of a switch (Began for down, Ended for up), as it arrived.
 struct Change {
@@ -245,11 +245,17 @@ bool IsShowing(std::int64_t source) {
     return index < std::ssize(state.sources) && !IsOver(state.touches[static_cast<std::size_t>(index)].phase);
 }
 
-/// None when a new finger would be one too many.
+/// The sources of touches are not negative; those of the mouse and the keys are.
+bool IsTouch(std::int64_t source) {
+    return source >= 0;
+}
+
+/// None when a new touch would be one too many.
 Queue* FingerQueue(std::int64_t source) {
     const auto found = std::ranges::find(state.fingers, source, &Queue::Source);
     if (found != state.fingers.end()) return &*found;
-    if (state.fingers.size() >= kMostFingers) return nullptr;
+    const auto touches = std::ranges::count_if(state.fingers, IsTouch, &Queue::Source);
+    if (IsTouch(source) && static_cast<std::size_t>(touches) >= kMostTouches) return nullptr;
     return &state.fingers.emplace_back(source);
 }
 

@@ -34,6 +34,7 @@ Engine::Engine(const Options& options) {
     Screen::SetWide(false);
     Screen::SetWindowSize(options.width, options.height);
     Application::s_Quitting = false;
+    Application::s_WhenClosed = nullptr;
     Application::s_Focused = true;
     m_Services = std::make_unique<DeviceServices>(DeviceServices::Options{options.dataFolder, options.sound});
     m_World = std::make_unique<World>();

@@ -187,7 +187,7 @@ struct Window::State {
 
     void Handle(const SDL_Event& event, Engine& engine) const {
         switch (event.type) {
-            case SDL_QUIT: return Application::Quit();
+            case SDL_QUIT: return Application::Close();
             case SDL_KEYDOWN:
             case SDL_KEYUP: return Handle(event.key);
             case SDL_TEXTINPUT: return InputFeed::Text(event.text.text);
