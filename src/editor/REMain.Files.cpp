@@ -8,6 +8,7 @@
 #include "editor/scene/RETileInstance.h"
 #include "editor/windows/BaseWindow.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Application.h"
 #include "track/environments/ZubboRunEnvironment.h"
 
 using RELevelFiles::File;
@@ -51,6 +52,8 @@ class REMain::Safekeeping : public Component {
 public:
     static inline Ref<Safekeeping> Current;
     Work work;
+    /// The window was closed during the test run, which then returned to the editor to ask about unsaved work.
+    bool closeAsked = false;
 };
 
 // Saving
@@ -230,6 +233,11 @@ void REMain::StartTest() {
     Scene::MakePersistent(keeper);
     Safekeeping::Current = &keeper.Add<Safekeeping>();
     Safekeeping::Current->work = std::exchange(m_Work, {});
+    // The game knows nothing of the kept work, so the editor answers the window's closing when it is back.
+    Application::WhenClosed([] {
+        if (Safekeeping::Current) Safekeeping::Current->closeAsked = true;
+        ReturnToEditor();
+    });
 
     Instance = nullptr;
     Scene::Load("preloader");
@@ -240,8 +248,10 @@ bool REMain::ResumeAfterTest() {
     Safekeeping* keeper = std::exchange(Safekeeping::Current, nullptr);
     if (!keeper) return false;
     m_Work = std::move(keeper->work);
+    const bool closeAsked = keeper->closeAsked;
     Scene::Destroy(&keeper->Object());
     for (REBaseInstance* entry : Workspace()) Place(*entry);
     StartDownload();
+    if (closeAsked) AskToQuit();
     return true;
 }

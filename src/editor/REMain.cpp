@@ -52,7 +52,8 @@ void REMain::BeforeFirstFrame() {
 }
 
 void REMain::WhenDestroyed() {
-    Application::WhenClosed(nullptr);
+    // A test run that the editor leaves for keeps its own answer.
+    if (!IsInTestingMode) Application::WhenClosed(nullptr);
     m_LogListener.reset();
     BaseWindow::DestroyAllWindows();
 }

@@ -482,4 +482,24 @@ TEST_F(EditorTest, EndingWithChangesSinceTheLastSaveAsksFirst) {
     EXPECT_TRUE(Editor().GetTileByName("Ochre Row"));
 }
 
+TEST_F(EditorTest, ClosingTheWindowInATestRunReturnsToTheEditorToAsk) {
+    Editor().CreateNewTileInSegment(Editor().CreateNewSegmentInWorkspace("Old Town"), "Ochre Row");
+    Editor().StartTest();
+    ASSERT_TRUE(StepUntil([] { return Scene::Name() == "main"; }));
+    Application::Close();
+    ASSERT_TRUE(StepUntil([] { return REMain::Instance != nullptr; }));
+    Step(2);
+    EXPECT_TRUE(Asks());
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_TRUE(Editor().GetTileByName("Ochre Row"));
+
+    // With nothing unsaved, the return ends the program at once.
+    Tap("Go On Editing");
+    Tap("Save");
+    Editor().StartTest();
+    ASSERT_TRUE(StepUntil([] { return Scene::Name() == "main"; }));
+    Application::Close();
+    EXPECT_TRUE(StepUntil([] { return Application::IsQuitting(); }));
+}
+
 }  // namespace
