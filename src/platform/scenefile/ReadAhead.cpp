@@ -14,6 +14,7 @@
 #include "platform/audio/SoundFile.h"
 #include "platform/base/Heap.h"
 #include "platform/base/Resources.h"
+#include "platform/base/WorkBeside.h"
 #include "platform/scenefile/SceneNode.h"
 
 namespace fs = std::filesystem;
@@ -72,7 +73,8 @@ std::optional<Parsed> Parse(std::string_view path, const fs::path& file) {
 
 class Reader {
 public:
-    explicit Reader(std::vector<std::string> folders) : m_Thread([this, folders] { ReadAll(folders); }) {}
+    explicit Reader(std::vector<std::string> folders)
+        : m_Thread(WorkBeside::Start([this, folders] { ReadAll(folders); })) {}
 
     ~Reader() {
         m_Stopping = true;
