@@ -17,8 +17,7 @@ void SetUp();
 void GiveBack();
 
 /// Frees `value` on `thread`, once the thread has ended what it did before, and then gives the memory back: for what
-/// takes a while to free. The caller owns `thread` and joins it before it ends. An exception is handed to the main
-/// thread
+/// takes a while to free. The caller owns `thread` and joins it before it ends; an exception goes to the main thread
 /// (`WorkBeside`).
 template <class T>
 void FreeOnThread(std::thread& thread, T value) {
