@@ -2,6 +2,7 @@
 
 #include "app/SizeOption.h"
 #include "platform/base/Resources.h"
+#include "platform/base/WorkBeside.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Engine.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv) try {
         return app.exit(error) == 0 ? EXIT_SUCCESS : kBadUsage;
     }
     Play(options);
+    // What failed beside the last frames, once the game has saved and ended.
+    WorkBeside::ThrowKept();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "zubbo-run: %s\n", error.what());

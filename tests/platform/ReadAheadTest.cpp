@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/audio/SoundFile.h"
 #include "platform/base/Resources.h"
@@ -53,6 +55,20 @@ TEST_F(ReadAheadTest, GivesNothingOfAFileReplacedSinceOrNotRead) {
     EXPECT_FALSE(ReadAhead::TakeSceneFile(kScene));
     EXPECT_EQ(SceneNode::Load(kScene)->Get("wide"), "true");
     EXPECT_FALSE(ReadAhead::TakeJson("JSON/DefaultHouseData.json"));
+}
+
+// As a package or an archive with a bad date gives: its nanoseconds since 1970 do not fit in 64 bits.
+TEST_F(ReadAheadTest, KnowsAFileDatedPast2262) {
+    constexpr time_t kIn2286 = 10'000'000'000;
+    const std::string levels = R"({"Version": 1, "Segments": []})";
+    WriteResource(kLevels, levels);
+    const std::array<timespec, 2> times{timespec{kIn2286, 0}, timespec{kIn2286, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, Resources::Path(kLevels).c_str(), times.data(), 0), 0);
+    ReadAhead::Start({"JSON/LevelData"});
+    ReadAhead::Finish();
+    const std::optional<JsonNode> read = ReadAhead::TakeJson(kLevels);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ToString(), JsonNode::Parse(levels)->ToString());
 }
 
 TEST_F(ReadAheadTest, IsDroppedOnceTheSceneAfterItsOwnHasHadAFrame) {

@@ -3,6 +3,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/base/WorkBeside.h"
+
 /// Giving memory back to the system. The heap keeps the pages that it has been freed into unless it is told, so that
 /// what a load reads and then drops would be held until the process ends.
 namespace Heap {
@@ -15,11 +17,12 @@ void SetUp();
 void GiveBack();
 
 /// Frees `value` on `thread`, once the thread has ended what it did before, and then gives the memory back: for what
-/// takes a while to free. The caller owns `thread` and joins it before it ends.
+/// takes a while to free. The caller owns `thread` and joins it before it ends; an exception goes to the main thread
+/// (`WorkBeside`).
 template <class T>
 void FreeOnThread(std::thread& thread, T value) {
     if (thread.joinable()) thread.join();
-    thread = std::thread([freed = std::move(value)]() mutable {
+    thread = WorkBeside::Start([freed = std::move(value)]() mutable {
         { [[maybe_unused]] const T gone = std::move(freed); }
         GiveBack();
     });

@@ -342,6 +342,10 @@ void Model::AwaitPrefetch(std::string_view folder) {
     }
 }
 
+void Model::AwaitAllPrefetches() {
+    for (const auto& each : prefetched) each.second.wait();
+}
+
 void Model::Forget(std::string_view folder) {
     const std::filesystem::path forgotten = Resources::Path(folder);
     TakeReadFolders([&](const std::filesystem::path& read) {

@@ -45,6 +45,8 @@ struct Model {
     static bool IsPrefetching(std::string_view folder);
     /// Waits until no folder that holds this one, nor this model, is being read.
     static void AwaitPrefetch(std::string_view folder);
+    /// Waits until nothing is being read: for the program's end, which must not leave a reader running.
+    static void AwaitAllPrefetches();
     /// Lets go of the models below a folder, read ahead or loaded: what still uses one keeps it, and `Load` reads the
     /// file again. A folder that is being read is waited for.
     static void Forget(std::string_view folder);

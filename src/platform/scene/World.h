@@ -66,8 +66,8 @@ public:
 
     void TellFocus(bool focused);
     void TellQuit();
-    /// Waits for the threads that work beside the frames (freeing the last scene read, reading ahead), so that none is
-    /// left running when the program ends.
+    /// Waits for the scene's own threads that work beside the frames (freeing the last scene read, reading files
+    /// ahead), so that none is left running when the program ends. The engine waits for the rest.
     void Settle();
 
     // Scenes

@@ -14,6 +14,7 @@
 #include "platform/audio/SoundFile.h"
 #include "platform/base/Heap.h"
 #include "platform/base/Resources.h"
+#include "platform/base/WorkBeside.h"
 #include "platform/scenefile/SceneNode.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +26,8 @@ namespace {
 struct Stamp {
     fs::path file;
     std::uintmax_t size = 0;
+    /// The time of the last change, as a pair: in nanoseconds alone, a date past 2262 would not fit in 64 bits.
+    std::int64_t seconds = 0;
     std::int64_t nanoseconds = 0;
 
     bool operator==(const Stamp&) const = default;
@@ -36,7 +39,8 @@ std::optional<Stamp> StampOf(std::string_view path) {
     struct stat status {};
     if (::stat(stamp.file.c_str(), &status) != 0) return std::nullopt;
     stamp.size = status.st_size;
-    stamp.nanoseconds = status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec;
+    stamp.seconds = status.st_mtim.tv_sec;
+    stamp.nanoseconds = status.st_mtim.tv_nsec;
     return stamp;
 }
 
@@ -69,7 +73,8 @@ std::optional<Parsed> Parse(std::string_view path, const fs::path& file) {
 
 class Reader {
 public:
-    explicit Reader(std::vector<std::string> folders) : m_Thread([this, folders] { ReadAll(folders); }) {}
+    explicit Reader(std::vector<std::string> folders)
+        : m_Thread(WorkBeside::Start([this, folders] { ReadAll(folders); })) {}
 
     ~Reader() {
         m_Stopping = true;

@@ -2,11 +2,13 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Heap.h"
+#include "platform/base/WorkBeside.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/gui/Host.h"
 #include "platform/input/InputFeed.h"
 #include "platform/math/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Model.h"
 #include "platform/render/gl/Graphics.h"
 #include "platform/scene/World.h"
 #include "platform/shell/Application.h"
@@ -45,9 +47,11 @@ Engine::~Engine() {
     Window::WhenDisplayLost(nullptr);
     gui::Close();
     Application::Quit();
+    AwaitWorkBeside();
 }
 
 void Engine::Update(float realSeconds) {
+    WorkBeside::ThrowKept();
     InputFeed::BeginFrame();
     m_Services->Poll(realSeconds);
     m_Suspended = m_Services->Suspended();
@@ -102,5 +106,11 @@ void Engine::Quit() {
 
 void Engine::QuitWithoutDisplay() {
     Quit();
+    AwaitWorkBeside();
+}
+
+void Engine::AwaitWorkBeside() {
     m_World->Settle();
+    Model::AwaitAllPrefetches();
+    ui::AwaitRenderedAhead();
 }

@@ -26,6 +26,7 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // A frame is `Update`, then `Draw` if there is a graphics context and anyone is looking, then `EndFrame`.
+    /// First throws what escaped a thread that works beside the frames (`WorkBeside`), ending the game with it.
     void Update(float realSeconds);
     void Draw();
     void EndFrame();
@@ -42,6 +43,10 @@ public:
     void QuitWithoutDisplay();
 
 private:
+    /// Waits for every thread that works beside the frames: the freeing of what a load read, the reading ahead of
+    /// files and models and the rendering ahead of drawings.
+    void AwaitWorkBeside();
+
     std::unique_ptr<DeviceServices> m_Services;
     std::unique_ptr<World> m_World;
     /// A full-screen advert took this frame.

@@ -70,16 +70,41 @@ using XlibDisplay = struct _XDisplay;  // NOLINT(bugprone-reserved-identifier)
     _exit(EXIT_FAILURE);
 }
 
+/// Set when the display has refused a request since the window's last attempt to open began.
+std::atomic<bool> displayRefused = false;
+
+/// Called by Xlib, in place of ending the program with exit(1), when the display refuses a request, as it does the
+/// context that a client's broken GL driver asks for: the request fails, and the program goes on. The second
+/// parameter is Xlib's description of the fault, which nothing here reads.
+int KeepRefusal(XlibDisplay*, void*) {
+    displayRefused = true;
+    return 0;
+}
+
+/// Puts a handler in place through Xlib's function `setter`.
+template <class Handler>
+void SetXlibHandler(void* xlib, const char* setter, Handler handler) {
+    auto* set = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, setter));
+    if (set) set(handler);
+}
+
 /// Once SDL has connected to an X display: it loads Xlib itself, and the program does not link it.
-void CatchLostDisplay() {
+void CatchDisplayFaults() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::string_view(driver) != "x11") return;
-    using IoErrorHandler = int (*)(XlibDisplay*);
     void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    auto* setHandler =
-        xlib ? reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler")) : nullptr;
-    if (setHandler) setHandler(EndWithoutDisplay);
-    if (xlib) dlclose(xlib);
+    if (!xlib) return;
+    SetXlibHandler(xlib, "XSetIOErrorHandler", EndWithoutDisplay);
+    SetXlibHandler(xlib, "XSetErrorHandler", KeepRefusal);
+    dlclose(xlib);
+}
+
+/// Whether the display has refused a request since `displayRefused` was last cleared. Asks for the usable bounds, a
+/// round trip to the display, after which every refusal of what was asked before has come back.
+bool HasDisplayRefused() {
+    SDL_Rect room{};
+    SDL_GetDisplayUsableBounds(0, &room);
+    return displayRefused;
 }
 
 /// Counted by SDL, so that starting it again costs nothing.
@@ -92,7 +117,7 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-    CatchLostDisplay();
+    CatchDisplayFaults();
 }
 
 struct Video {
@@ -120,7 +145,7 @@ struct Window::State {
         // Smooth edges are nearly free on a GPU and far too slow without one.
         if (!DrawsInSoftware() && !Open(options, kSamplesWithGpu) && !Open(options, 0)) Fail("Cannot open a window");
         // SDL may have put a handler of its own in place meanwhile.
-        CatchLostDisplay();
+        CatchDisplayFaults();
         SDL_SetWindowMinimumSize(window.get(), kLeastSide, kLeastSide);
         SDL_GL_SetSwapInterval(1);
         graphics.emplace();
@@ -133,6 +158,9 @@ struct Window::State {
 
     bool Open(const Options& options, int samples) {
         context.reset();
+        // Loading the GL driver, with the first window, makes a context to learn what the driver can do, which a
+        // broken one fails.
+        displayRefused = false;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -146,7 +174,7 @@ struct Window::State {
             SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
         if (window) context.reset(SDL_GL_CreateContext(window.get()));
-        return context != nullptr;
+        return context != nullptr && !HasDisplayRefused();
     }
 
     /// Not before the first frame, so that a start that fails does not flash a window.

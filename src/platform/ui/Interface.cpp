@@ -118,6 +118,10 @@ void RenderAhead() {
     Drawing::RenderAhead([&] { PaintDrawings(InSight(*placed)); });
 }
 
+void AwaitRenderedAhead() {
+    Drawing::ForgetRenderedAhead();
+}
+
 void SceneEntered() {
     Atlas::ForgetOwnTextures();
 }

@@ -21,6 +21,8 @@ void HandleInput();
 void Draw();
 /// Starts rendering, on threads of their own, the drawings that the screens show now, which the next `Draw` takes.
 void RenderAhead();
+/// For the engine's end: waits for the renderings started ahead, and drops them.
+void AwaitRenderedAhead();
 /// An opaque image covers the screen, so the world need not be drawn.
 bool HidesWorld();
 /// For the engine, once a scene has been entered: lets go of the large pictures, each with a texture of its own, that

@@ -105,7 +105,14 @@ void Drawing::RenderAhead(const std::function<void()>& paint) {
     for (std::vector<Asked>& share : shares) {
         if (share.empty()) continue;
         s_Renderers.push_back(std::async(std::launch::async, [share = std::move(share)]() mutable {
-            for (Asked& asked : share) asked.rendering.set_value(asked.drawing->Render(asked.width, asked.height));
+            // A rendering that fails, as when memory runs out, fails where it is taken, on the main thread.
+            for (Asked& asked : share) {
+                try {
+                    asked.rendering.set_value(asked.drawing->Render(asked.width, asked.height));
+                } catch (...) {
+                    asked.rendering.set_exception(std::current_exception());
+                }
+            }
         }));
     }
 }

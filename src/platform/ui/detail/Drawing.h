@@ -27,7 +27,7 @@ public:
     /// out in turn among four threads. Meanwhile `Rendered` gives empty sprites and the atlas is left as it is, so
     /// that it later fills in the same order as without this; a rendering asked for later waits until it is done.
     static void RenderAhead(const std::function<void()>& paint);
-    /// Drops the renderings started ahead that nobody asked for.
+    /// Drops the renderings started ahead that nobody asked for, once their threads have ended.
     static void ForgetRenderedAhead();
     /// Whether `Rendered` has rendered anything since the last ForgetHasRendered.
     static bool HasRendered();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <exception>
+#include <thread>
+#include <utility>
+
+/// Work that runs on threads of its own, beside the frames. An exception that leaves it is handed to the main thread,
+/// which ends the game with it as with one of its own, rather than ending the program where it was thrown.
+namespace WorkBeside {
+
+/// Keeps `escaped` for the main thread, unless an earlier one is kept already.
+void Keep(std::exception_ptr escaped);
+/// Throws the exception that was kept, if any, on the calling thread, and forgets it.
+void ThrowKept();
+
+/// Starts `work` on a thread of its own, which the caller joins.
+template <class Work>
+std::thread Start(Work work) {
+    return std::thread([work = std::move(work)]() mutable {
+        try {
+            work();
+        } catch (...) {
+            Keep(std::current_exception());
+        }
+    });
+}
+
+}  // namespace WorkBeside
