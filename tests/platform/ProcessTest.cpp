@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -20,6 +21,10 @@ struct QuitSignals {
     int first;
     int second;
 };
+
+void PrintTo(const QuitSignals& signals, std::ostream* out) {
+    *out << "SIG" << sigabbrev_np(signals.first) << " then SIG" << sigabbrev_np(signals.second);
+}
 
 class SecondQuitSignal : public testing::TestWithParam<QuitSignals> {};
 

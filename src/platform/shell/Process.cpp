@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <initializer_list>
@@ -18,19 +19,29 @@ namespace {
 constexpr std::array kQuitSignals = {SIGHUP, SIGINT, SIGTERM};
 constexpr std::array kWriteSignals = {SIGPIPE, SIGXFSZ};
 
-volatile std::sig_atomic_t quitSignalled = 0;
+/// Lock-free, so that a signal handler may use it.
+std::atomic<bool> quitSignalled = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 /// Programs started and not yet collected.
 std::vector<pid_t> started;
 
-/// The first quit signal asks; each of them then has its default action, so that the next, of whichever kind, ends
-/// the program. Every quit signal waits while this runs, so none can come between.
-void AskToQuit(int) {
-    quitSignalled = 1;
+void TakeDefault(int signal) {
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
-    for (int signal : kQuitSignals) sigaction(signal, &fallback, nullptr);
+    sigaction(signal, &fallback, nullptr);
+}
+
+/// The first quit signal asks; each of them then has its default action, so that the next, of whichever kind, ends
+/// the program. One that another thread takes while the first is handled ends it when its own handler returns.
+void AskToQuit(int signal) {
+    if (quitSignalled.exchange(true)) {
+        TakeDefault(signal);
+        raise(signal);
+        return;
+    }
+    for (int quit : kQuitSignals) TakeDefault(quit);
 }
 
 void CollectEnded() {
@@ -88,7 +99,7 @@ void CatchQuitSignals() {
 }
 
 bool QuitSignalled() {
-    return quitSignalled != 0;
+    return quitSignalled;
 }
 
 bool Start(const std::vector<std::string>& arguments) {
