@@ -44,6 +44,7 @@ void Play(const Options& options) {
 int main(int argc, char** argv) try {
     // Before anything opens a file, a lock or a connection.
     if (!Process::CoverStandardStreams()) return EXIT_FAILURE;
+    Process::IgnoreWriteSignals();
     Process::CatchQuitSignals();
     Options options;
     CLI::App app(Device::ProductName() + ", a 3D endless runner.", "zubbo-run");

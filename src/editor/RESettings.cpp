@@ -1,5 +1,7 @@
 #include "editor/RESettings.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include "editor/RETable.h"

@@ -1,5 +1,7 @@
 #include "editor/RETable.h"
 
+#include <algorithm>
+
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/text/Strings.h"

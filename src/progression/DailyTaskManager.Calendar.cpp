@@ -1,5 +1,7 @@
 #include "progression/DailyTaskManager.h"
 
+#include <fmt/format.h>
+
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
 #include "menus/home/MenuMain2.h"

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
+#include "platform/analytics/Analytics.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/storage/FaultPoints.h"
 #include "platform/storage/Files.h"
@@ -96,6 +98,43 @@ TEST_F(Storage, AFlushThatFailsWritesNothingAndIsMadeUpLater) {
     EXPECT_TRUE(Preferences::Flush());
     Crash();
     EXPECT_EQ(Preferences::GetInt("Coins"), 2);
+}
+
+// A write that fails goes on failing at each flush or poll while the disk stays full: the line comes once, and
+// again only after a write has succeeded since.
+TEST_F(Storage, AStoreOrFileThatCannotBeWrittenIsToldOnceUntilItIsWrittenAgain) {
+    struct Road {
+        const char* line;
+        std::function<void(int)> write;
+    };
+    const Road roads[] = {
+        {"Cannot save the preferences",
+         [](int n) {
+             Preferences::SetInt("Coins", n);
+             Preferences::Flush();
+         }},
+        {"analytics.jsonl",
+         [](int n) {
+             Analytics::LogEvent("filler", "n", n);
+             Analytics::Poll();
+         }},
+    };
+    for (const Road& road : roads) {
+        road.write(0);
+        const auto failTwice = [&](int from) {
+            const FullDisk disk(1);
+            road.write(from);
+            road.write(from + 1);
+        };
+        failTwice(1);
+        EXPECT_EQ(CountLogged(road.line), 1) << road.line;
+        failTwice(3);
+        EXPECT_EQ(CountLogged(road.line), 1) << road.line;
+        road.write(5);
+        failTwice(6);
+        EXPECT_EQ(CountLogged(road.line), 2) << road.line;
+        EXPECT_TRUE(TookError(road.line));
+    }
 }
 
 TEST_F(Storage, ADamagedPreferenceFileIsSetAsideAndTheGameStarts) {

@@ -71,6 +71,7 @@ int Play(Options options) {
 
 int main(int argc, char** argv) try {
     if (!Process::CoverStandardStreams()) return EXIT_FAILURE;
+    Process::IgnoreWriteSignals();
     Options options;
     CLI::App app("Plays the game from a script, without a display or a sound device. See docs/playtest.md.",
                  "playtest");

@@ -1,5 +1,7 @@
 #include "editor/model/RETileData.h"
 
+#include <fmt/format.h>
+
 #include "editor/model/RERecord.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "menus/widgets/FrameRateDisplay.h"
 
+#include <fmt/format.h>
+
 #include "platform/base/Clock.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Text.h"

@@ -1,5 +1,7 @@
 #include "metagame/characters/CharacterData.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 
 #include "core/GameData.h"

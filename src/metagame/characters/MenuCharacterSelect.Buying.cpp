@@ -2,6 +2,8 @@
 
 #include "metagame/characters/MenuCharacterSelect.h"
 
+#include <fmt/format.h>
+
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"

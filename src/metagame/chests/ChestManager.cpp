@@ -1,5 +1,7 @@
 #include "metagame/chests/ChestManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 

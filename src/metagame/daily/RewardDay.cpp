@@ -1,5 +1,7 @@
 #include "metagame/daily/RewardDay.h"
 
+#include <fmt/format.h>
+
 #include "core/Inventory.h"
 #include "core/PlayerData.h"
 #include "menus/MessageBox.h"

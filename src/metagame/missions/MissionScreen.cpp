@@ -1,5 +1,7 @@
 #include "metagame/missions/MissionScreen.h"
 
+#include <fmt/format.h>
+
 #include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"

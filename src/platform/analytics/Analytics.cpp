@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/device/DateTime.h"
@@ -22,6 +23,9 @@ constexpr const char* kPreviousFile = "analytics.previous.jsonl";
 
 std::deque<Analytics::Event> history;
 std::string unwritten;
+/// A file that cannot be written fails at every poll until it can: that is said once, and again only after a write
+/// has succeeded since.
+bool failureTold = false;
 
 std::string JsonLine(const Analytics::Event& event) {
     JsonNode parameters = JsonNode::Object();
@@ -113,7 +117,9 @@ const std::deque<Analytics::Event>& Analytics::History() {
 
 void Analytics::Poll() {
     if (unwritten.empty()) return;
-    if (!OpenFile::Write(unwritten)) {
+    if (OpenFile::Write(unwritten)) {
+        failureTold = false;
+    } else if (!std::exchange(failureTold, true)) {
         Log::Error("Cannot write {}: {}", std::filesystem::absolute(Files::Resolve(kFile)).string(),
                    std::strerror(errno));
     }
@@ -124,4 +130,5 @@ void Analytics::Close() {
     Poll();
     OpenFile::Close();
     history.clear();
+    failureTold = false;
 }

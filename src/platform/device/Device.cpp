@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/base/Log.h"
 #include "platform/config/Settings.h"
+#include "platform/shell/Process.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 
@@ -66,7 +69,10 @@ void Device::OpenUrl(std::string_view url) {
     if (url.empty()) return;
     if (state.openedUrls.size() == kUrlsRemembered) state.openedUrls.erase(state.openedUrls.begin());
     const std::string& address = state.openedUrls.emplace_back(url);
-    if (opensUrls && SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+    // The desktop's own opener, which hands the address to the program that the player chose for it.
+    if (opensUrls && !Process::Start({"xdg-open", address})) {
+        Log::Warning("Cannot open {}: {}", address, std::strerror(errno));
+    }
 }
 
 const std::vector<std::string>& Device::OpenedUrls() {

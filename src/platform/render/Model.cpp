@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"

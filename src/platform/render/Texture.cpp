@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <GLES3/gl3.h>
+#include <glm/glm.hpp>
 
 #include <map>
 #include <utility>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 /// What the program must settle with the system that runs it, before and while it plays.
 namespace Process {
 
@@ -8,11 +11,20 @@ namespace Process {
 /// thing that the program does. False when /dev/null cannot be opened.
 bool CoverStandardStreams();
 
+/// From now on SIGPIPE and SIGXFSZ are ignored, so that a reader of the program's output that goes away costs only
+/// that output, and a file that reaches the size limit fails its write (EFBIG) as on a full disk, which the game
+/// handles, in place of ending the program. Programs that it starts get their default dispositions back.
+void IgnoreWriteSignals();
+
 /// From now on, the terminal going away (SIGHUP), an interrupt (SIGINT) and a request to end (SIGTERM) each ask the
-/// game to quit as its window's close button does; a second such signal ends it at once. SIGPIPE is ignored, so that a
-/// reader of the program's output that goes away costs only that output.
+/// game to quit as its window's close button does; a second one, of any of the three, ends it at once.
 void CatchQuitSignals();
 /// Whether one of those signals has come.
 bool QuitSignalled();
+
+/// Starts the program `arguments[0]`, found on the path, with the arguments as they stand and never through a shell,
+/// and the default signal dispositions and mask; does not wait for it. An earlier one that has ended is collected.
+/// False, with errno set, when it cannot be started.
+bool Start(const std::vector<std::string>& arguments);
 
 }  // namespace Process

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/storage/DataFolder.h"

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -205,6 +206,9 @@ std::unique_ptr<Database> database;
 Preferences::Table values;
 Preferences::Keys changedKeys;
 int writes = 0;
+/// A store that cannot be written fails every flush until it can: that is said once, and again only after a flush has
+/// succeeded since.
+bool failureTold = false;
 
 void NoteChanged(std::string_view key) {
     if (!changedKeys.contains(key)) changedKeys.emplace(key);
@@ -369,9 +373,10 @@ bool Preferences::Flush() {
     try {
         database->Write(values, changedKeys);
     } catch (const DatabaseError& error) {
-        Log::Error("Cannot save the preferences: {}", error.what());
+        if (!std::exchange(failureTold, true)) Log::Error("Cannot save the preferences: {}", error.what());
         return false;
     }
+    failureTold = false;
     changedKeys.clear();
     ++writes;
     return true;
@@ -413,4 +418,5 @@ void Preferences::Close() {
     values.clear();
     changedKeys.clear();
     reportedKeys.clear();
+    failureTold = false;
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "platform/scene/Schema.h"

@@ -1,5 +1,7 @@
 // Players that need no script: one that plays well, and one that does anything.
 
+#include <set>
+
 #include "Command.h"
 #include "Player.h"
 #include "autopilot/Autopilot.h"
