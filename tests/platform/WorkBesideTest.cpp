@@ -23,12 +23,20 @@ std::atomic<int> refusals = 0;
 
 }  // namespace
 
-// Every allocation by `new` in this program passes here, on its way to the C library's allocator.
+// Every allocation by `new` in this program passes here, on its way to the C library's allocator; the forms that
+// do not throw too, so that each block is freed by the allocator that made it (the sanitizer's own `new` otherwise).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (std::this_thread::get_id() != mainThread && refusals.load() > 0 && refusals.fetch_sub(1) > 0) return nullptr;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
 void* operator new(std::size_t size) {
-    if (std::this_thread::get_id() != mainThread && refusals.load() > 0 && refusals.fetch_sub(1) > 0)
-        throw std::bad_alloc();
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    if (void* block = operator new(size, std::nothrow)) return block;
     throw std::bad_alloc();
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
 }
 
 void operator delete(void* block) noexcept {
