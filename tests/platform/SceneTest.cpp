@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <array>
+#include <string>
 
 #include "platform/base/Clock.h"
 #include "platform/scene/LiveList.h"
@@ -75,16 +75,24 @@ Routine NoteEveryFrame(std::string text) {
     }
 }
 
-/// Holds `kBytes` of its own across a wait, which makes its frame at least as large.
-template <std::size_t kBytes>
-Routine HoldAcrossAWait(int seed) {
-    std::array<unsigned char, kBytes> held;
-    for (std::size_t i = 0; i < kBytes; ++i) held[i] = static_cast<unsigned char>(i * 7 + seed);
-    co_await NextFrame{};
-    for (std::size_t i = 0; i < kBytes; ++i) {
-        if (held[i] != static_cast<unsigned char>(i * 7 + seed)) co_return;
+/// Notes in the journal when it is let go of.
+struct Memento {
+    std::string name;
+    ~Memento() { journal.push_back(name + " let go"); }
+};
+
+/// Holds a local across each of `waits` waits, and notes that it still reads as it was.
+Routine HoldAcrossWaits(std::string name, int waits) {
+    const Memento held{std::move(name)};
+    for (int wait = 0; wait < waits; ++wait) {
+        co_await NextFrame{};
+        journal.push_back(held.name + " kept");
     }
-    journal.push_back(std::to_string(kBytes) + " kept");
+}
+
+Routine HoldAndAwait(std::string name) {
+    const Memento held{name};
+    co_await HoldAcrossWaits(name + " inner", 100);
 }
 
 Routine Throwing() {
@@ -299,17 +307,22 @@ TEST_F(SceneTest, RoutinesResumeInTheOrderTheyStartedThoughAnEarlierOneHasEnded)
     EXPECT_THAT(TakeJournal(), ElementsAre("a", "c", "a", "c", "d"));
 }
 
-TEST_F(SceneTest, RoutinesKeepTheirLocalsAcrossAWaitWhateverTheSizeOfTheirFrame) {
+TEST_F(SceneTest, ARoutineKeepsItsLocalsAcrossWaitsAndLetsThemGoByTheEndOfTheFrameInWhichItEnds) {
     Component& owner = Scene::Create().Add<Component>();
-    // Twice, so that the second round may take the frames that the first let go of.
-    for (int round = 0; round < 2; ++round) {
-        owner.StartRoutine(HoldAcrossAWait<8>(round));
-        owner.StartRoutine(HoldAcrossAWait<1000>(round));
-        owner.StartRoutine(HoldAcrossAWait<4000>(round));
-        owner.StartRoutine(HoldAcrossAWait<100000>(round));
-        Step();
-        EXPECT_THAT(TakeJournal(), ElementsAre("8 kept", "1000 kept", "4000 kept", "100000 kept"));
-    }
+    Component& doomed = Scene::Create().Add<Component>();
+    owner.StartRoutine(HoldAcrossWaits("finishing", 1));
+    const RoutineHandle stopped = owner.StartRoutine(HoldAndAwait("stopped"));
+    doomed.StartRoutine(HoldAcrossWaits("doomed", 100));
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("finishing kept", "finishing let go", "stopped inner kept", "doomed kept"));
+
+    // Stopped while awaiting another: the chain is let go of, innermost first.
+    stopped.Stop();
+    Scene::Destroy(&doomed.Object());
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("doomed kept", "stopped inner let go", "stopped let go", "doomed let go"));
+    Step(3);
+    EXPECT_THAT(journal, IsEmpty());
 }
 
 TEST_F(SceneTest, AnErrorInAnAwaitedRoutineEndsTheChain) {

@@ -22,7 +22,7 @@ char Shifted(char32_t character, char32_t addend) {
 }
 
 /// The code points of a text, in room kept for the next: a secure value's check copy is scrambled at each read and
-/// write, and a short text then allocates nothing.
+/// write.
 const std::u32string& CodePointsOf(std::string_view text) {
     thread_local std::u32string codePoints;
     Strings::DecodeUtf8(text, codePoints);

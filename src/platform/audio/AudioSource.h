@@ -38,7 +38,7 @@ public:
 private:
     friend class AudioDevice;
 
-    // Held in place, so that starting a sound takes nothing from the heap unless a sound device plays it.
+    // Each holds its voice by value.
     struct OneShot {
         Voice voice;
         float volumeScale;

@@ -22,8 +22,7 @@ inline void Error(std::string_view text) {
     Write(Level::Error, text);
 }
 
-/// Formats the line into a buffer that keeps its room, so that a line logged in the middle of a run costs no
-/// allocation once the buffer has grown.
+/// Formats the line into a buffer of the thread's own, which keeps its room from one line to the next.
 void WriteFormatted(Level level, fmt::string_view format, fmt::format_args arguments);
 
 template <class First, class... Rest>

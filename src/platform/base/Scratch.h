@@ -4,8 +4,8 @@
 #include <vector>
 
 /// An empty vector lent from spares of its type, and given back with its room when it goes out of scope: for the
-/// lists that a frame builds and drops, which then allocate nothing once the spares have grown to the largest lists
-/// needed. Calls within calls each borrow a vector of their own. Each thread has its own spares.
+/// lists that a frame builds and drops, which so reuse the room of those dropped before. Calls within calls each borrow
+/// a vector of their own. Each thread has its own spares.
 template <class T>
 class Scratch {
 public:

@@ -31,7 +31,7 @@ public:
     static std::optional<DateTime> Parse(std::string_view text);
     /// "dd/MM/yyyy HH:mm:ss", the form in which times are stored.
     std::string ToString() const;
-    /// The same text, held in place: a time can be stored during play without allocating.
+    /// The same text, held in place rather than in a string.
     struct Stored {
         static constexpr std::size_t kLength = 19;
         std::array<char, kLength> text;

@@ -2,9 +2,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
 #include <tuple>
-
-#include "platform/base/Sorting.h"
 
 namespace {
 
@@ -130,8 +129,8 @@ void DrawList::Sort() {
     m_Batches.clear();
     m_Instances.clear();
     const std::span<Item> items(m_Items);
-    const auto transparentStart = StablePartition(
-        items, m_SortBuffer, [](const Item& item) { return item.material->blend == Material::Blend::Opaque; });
+    const auto isOpaque = [](const Item& item) { return item.material->blend == Material::Blend::Opaque; };
+    const auto transparentStart = std::ranges::stable_partition(items, isOpaque).begin();
     const std::span<Item> opaque(items.begin(), transparentStart);
     const std::span<Item> transparent(transparentStart, items.end());
 
@@ -141,10 +140,10 @@ void DrawList::Sort() {
     for (std::size_t i = 1; i < opaque.size(); ++i) {
         if (kind(opaque[i]) == kind(opaque[i - 1])) opaque[i].distance = opaque[i - 1].distance;
     }
-    StableSort(opaque, m_SortBuffer, [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    std::ranges::stable_sort(opaque, std::less{}, &Item::distance);
     Merge(opaque);
     m_OpaqueCount = m_Batches.size();
 
-    StableSort(transparent, m_SortBuffer, [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    std::ranges::stable_sort(transparent, std::greater{}, &Item::distance);
     Merge(transparent);
 }

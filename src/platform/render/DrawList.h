@@ -91,8 +91,6 @@ private:
     Viewpoint m_View;
     std::array<Vec4, 6> m_Planes;
     std::vector<Item> m_Items;
-    /// Room for sorting the items.
-    std::vector<Item> m_SortBuffer;
     std::vector<Vec4> m_Joints;
     std::vector<Batch> m_Batches;
     std::vector<Instance> m_Instances;

@@ -65,7 +65,7 @@ void ParticleEffect::WhenDisabled() {
 }
 
 void ParticleEffect::Begin() {
-    // Room for as many as can live at once, so that emitting in later frames need not allocate.
+    // Room for as many as can live at once, made when the effect begins.
     const float longestLife = std::max(life.x, life.y);
     const float burstsInALife = loop && duration > 0 ? std::ceil(longestLife / duration) + 1 : 1;
     const float most =

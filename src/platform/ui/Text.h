@@ -75,7 +75,7 @@ private:
 
     const Font* Face() const;
     const Block& Refresh(Cached& cached, Vec2 room, bool mayShrink) const;
-    /// Into `block`, whose lines keep their room, so that a changing number lays out without allocating.
+    /// Into `block`, whose lines keep their room from one layout to the next.
     void Break(Block& block, float fontSize, float width) const;
 
     mutable Cached m_Fitted, m_Unwrapped, m_Wrapped;

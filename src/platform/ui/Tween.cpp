@@ -12,8 +12,8 @@
 namespace ui {
 namespace {
 
-// What a tween moves, from its value at the start to its target. Each is held in place, so that starting a tween and
-// stepping it allocate nothing but what a value tween's own function holds.
+// What a tween moves, from its value at the start to its target. Each is held in place in the tween, and stepping a
+// value tween calls its function without copying it.
 struct Placement {  // position or scale
     Vec3 from, to;
 };

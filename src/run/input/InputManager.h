@@ -26,7 +26,7 @@ public:
         }
         void Raise(InputManager& sender, const Argument& argument) const {
             // A handler may subscribe or unsubscribe, so those of the moment are called from a copy, which shares the
-            // handlers and so allocates nothing once it has grown.
+            // handlers.
             Scratch<Subscriber> subscribers;
             subscribers->assign(m_Subscribers.begin(), m_Subscribers.end());
             for (const Subscriber& each : *subscribers) (*each.handler)(sender, argument);
@@ -68,8 +68,7 @@ private:
     SwipeController swipeController;
     /// The finger of the first touch of the latest frame that had one.
     int m_FirstTouchIndex = 0;
-    /// Oldest first. Kept in room that a run's clearing keeps, so that a track's end allocates only past the most
-    /// tracks of a run so far.
+    /// Oldest first. A run's clearing keeps its room.
     std::vector<Swipe::SwipeDirection> m_SwipeQueue;
     /// The finger's summed travel while its track is open.
     Vec2 m_PositionTrack;

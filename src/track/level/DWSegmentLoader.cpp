@@ -45,7 +45,7 @@ void ReadSegment(const JsonNode& node) {
     auto segment = std::make_shared<QNSegment>();
     for (const JsonNode& tile : node["Tiles"]) segment->Definitions.push_back(TileNamed(tile.AsText()));
     segment->Name = node["Name"].AsText();
-    // A tile notes the segment that queues it: room for the longest name it may take spares the run an allocation.
+    // A tile notes the segment that queues it, in room made here for the longest name it may take.
     for (const std::shared_ptr<DWTile>& tile : segment->Definitions) {
         tile->Segment.reserve(std::max(tile->Segment.capacity(), segment->Name.size()));
     }

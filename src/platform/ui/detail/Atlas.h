@@ -43,7 +43,7 @@ const Sprite* Known(const Key& key);
 /// Puts the rendering onto the page under the key. Valid until the next call that adds to the atlas.
 const Sprite& Keep(const Key& key, Rendering rendering);
 
-/// Renders only what the atlas does not know yet; a template, so that looking up what is known costs no allocation.
+/// Renders only what the atlas does not know yet; a template, so that looking up what is known wraps no function.
 /// Valid until the next call.
 template <class Render>
 const Sprite& Find(const Key& key, Render&& render) {
