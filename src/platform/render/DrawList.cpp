@@ -67,8 +67,10 @@ DrawList::Item& DrawList::Push(const Mesh& mesh, const Material* material, const
     const float distance =
         m_View.sortsByDepth ? glm::dot(sortPoint, m_View.rotation * Axis::Forward) : glm::length(sortPoint);
     const bool isMirrored = glm::determinant(glm::mat3(fromEye)) < 0;
-    return m_Items.emplace_back(
-        Item{&mesh, material, isMirrored, distance, {TopRows(fromEye), material->color.Packed()}});
+    Item& item =
+        m_Items.emplace_back(Item{&mesh, material, isMirrored, distance, {TopRows(fromEye), material->color.Packed()}});
+    item.rank = m_Items.size();
+    return item;
 }
 
 void DrawList::Add(const Mesh& mesh, const Material* material, const Mat4& toWorld) {
@@ -128,22 +130,25 @@ void DrawList::Merge(std::span<const Item> items) {
 void DrawList::Sort() {
     m_Batches.clear();
     m_Instances.clear();
+    // Each sort ends its ties by rank, which keeps it as stable as the standard stable sorts without the room that
+    // they take from the heap on every call.
     const std::span<Item> items(m_Items);
     const auto isOpaque = [](const Item& item) { return item.material->blend == Material::Blend::Opaque; };
-    const auto transparentStart = std::ranges::stable_partition(items, isOpaque).begin();
+    const auto transparentStart = std::ranges::partition(items, isOpaque).begin();
     const std::span<Item> opaque(items.begin(), transparentStart);
     const std::span<Item> transparent(transparentStart, items.end());
 
     // Copies of one mesh come together, at the place of the nearest of them.
     const auto kind = [](const Item& item) { return std::tuple(item.mesh, item.material, item.isMirrored); };
-    std::ranges::sort(opaque, {}, [&](const Item& item) { return std::pair(kind(item), item.distance); });
-    for (std::size_t i = 1; i < opaque.size(); ++i) {
-        if (kind(opaque[i]) == kind(opaque[i - 1])) opaque[i].distance = opaque[i - 1].distance;
+    std::ranges::sort(opaque, {}, [&](const Item& item) { return std::tuple(kind(item), item.distance, item.rank); });
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+        if (i > 0 && kind(opaque[i]) == kind(opaque[i - 1])) opaque[i].distance = opaque[i - 1].distance;
+        opaque[i].rank = i;
     }
-    std::ranges::stable_sort(opaque, std::less{}, &Item::distance);
+    std::ranges::sort(opaque, {}, [](const Item& item) { return std::pair(item.distance, item.rank); });
     Merge(opaque);
     m_OpaqueCount = m_Batches.size();
 
-    std::ranges::stable_sort(transparent, std::greater{}, &Item::distance);
+    std::ranges::sort(transparent, {}, [](const Item& item) { return std::pair(-item.distance, item.rank); });
     Merge(transparent);
 }

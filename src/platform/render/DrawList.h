@@ -81,6 +81,8 @@ private:
         std::size_t firstJoint = 0;
         std::size_t jointCount = 0;
         bool isSprite = false;
+        /// Settles ties when sorting, as a stable sort would: the order of adding, then that of the sort before.
+        std::size_t rank = 0;
     };
 
     Mat4 FromEye(Mat4 toWorld) const;
