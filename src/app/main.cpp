@@ -27,16 +27,21 @@ void Play(const Options& options) {
     if (!Resources::Exists(sceneFile)) throw std::runtime_error(Resources::Path(sceneFile).string() + " is missing");
 
     const WindowSize size = options.size.value_or(options.editor ? kEditorSize : WindowSize());
-    // Opened once the first scene is built, and closed after the engine is gone.
-    Window::RequireDisplay();
-    std::optional<Window> window;
+    // Opened before anything touches the data folder, so that a start that cannot draw leaves it as it was, and
+    // closed after the engine is gone.
+    const auto opening = std::chrono::steady_clock::now();
+    Window window(Window::Options{.title = Device::ProductName(),
+                                  .width = size.width,
+                                  .height = size.height,
+                                  .fitsDisplay = !options.size,
+                                  .readiesDrawingAtFirstFrame = true});
+    const auto openingTook = std::chrono::steady_clock::now() - opening;
     Engine engine({options.dataFolder, std::random_device()(), size.width, size.height, true});
     Device::SetOpensUrls(true);
     Scene::Load(scene);
     engine.Prepare();
-    const auto prepared = std::chrono::steady_clock::now();
-    window.emplace(Window::Options{Device::ProductName(), size.width, size.height, !options.size});
-    RunMainLoop(engine, *window, prepared);
+    // The window is not shown before the first frame, so its opening counts towards the first scene's pause.
+    RunMainLoop(engine, window, std::chrono::steady_clock::now() - openingTook);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ struct Window::State {
         CatchDisplayFaults();
         SDL_SetWindowMinimumSize(window.get(), kLeastSide, kLeastSide);
         SDL_GL_SetSwapInterval(1);
-        graphics.emplace();
+        if (!options.readiesDrawingAtFirstFrame) graphics.emplace();
     }
 
     ~State() {
@@ -179,6 +179,7 @@ struct Window::State {
 
     /// Not before the first frame, so that a start that fails does not flash a window.
     void Show() {
+        if (!graphics) graphics.emplace();
         if (!std::exchange(shown, true)) SDL_ShowWindow(window.get());
     }
 
@@ -244,10 +245,6 @@ struct Window::State {
 Window::Window(const Options& options) : m_State(std::make_unique<State>(options)) {}
 
 Window::~Window() = default;
-
-void Window::RequireDisplay() {
-    StartVideo(false);
-}
 
 void Window::WhenDisplayLost(std::function<void()> save) {
     whenDisplayLost = std::move(save);

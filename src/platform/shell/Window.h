@@ -22,13 +22,13 @@ public:
         bool fitsDisplay = false;
         /// Draws into memory and needs no display.
         bool offscreen = false;
+        /// Builds what drawing needs at the first frame rather than at once, so that the work done before that frame
+        /// goes on beside it: for a program that opens its window before it builds its first scene.
+        bool readiesDrawingAtFirstFrame = false;
     };
 
     /// Throws `std::runtime_error`, with one line for the player, when there is no display or no OpenGL ES 3.
     explicit Window(const Options& options);
-    /// Throws as the constructor does when there is no display: for a program with work to do before its window opens,
-    /// so that a start without a display says only that.
-    static void RequireDisplay();
     ~Window();
     /// What to do when the connection to the display breaks, before the program ends with a line on standard error:
     /// `save` may call anything but SDL, GL or the display, and the program ends after it without unwinding.
