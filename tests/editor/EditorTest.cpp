@@ -132,6 +132,15 @@ TEST_F(EditorTest, NamesAreWrittenSoThatTheyReadBackAsTheyWere) {
     EXPECT_EQ(saved["Tiles"][0].AsText(), name);
 }
 
+// Whatever a name holds, the level is saved in a form that it is read back from, bytes that are not UTF-8 as U+FFFD.
+TEST_F(EditorTest, ANameThatIsNotUtf8IsSavedSoThatTheLevelReadsBack) {
+    Editor().CreateNewTileInSegment(Editor().CreateNewSegmentInWorkspace("Old \xFFTown"), "Ochre\xC3 Row");
+    ASSERT_TRUE(Editor().Save(REMain::LevelDataFileName));
+    Restart();
+    EXPECT_TRUE(Editor().GetSegmentByName("Old \uFFFDTown"));
+    EXPECT_TRUE(Editor().GetTileByName("Ochre\uFFFD Row"));
+}
+
 // The records that the game's readers parse, key for key; a test run writes only the segments marked for it.
 TEST_F(EditorTest, NewItemsAreWrittenInTheLevelFilesForm) {
     REMain& editor = Editor();
