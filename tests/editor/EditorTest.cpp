@@ -572,4 +572,21 @@ TEST_F(EditorTest, AQuitSignalKeepsTheUnsavedWorkToOfferItBack) {
     EXPECT_TRUE(Editor().GetSegmentByName("Old Town"));
 }
 
+// In a test run the editor is not there to keep its work; what holds it during the run does.
+TEST_F(EditorTest, AQuitSignalInATestRunKeepsTheUnsavedWork) {
+    Editor().CreateNewTileInSegment(Editor().CreateNewSegmentInWorkspace("Old Town"), "Ochre Row");
+    Editor().StartTest();
+    ASSERT_TRUE(StepUntil([] { return Scene::Name() == "main"; }));
+    Process::CatchQuitSignals();
+    std::raise(SIGTERM);
+    Restart();
+    // As in a new program.
+    REMain::IsInTestingMode = false;
+    Editor();
+    Step(2);
+    ASSERT_TRUE(Offers());
+    Tap("Take Them Back");
+    EXPECT_TRUE(Editor().GetTileByName("Ochre Row"));
+}
+
 }  // namespace
