@@ -6,9 +6,10 @@
 #include "editor/model/RERecord.h"
 #include "editor/scene/RESegmentInstance.h"
 #include "editor/scene/RETileInstance.h"
-#include "editor/windows/BaseWindow.h"
+#include "editor/windows/ToolWindows.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Application.h"
+#include "platform/shell/Process.h"
 #include "track/environments/ZubboRunEnvironment.h"
 
 using RELevelFiles::File;
@@ -54,40 +55,59 @@ public:
     Work work;
     /// The window was closed during the test run, which then returned to the editor to ask about unsaved work.
     bool closeAsked = false;
+
+private:
+    /// A quit signal in the test run ends the program without the editor, which would have kept the work.
+    void WhenQuitting() override {
+        if (Process::QuitSignalled()) KeepUnsaved(work);
+    }
 };
 
 // Saving
 
 bool REMain::Save(std::string_view filename, bool saveOnline) {
     DWDebug::Log("Save");
-    if (filename == LevelDataFileName && std::exchange(m_Work.levelIsUnread, false)) RELevelFiles::SetLevelAside();
-    // New segments beside old tiles could name a tile that is not there.
-    const std::string tiles = TilesText(saveOnline);
-    if (!RELevelFiles::Write(filename, File::Tiles, tiles)) return false;
-    const std::string segments = SegmentsText(saveOnline);
-    if (!RELevelFiles::Write(filename, File::Segments, segments)) return false;
-    if (filename == LevelDataFileName) m_Work.savedLevel = tiles + segments;
+    const bool isLevel = filename == LevelDataFileName;
+    // What could not be read is forgotten only once it is kept aside: until then no save may replace it.
+    if (isLevel && m_Work.levelIsUnread) {
+        if (!RELevelFiles::SetLevelAside()) return false;
+        m_Work.levelIsUnread = false;
+    }
+    const std::string tiles = TilesText(m_Work, saveOnline);
+    const std::string segments = SegmentsText(m_Work, IsInTestingMode, saveOnline);
+    if (!RELevelFiles::Write(filename, tiles, segments)) return false;
+    if (!isLevel) return true;
+    m_Work.savedLevel = tiles + segments;
+    RELevelFiles::ForgetUnsaved();
+    m_UnsavedOffered = false;
     return true;
 }
 
-std::string REMain::LevelText() {
-    return TilesText(false) + SegmentsText(false);
+std::string REMain::LevelText(Work& work) {
+    return TilesText(work, false) + SegmentsText(work, false, false);
 }
 
 bool REMain::HasUnsavedChanges() {
-    return LevelText() != m_Work.savedLevel;
+    return LevelText(m_Work) != m_Work.savedLevel;
+}
+
+void REMain::KeepUnsaved(Work& work) {
+    if (LevelText(work) == work.savedLevel) return;
+    if (RELevelFiles::KeepUnsaved(TilesText(work, false), SegmentsText(work, false, false))) {
+        Log::Warning("The unsaved changes are kept beside the level, to be offered back at the next start");
+    }
 }
 
 void REMain::SaveForStandaloneBuild() {
     if (Instance) Instance->Save(LevelDataFileName);
 }
 
-std::string REMain::SegmentsText(bool saveOnline) {
+std::string REMain::SegmentsText(Work& work, bool testOnly, bool saveOnline) {
     std::vector<std::string> records;
-    for (const auto& segment : m_Work.masterSegments) {
-        if (IsInTestingMode && !segment->ShouldTest()) continue;
+    for (const auto& segment : work.masterSegments) {
+        if (testOnly && !segment->ShouldTest()) continue;
         const std::string& record = records.emplace_back(segment->ConstructJSONString());
-        if (IsInTestingMode) Log::Info("Segment String = {}", record);
+        if (testOnly) Log::Info("Segment String = {}", record);
         if (!saveOnline || !segment->IsDirty()) continue;
         Log::Info("SAVE ONLINE ");
         Upload(*segment, segment->Name(), record, [kept = Ref(segment.get())] { return kept.Get(); });
@@ -95,9 +115,9 @@ std::string REMain::SegmentsText(bool saveOnline) {
     return RERecord().Pair("Version", kFileVersion).Pair("Level", "default").List("Segments", records).Text();
 }
 
-std::string REMain::TilesText(bool saveOnline) {
+std::string REMain::TilesText(Work& work, bool saveOnline) {
     std::vector<std::string> records;
-    for (const TileData& tile : m_Work.masterTiles) {
+    for (const TileData& tile : work.masterTiles) {
         const std::string& record = records.emplace_back(tile->ConstructJSONString());
         if (!saveOnline || !tile->IsDirty()) continue;
         Upload(*tile, tile->Name, record, [kept = std::weak_ptr(tile)] { return kept.lock(); });
@@ -126,11 +146,16 @@ bool REMain::Load(std::string_view filename) {
     const std::optional<JsonNode> segments = tiles ? ParseLevelFile(filename, *segmentsText, "Segments") : std::nullopt;
     if (filename == LevelDataFileName) m_Work.levelIsUnread = !segments;
     if (!segments) return false;
+    TakeIn(*tiles, *segments);
+    if (wasSaved) m_Work.savedLevel = LevelText(m_Work);
+    return true;
+}
 
+void REMain::TakeIn(const JsonNode& tiles, const JsonNode& segments) {
     // The first of a name counts, as in `GetTileByName`.
     TileIndex byName;
     for (const TileData& tile : m_Work.masterTiles) byName.try_emplace(tile->Name, tile);
-    for (const JsonNode& tile : (*tiles)["Tiles"]) {
+    for (const JsonNode& tile : tiles["Tiles"]) {
         if (!IsRecord(tile) || byName.contains(tile["Name"].AsText())) continue;
         const TileData& read = m_Work.masterTiles.emplace_back(RETileData::CreateFromJSONNode(tile));
         byName.try_emplace(read->Name, read);
@@ -138,12 +163,44 @@ bool REMain::Load(std::string_view filename) {
     // Only the names from before count: the game lets segments of one file share a name.
     std::set<std::string> known;
     for (const auto& segment : m_Work.masterSegments) known.insert(segment->Name());
-    for (const JsonNode& segment : (*segments)["Segments"]) {
+    for (const JsonNode& segment : segments["Segments"]) {
         const std::string& name = segment["Name"].AsText();
         if (IsRecord(segment) && !known.contains(name)) AddSegment(segment, name, &byName);
     }
-    if (wasSaved) m_Work.savedLevel = LevelText();
-    return true;
+}
+
+void REMain::OfferUnsaved() {
+    m_Unsaved = RELevelFiles::ReadUnsaved();
+    m_UnsavedOffered = m_Unsaved.has_value();
+    if (m_Unsaved) RunEdit::BaseWindow::GetWindow<RunEdit::UnsavedWorkDialog>().Open();
+}
+
+void REMain::TakeBackUnsaved() {
+    const std::optional<JsonNode> unsaved = std::exchange(m_Unsaved, std::nullopt);
+    m_UnsavedOffered = false;
+    if (!unsaved) return;
+    UnselectAllObjects();
+    for (REBaseInstance* entry : Workspace()) entry->Withdraw();
+    m_Work.workspaceSegments.clear();
+    m_Work.workspaceTiles.clear();
+    m_Work.masterSegments.clear();
+    m_Work.masterTiles.clear();
+    // What was saved stays the measure, so that the work taken back counts as unsaved.
+    TakeIn((*unsaved)["Tiles"], (*unsaved)["Segments"]);
+    RunEdit::BaseWindow::ReportRefreshRequired();
+}
+
+void REMain::DiscardUnsaved() {
+    m_Unsaved.reset();
+    m_UnsavedOffered = false;
+    RELevelFiles::ForgetUnsaved();
+}
+
+void REMain::WhenQuitting() {
+    if (!Process::QuitSignalled()) return;
+    // A signal cannot wait for an answer. An offer not yet answered stays for the next start.
+    if (HasUnsavedChanges()) return KeepUnsaved(m_Work);
+    if (!m_UnsavedOffered) RELevelFiles::ForgetUnsaved();
 }
 
 void REMain::ParseTile(const JsonNode& tileNode) {

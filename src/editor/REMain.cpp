@@ -44,8 +44,9 @@ void REMain::BeforeFirstFrame() {
     InitCameraSettings();
     Application::WhenClosed([this] { AskToQuit(); });
     if (!IsInTestingMode && !ResumeAfterTest()) {
-        m_Work.savedLevel = LevelText();
+        m_Work.savedLevel = LevelText(m_Work);
         Load();
+        OfferUnsaved();
     }
     m_BremsFace = Texture::Load("Editor/Art/BremFace");
     BaseWindow::ReportRefreshRequired();

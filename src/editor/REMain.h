@@ -14,10 +14,10 @@
 #include "platform/base/Log.h"
 #include "platform/device/DateTime.h"
 #include "platform/gui/Skin.h"
+#include "platform/text/JsonNode.h"
 
 class Camera;
 class csSmoothFollow;
-class JsonNode;
 class REBaseInstance;
 class RESegmentInstance;
 class RESelectableObject;
@@ -118,6 +118,12 @@ public:
     bool HasUnsavedChanges();
     /// Ends the program, once the player has said what becomes of the changes since the last save, if there are any.
     void AskToQuit();
+    // The work that a quit signal ended without a save, offered back at the next start.
+
+    /// Takes it in place of the level, as changes since the last save.
+    void TakeBackUnsaved();
+    /// Forgets it, and the copy beside the level.
+    void DiscardUnsaved();
     void SetTestTheme(enCellTheme theme);
     /// Leaves for the game, which plays the segments that are marked for testing. The work is kept for the return.
     void StartTest();
@@ -150,6 +156,8 @@ private:
     void EveryFrame() override;
     void AfterRender() override;
     void WhenDestroyed() override;
+    /// A quit signal cannot wait for an answer, so the unsaved changes are kept beside the level.
+    void WhenQuitting() override;
     void RunPendingOperations();
     void ApplyScheduledClick();
     void LayOutWorkspace();
@@ -160,9 +168,14 @@ private:
     void Place(REBaseInstance& entry);
 
     // REMain.Files.cpp
-    std::string SegmentsText(bool saveOnline);
-    std::string TilesText(bool saveOnline);
-    std::string LevelText();
+    /// With `testOnly`, the segments marked for testing alone.
+    static std::string SegmentsText(Work& work, bool testOnly, bool saveOnline);
+    static std::string TilesText(Work& work, bool saveOnline);
+    static std::string LevelText(Work& work);
+    /// Writes the work beside the level, if it has changes since the last save.
+    static void KeepUnsaved(Work& work);
+    void TakeIn(const JsonNode& tiles, const JsonNode& segments);
+    void OfferUnsaved();
     /// Tiles by name, so that a level of many is read in time that grows with it.
     using TileIndex = std::unordered_map<std::string, TileData>;
     /// Its tiles are looked up in `tiles`, or without it among all the tiles.
@@ -222,4 +235,8 @@ private:
 
     RESubscription m_StoreSubscription;
     std::optional<Log::Listener> m_LogListener;
+    /// What a quit signal left unsaved, while it is offered.
+    std::optional<JsonNode> m_Unsaved;
+    /// The copy beside the level has been offered and not yet taken back or discarded.
+    bool m_UnsavedOffered = false;
 };

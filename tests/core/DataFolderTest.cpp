@@ -84,7 +84,7 @@ TEST_F(DataFolderTest, WithALinkForEachFileAndFolderNothingOutsideChangesAndTheG
     adverts.GetXMLFromServer(true);
     EXPECT_TRUE(StepUntil([&] { return !adverts.IsBusy() && !Files::List("HouseAds").empty(); }));
     Wait(1);
-    EXPECT_TRUE(RELevelFiles::Write(RELevelFiles::kLevelBase, RELevelFiles::File::Tiles, R"({"Tiles":[]})"));
+    EXPECT_TRUE(RELevelFiles::Write(RELevelFiles::kLevelBase, R"({"Tiles":[]})", R"({"Segments":[]})"));
     Restart();
     launch();
     Play();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "core/helpers/DWFile.h"
 #include "editor/REMain.h"
 #include "editor/model/RERecord.h"
@@ -11,6 +13,7 @@
 #include "platform/gui/Host.h"
 #include "platform/input/InputFeed.h"
 #include "platform/shell/Application.h"
+#include "platform/shell/Process.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
@@ -65,6 +68,11 @@ protected:
     /// Whether the editor asks what becomes of its unsaved changes.
     static bool Asks() {
         return testing::Value(gui::VisibleTexts(), testing::Contains("The level has changes since the last save."));
+    }
+
+    /// Whether the editor offers back the work that a quit signal ended.
+    static bool Offers() {
+        return testing::Value(gui::VisibleTexts(), testing::Contains("The editor ended with unsaved changes."));
     }
 };
 
@@ -122,6 +130,15 @@ TEST_F(EditorTest, NamesAreWrittenSoThatTheyReadBackAsTheyWere) {
     const JsonNode& saved = segments["Segments"][segments["Segments"].Count() - 1];
     EXPECT_EQ(saved["Name"].AsText(), name);
     EXPECT_EQ(saved["Tiles"][0].AsText(), name);
+}
+
+// Whatever a name holds, the level is saved in a form that it is read back from, bytes that are not UTF-8 as U+FFFD.
+TEST_F(EditorTest, ANameThatIsNotUtf8IsSavedSoThatTheLevelReadsBack) {
+    Editor().CreateNewTileInSegment(Editor().CreateNewSegmentInWorkspace("Old \xFFTown"), "Ochre\xC3 Row");
+    ASSERT_TRUE(Editor().Save(REMain::LevelDataFileName));
+    Restart();
+    EXPECT_TRUE(Editor().GetSegmentByName("Old \uFFFDTown"));
+    EXPECT_TRUE(Editor().GetTileByName("Ochre\uFFFD Row"));
 }
 
 // The records that the game's readers parse, key for key; a test run writes only the segments marked for it.
@@ -500,6 +517,76 @@ TEST_F(EditorTest, ClosingTheWindowInATestRunReturnsToTheEditorToAsk) {
     ASSERT_TRUE(StepUntil([] { return Scene::Name() == "main"; }));
     Application::Close();
     EXPECT_TRUE(StepUntil([] { return Application::IsQuitting(); }));
+}
+
+// A quit signal cannot wait for an answer: the unsaved work is kept beside the level, never over it, and the next start
+// offers it back. An end with nothing unsaved leaves nothing, and one that cannot be read costs nothing else.
+TEST_F(EditorTest, AQuitSignalKeepsTheUnsavedWorkToOfferItBack) {
+    const std::filesystem::path unsaved = RELevelFiles::Folder() / "ServerData_Unsaved.json";
+    Editor().CreateNewSegmentInWorkspace("Old Town");
+    ASSERT_TRUE(Editor().Save(REMain::LevelDataFileName));
+    const std::optional<std::string> saved = Files::Read(RELevelFiles::Folder() / "ServerData_Tiles.json");
+    Editor().CreateNewTileInSegment(*Editor().GetSegmentByName("Old Town"), "Ochre Row");
+    // From here on every end of the editor is one by a quit signal.
+    Process::CatchQuitSignals();
+    std::raise(SIGTERM);
+    ASSERT_TRUE(Process::QuitSignalled());
+    Restart();
+    EXPECT_EQ(Files::Read(RELevelFiles::Folder() / "ServerData_Tiles.json"), saved);
+    ASSERT_TRUE(Files::Exists(unsaved));
+
+    // Taken back, it is unsaved work again, until a save.
+    Editor();
+    Step(2);
+    EXPECT_TRUE(Offers());
+    EXPECT_FALSE(Editor().GetTileByName("Ochre Row"));
+    Tap("Take Them Back");
+    EXPECT_FALSE(Offers());
+    ASSERT_TRUE(Editor().GetTileByName("Ochre Row"));
+    EXPECT_TRUE(Editor().GetSegmentByName("Old Town")->Holds(*Editor().GetTileByName("Ochre Row")));
+    EXPECT_TRUE(Editor().HasUnsavedChanges());
+    Tap("Save");
+    EXPECT_FALSE(Files::Exists(unsaved));
+
+    // Discarded, it is gone.
+    Editor().DeleteTile(Editor().GetTileByName("Ochre Row"));
+    Restart();
+    Editor();
+    Step(2);
+    ASSERT_TRUE(Offers());
+    Tap("Discard Them");
+    EXPECT_FALSE(Files::Exists(unsaved));
+    EXPECT_TRUE(Editor().GetTileByName("Ochre Row"));
+    Restart();
+    Editor();
+    Step(2);
+    EXPECT_FALSE(Offers());
+    EXPECT_FALSE(Files::Exists(unsaved));
+
+    Restart();
+    ASSERT_TRUE(Files::Write(unsaved, R"({"Tiles":{"Tiles":[]},"Segments":)"));
+    Editor();
+    Step(2);
+    EXPECT_TRUE(TookError("the unsaved work in it cannot be read"));
+    EXPECT_FALSE(Offers());
+    EXPECT_TRUE(Editor().GetSegmentByName("Old Town"));
+}
+
+// In a test run the editor is not there to keep its work; what holds it during the run does.
+TEST_F(EditorTest, AQuitSignalInATestRunKeepsTheUnsavedWork) {
+    Editor().CreateNewTileInSegment(Editor().CreateNewSegmentInWorkspace("Old Town"), "Ochre Row");
+    Editor().StartTest();
+    ASSERT_TRUE(StepUntil([] { return Scene::Name() == "main"; }));
+    Process::CatchQuitSignals();
+    std::raise(SIGTERM);
+    Restart();
+    // As in a new program.
+    REMain::IsInTestingMode = false;
+    Editor();
+    Step(2);
+    ASSERT_TRUE(Offers());
+    Tap("Take Them Back");
+    EXPECT_TRUE(Editor().GetTileByName("Ochre Row"));
 }
 
 }  // namespace

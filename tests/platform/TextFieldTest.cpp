@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "platform/gui/Gui.h"
@@ -86,6 +88,33 @@ TEST_F(TextFieldTest, ATextWithTooManyDifferentCharactersIsLeftAsItIs) {
     Press({Key::Backspace});
     EXPECT_EQ(text, held);
     EXPECT_TRUE(Logged("too many different characters"));
+}
+
+// Bytes that are not UTF-8 never come out of a field, whichever way they came in: the level files could not be read
+// again with them.
+TEST_F(TextFieldTest, BytesThatAreNotUtf8NeverComeOut) {
+    // With a character beyond U+FFFF, which the field inserts itself.
+    const std::string bad = "Row\U0001F3B5\xFF \xC3( \xED\xA0\x80 \xF0\x9F\x8E";
+    const auto typed = [&] { Type(bad); };
+    const auto pasted = [&] {
+        Press({Key::LeftControl, Key::C});
+        Press({Key::End});
+        Press({Key::LeftControl, Key::V});
+    };
+    const auto edited = [&] {
+        Press({Key::End});
+        Type("s");
+    };
+    using Road = std::tuple<const char*, std::string, std::function<void()>>;
+    for (const auto& [road, held, enter] :
+         {Road("typed", "", typed), Road("pasted", bad, pasted), Road("held and edited", bad, edited)}) {
+        text = held;
+        Pass();
+        Pass();
+        enter();
+        EXPECT_EQ(text, Strings::WellFormed(text)) << road;
+        EXPECT_EQ(text.substr(0, 3), "Row") << road;
+    }
 }
 
 }  // namespace

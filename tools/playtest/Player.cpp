@@ -12,6 +12,7 @@
 #include "platform/render/gl/Graphics.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Application.h"
+#include "platform/shell/Process.h"
 #include "platform/ui/Interface.h"
 
 namespace {
@@ -98,8 +99,14 @@ void Player::Quit() {
     if (!std::exchange(m_HasQuit, true)) m_Engine->Quit();
 }
 
+void Player::EndOnSignal() {
+    m_EndedBySignal = true;
+    Quit();
+}
+
 void Player::Frame(float seconds) {
     m_PlayedSeconds += seconds;
+    if (Process::QuitSignalled()) EndOnSignal();
     if (m_HasQuit) return;
     for (const auto& [name, driver] : m_Drivers) driver();
     Http::WaitForActivity(kNetworkPatienceMilliseconds);

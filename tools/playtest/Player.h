@@ -86,6 +86,8 @@ private:
     };
 
     void Draw();
+    /// As the game ends on a quit signal: the lines after this are not played, and the end is no failure.
+    void EndOnSignal();
 
     Options m_Options;
     std::vector<std::string> m_Errors;
@@ -101,4 +103,5 @@ private:
     bool m_HasQuit = false;
     /// Not asked to by the script: the lines after this fail.
     bool m_QuitByItself = false;
+    bool m_EndedBySignal = false;
 };

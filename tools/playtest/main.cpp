@@ -72,6 +72,8 @@ int Play(Options options) {
 int main(int argc, char** argv) try {
     if (!Process::CoverStandardStreams()) return EXIT_FAILURE;
     Process::IgnoreWriteSignals();
+    // A quit signal ends the game as it ends the game's own program.
+    Process::CatchQuitSignals();
     Options options;
     CLI::App app("Plays the game from a script, without a display or a sound device. See docs/playtest.md.",
                  "playtest");

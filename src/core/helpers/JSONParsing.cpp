@@ -10,9 +10,10 @@
 
 namespace {
 
+/// Never what a reader refuses: bytes that are not UTF-8 are written as U+FFFD.
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
-    for (const char character : text) {
+    for (const char character : Strings::WellFormed(text)) {
         if (static_cast<unsigned char>(character) < ' ') {
             quoted += fmt::format("\\u{:04x}", static_cast<int>(character));
             continue;

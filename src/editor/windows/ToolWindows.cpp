@@ -60,8 +60,25 @@ void QuitDialog::_DrawWindow() {
     const gui::Scope row = gui::Row(3);
     // A save that fails says why, and leaves the dialog open.
     if (gui::Button("Save and Quit") && m_MainInstance->Save(REMain::LevelDataFileName)) Application::Quit();
-    if (gui::Button("Discard and Quit")) Application::Quit();
+    if (gui::Button("Discard and Quit")) {
+        m_MainInstance->DiscardUnsaved();
+        Application::Quit();
+    }
     if (gui::Button("Go On Editing")) _Close();
+}
+
+void UnsavedWorkDialog::_DrawWindow() {
+    REUtility::Label("The editor ended with unsaved changes.");
+    gui::Space(RESettings::SmallGap);
+    const gui::Scope row = gui::Row(2);
+    if (gui::Button("Take Them Back")) {
+        m_MainInstance->PendingGUIOperations.push_back([main = m_MainInstance] { main->TakeBackUnsaved(); });
+        _Close();
+    }
+    if (gui::Button("Discard Them")) {
+        m_MainInstance->DiscardUnsaved();
+        _Close();
+    }
 }
 
 }  // namespace RunEdit

@@ -54,4 +54,13 @@ private:
     void _DrawWindow() override;
 };
 
+/// Offers back, at a start, the work that a quit signal ended without a save.
+class UnsavedWorkDialog : public BaseWindow {
+public:
+    UnsavedWorkDialog() : BaseWindow("Unsaved Work", Centered(RESettings::DialogWidth, RESettings::DialogHeight)) {}
+
+private:
+    void _DrawWindow() override;
+};
+
 }  // namespace RunEdit

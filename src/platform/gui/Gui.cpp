@@ -12,6 +12,7 @@
 #include "platform/gui/Toolkit.h"
 #include "platform/render/Texture.h"
 #include "platform/shell/Screen.h"
+#include "platform/text/Strings.h"
 
 namespace gui {
 
@@ -403,7 +404,8 @@ TextFieldState TextField(std::string_view name, std::string& text, float width) 
     FieldEdit edit{hidden ? std::move(*hidden) : text, toolkit.typedAside};
     const bool changed = ImGui::InputText(fmt::format("##{}", name).c_str(), edit.text.data(), edit.text.capacity() + 1,
                                           flags, EditText, &edit);
-    if (changed) text = toolkit.standIns.Reveal(edit.text);
+    // However the text came in, typed, pasted or held before, a field gives back only UTF-8.
+    if (changed) text = Strings::WellFormed(toolkit.standIns.Reveal(edit.text));
     if (!hidden && ImGui::IsItemActivated())
         Log::Warning("{} This text cannot be changed.", Toolkit::kTooManyCharacters);
     const Rectangle area = LastOnScreen();

@@ -15,6 +15,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Schema.h"
 #include "platform/shell/Screen.h"
+#include "platform/text/Strings.h"
 
 namespace gui {
 
@@ -175,8 +176,10 @@ void Toolkit::FeedInput() {
     releasedOnNothing = Input::MouseReleased(0) && (!captor || m_Context->ActiveId == captor->MoveId);
 }
 
-void Toolkit::TakeTypedText(const std::string& typed) {
+void Toolkit::TakeTypedText(const std::string& input) {
     typedAside.clear();
+    // The toolkit would take bytes that are not UTF-8 as characters of their own.
+    const std::string typed = Strings::WellFormed(input);
     if (!StandIns::AreNeeded(typed)) return ImGui::GetIO().AddInputCharactersUTF8(typed.c_str());
     if (!hasKeyboard) return;
     std::optional<std::string> hidden = standIns.Hide(typed);

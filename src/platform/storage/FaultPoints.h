@@ -10,7 +10,8 @@ namespace FaultPoints {
 
 /// Before the preference store's transaction commits.
 inline constexpr std::string_view kStoreFlush = "store-flush";
-/// Before a file's new contents are written, its rename over the old file, and the sync of its folder.
+/// Before a file's new contents are written, its rename over the old file (or aside, when it is damaged), and the sync
+/// of its folder.
 inline constexpr std::string_view kFileWrite = "file-write";
 inline constexpr std::string_view kFileRename = "file-rename";
 inline constexpr std::string_view kFolderSync = "folder-sync";

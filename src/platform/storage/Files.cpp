@@ -270,6 +270,7 @@ std::optional<fs::path> Files::SetAside(const Path& file, std::string_view why) 
     std::string aside = place ? place->name + ".damaged" : std::string();
     for (int n = 2; place; ++n) {
         // No rename ever replaces a file that is already kept aside.
+        if (FaultPoints::Hit(FaultPoints::kFileRename, source)) break;
         if (RenameUnlessTaken(place->folder.Get(), place->name, aside)) {
             Log::Error("{} is damaged ({}); it is kept as {}", source.string(), why, aside);
             return source.parent_path() / aside;
@@ -279,4 +280,17 @@ std::optional<fs::path> Files::SetAside(const Path& file, std::string_view why) 
     }
     Log::Error("{} is damaged ({}) and cannot be set aside: {}", source.string(), why, std::strerror(errno));
     return std::nullopt;
+}
+
+bool Files::Rename(const Path& file, const Path& to) {
+    const std::optional<Place> from = Locate(file, false);
+    const std::optional<Place> into = Locate(to, false);
+    const Path target = fs::absolute(Resolve(to));
+    if (!from || !into || from->shown.parent_path() != into->shown.parent_path()) return WriteFailed(target);
+    const int folder = from->folder.Get();
+    const bool renamed = !FaultPoints::Hit(FaultPoints::kFileRename, target) &&
+                         renameat(folder, from->name.c_str(), folder, into->name.c_str()) == 0;
+    const bool synced =
+        renamed && !FaultPoints::Hit(FaultPoints::kFolderSync, target) && (from->folder.Sync() || errno == EINVAL);
+    return synced || WriteFailed(target);
 }

@@ -43,4 +43,7 @@ public:
     /// Renames a damaged file to an unused "NAME.damaged[-N]", so that nothing overwrites it, and gives that path.
     /// Logs one line naming the file, `why` (a short reason, "not JSON") and where it is kept.
     static std::optional<Path> SetAside(const Path& file, std::string_view why);
+    /// Renames a file over another of the same folder in one step, never through a link, and syncs the folder. A
+    /// failure is logged; one to sync leaves the new name in place without the promise that it lasts.
+    static bool Rename(const Path& file, const Path& to);
 };

@@ -123,4 +123,8 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
     return text;
 }
 
+std::string WellFormed(std::string_view text) {
+    return EncodeUtf8(DecodeUtf8(text));
+}
+
 }  // namespace Strings

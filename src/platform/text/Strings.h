@@ -29,6 +29,9 @@ std::u32string DecodeUtf8(std::string_view text);
 /// The same into `codePoints`, whose room is kept for the next text.
 void DecodeUtf8(std::string_view text, std::u32string& codePoints);
 std::string EncodeUtf8(std::u32string_view codePoints);
+/// The text with each byte that is not part of a well-formed UTF-8 character as U+FFFD, so that every JSON reader
+/// takes it.
+std::string WellFormed(std::string_view text);
 
 /// The most characters of a name from outside that the player is shown: a house's, a leaderboard row's, a
 /// promotion entry's. A longer one gives way to a default.
