@@ -1,6 +1,7 @@
 #include <random>
 
 #include "app/SizeOption.h"
+#include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/base/WorkBeside.h"
 #include "platform/device/Device.h"
@@ -67,6 +68,6 @@ int main(int argc, char** argv) try {
     WorkBeside::ThrowKept();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "zubbo-run: %s\n", error.what());
+    Log::Say(error.what());
     return EXIT_FAILURE;
 }

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 #include "platform/analytics/Analytics.h"
@@ -200,6 +204,65 @@ TEST_F(Storage, AFolderOrPipeWhereAFileBelongsIsKeptAsideAtItsNextWrite) {
         EXPECT_TRUE(std::filesystem::exists(DataFolder() / (std::string(file) + ".damaged"))) << file;
     }
     EXPECT_TRUE(TookError("it is not a file"));
+}
+
+/// Makes something at `path` that is not a file, of the kind named; false where this system does not let it be made.
+bool MakeNoFile(std::string_view kind, const std::filesystem::path& path) {
+    if (kind == "pipe") return mkfifo(path.c_str(), 0600) == 0;
+    if (kind == "folder") return std::filesystem::create_directories(path / "inside");
+    if (kind == "device") return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;  // What /dev/null is.
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.native().size() >= sizeof(address.sun_path)) return false;
+    std::strcpy(address.sun_path, path.c_str());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    close(socket);
+    return bound;
+}
+
+// A pipe where a file belongs would hold open(), or the reads and writes after it, for good; a device or a socket
+// would take what is written, or refuse it, for good. Each is refused with a line, set aside as damage is, and a file
+// of the game's own takes its place. The alarm ends a test that waits.
+TEST_F(Storage, NothingButAFileWhereTheGameKeepsOneHoldsOrLosesAnything) {
+    constexpr unsigned kSecondsAtMost = 120;
+    alarm(kSecondsAtMost);
+    const std::filesystem::path data = DataFolder();
+    const std::vector<std::string> files = {"analytics.jsonl",  "preferences.db",    "preferences.db-journal", "lock",
+                                            "Houses/data.json", "Read/settings.json"};
+    int coins = 0;
+    for (const std::string kind : {"pipe", "folder", "socket", "device"}) {
+        engine.reset();
+        std::filesystem::create_directories(data / "Houses");
+        std::filesystem::create_directories(data / "Read");
+        for (const std::string& file : files) {
+            std::filesystem::remove_all(data / file);
+            for (const char* left : {".damaged", ".damaged-2", ".damaged-3"})
+                std::filesystem::remove_all(data / (file + left));
+        }
+        if (!MakeNoFile(kind, data / "probe")) continue;
+        std::filesystem::remove_all(data / "probe");
+        for (const std::string& file : files) ASSERT_TRUE(MakeNoFile(kind, data / file)) << kind << " " << file;
+
+        Restart();
+        Analytics::LogEvent("filler", "n", 1);
+        Analytics::Poll();
+        Preferences::SetInt("Coins", ++coins);
+        EXPECT_TRUE(Preferences::Flush()) << kind;
+        EXPECT_EQ(Files::Read("Read/settings.json"), std::nullopt) << kind;
+        EXPECT_TRUE(Files::Write("Houses/data.json", "{}")) << kind;
+        EXPECT_TRUE(TookError("it is not a file")) << kind;
+        for (const std::string& file : files) {
+            // A folder is no file to read, as for Exists, and is set aside only where the game writes.
+            const bool setAside = kind != "folder" || !file.starts_with("Read/");
+            EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(data / (file + ".damaged"))), setAside)
+                << kind << " " << file;
+        }
+        Crash();
+        EXPECT_EQ(Preferences::GetInt("Coins"), coins) << kind;
+        EXPECT_THAT(Files::Read("analytics.jsonl").value_or(""), HasSubstr("filler")) << kind;
+    }
+    alarm(0);
 }
 
 TEST_F(Storage, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {

@@ -3,14 +3,41 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
-/// The debug console: standard error, and whoever listens.
+/// The debug console: standard error, and whoever listens. A line never waits for standard error: one that cannot be
+/// written at once (a pipe that nobody reads is full) is dropped and counted, and the count is said with the next line
+/// that can be written, or at the end. What a line carries from outside is quoted where it holds control characters
+/// (a newline, an escape), so that it can neither start a line of its own nor drive the terminal.
 namespace Log {
 
 enum class Level { Info, Warning, Error };
 
+/// `text` is quoted whole.
 void Write(Level level, std::string_view text);
+/// A line of the program's own on standard error alone, "PROGRAM: TEXT", as the log's lines are written.
+void Say(std::string_view text);
+
+/// `text` with each control character written as an escape ("\n", "\x1b", "\u009b").
+std::string Quoted(std::string_view text);
+bool NeedsQuoting(std::string_view text);
+
+/// Text that a formatted line carries, and quotes.
+struct Carried {
+    std::string_view text;
+};
+
+/// Text is carried quoted; anything else as it is.
+template <class T>
+decltype(auto) Carry(const T& value) {
+    if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        return Carried{value};
+    } else {
+        return (value);
+    }
+}
 
 inline void Info(std::string_view text) {
     Write(Level::Info, text);
@@ -27,15 +54,15 @@ void WriteFormatted(Level level, fmt::string_view format, fmt::format_args argum
 
 template <class First, class... Rest>
 void Info(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
-    WriteFormatted(Level::Info, format, fmt::make_format_args(first, rest...));
+    WriteFormatted(Level::Info, format, fmt::make_format_args(Carry(first), Carry(rest)...));
 }
 template <class First, class... Rest>
 void Warning(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
-    WriteFormatted(Level::Warning, format, fmt::make_format_args(first, rest...));
+    WriteFormatted(Level::Warning, format, fmt::make_format_args(Carry(first), Carry(rest)...));
 }
 template <class First, class... Rest>
 void Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
-    WriteFormatted(Level::Error, format, fmt::make_format_args(first, rest...));
+    WriteFormatted(Level::Error, format, fmt::make_format_args(Carry(first), Carry(rest)...));
 }
 
 /// Hears every line for as long as it exists.
@@ -53,3 +80,12 @@ private:
 };
 
 }  // namespace Log
+
+template <>
+struct fmt::formatter<Log::Carried> : fmt::formatter<std::string_view> {
+    template <class Context>
+    auto format(const Log::Carried& carried, Context& context) const {
+        if (!Log::NeedsQuoting(carried.text)) return fmt::formatter<std::string_view>::format(carried.text, context);
+        return fmt::formatter<std::string_view>::format(Log::Quoted(carried.text), context);
+    }
+};

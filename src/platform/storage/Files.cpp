@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 class Descriptor {
 public:
     explicit Descriptor(int descriptor = -1) : m_Descriptor(descriptor) {}
-    Descriptor(const fs::path& path, int flags) : m_Descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
     ~Descriptor() {
         if (m_Descriptor >= 0) close(m_Descriptor);
     }
@@ -65,6 +64,20 @@ public:
 private:
     int m_Descriptor;
 };
+
+/// Opens a file without waiting: a pipe, a socket or a device where a file belongs would hold open(), or every read
+/// and write after it, for good. Anything but a file is closed again, and leaves errno ENXIO (EISDIR for a folder).
+Descriptor OpenFileAt(int folder, const char* name, int flags) {
+    Descriptor file(openat(folder, name, flags | O_NONBLOCK | O_CLOEXEC, 0644));
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Get(), &status) != 0) return Descriptor();
+    if (!S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
+        return Descriptor();
+    }
+    fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
 
 bool WriteFailed(const fs::path& file) {
     Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
@@ -118,7 +131,7 @@ Descriptor OpenFolder(const fs::path& folder, bool create) {
     std::error_code error;
     if (create) fs::create_directories(root, error);
 
-    Descriptor current(root, O_RDONLY | O_DIRECTORY);
+    Descriptor current(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     fs::path reached = root;
     for (const fs::path& step : below) {
         if (!current.IsOpen()) break;
@@ -137,12 +150,41 @@ std::optional<Place> Locate(const fs::path& file, bool create) {
     return Place{std::move(folder), target.filename().string(), target};
 }
 
-/// Opens a file in an open folder for writing, never through a link: a link there is taken away first.
+/// Takes away what stands where the game keeps a file of its own and is no file: a link is deleted, anything else (a
+/// folder, a pipe, a socket, a device) set aside as damaged. Whether it was taken away; errno is kept when not.
+bool TakeAwayWhatIsNoFile(int folder, const std::string& name, const fs::path& shown) {
+    const int failure = errno;
+    struct stat status {};
+    const bool there = fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode);
+    const bool taken = there && (S_ISLNK(status.st_mode) ? DeleteLink(folder, name, shown, "file")
+                                                         : Files::SetAside(shown, "it is not a file").has_value());
+    if (!taken) errno = failure;
+    return taken;
+}
+
+/// Opens a file in an open folder for writing, never through a link and never waiting: what is there that is no file
+/// is taken away first.
 Descriptor OpenIn(int folder, const std::string& name, const fs::path& shown, int flags) {
-    flags |= O_NOFOLLOW | O_CLOEXEC;
-    Descriptor file(openat(folder, name.c_str(), flags, 0644));
-    if (file.IsOpen() || errno != ELOOP || !DeleteLink(folder, name, shown, "file")) return file;
-    return Descriptor(openat(folder, name.c_str(), flags, 0644));
+    flags |= O_NOFOLLOW;
+    Descriptor file = OpenFileAt(folder, name.c_str(), flags);
+    if (file.IsOpen() || !TakeAwayWhatIsNoFile(folder, name, shown)) return file;
+    return OpenFileAt(folder, name.c_str(), flags);
+}
+
+/// Opens a file to read it, following links, never waiting. A folder is no file, as for Exists; anything else there
+/// that is no file (a pipe, a socket, a device) is refused with a line: in the data folder it is set aside as damaged,
+/// as the game's own files are.
+Descriptor OpenToRead(const fs::path& file) {
+    const fs::path path = Files::Resolve(file);
+    Descriptor opened = OpenFileAt(AT_FDCWD, path.c_str(), O_RDONLY);
+    if (opened.IsOpen() || errno != ENXIO) return opened;
+    constexpr std::string_view kWhy = "it is not a file";
+    if (Files::IsInside(fs::absolute(path), Files::DataFolder())) {
+        Files::SetAside(file, kWhy);
+    } else {
+        Log::Error("{} is not read: {}", path.string(), kWhy);
+    }
+    return opened;
 }
 
 /// Renames within one folder unless the new name is taken. EEXIST when it is.
@@ -184,13 +226,14 @@ bool Files::FolderExists(const Path& folder) {
 }
 
 std::optional<std::string> Files::Read(const Path& file) {
-    if (!Exists(file)) return std::nullopt;
-    return Descriptor(Resolve(file), O_RDONLY).ReadAll();
+    const Descriptor opened = OpenToRead(file);
+    return opened.IsOpen() ? opened.ReadAll() : std::nullopt;
 }
 
 std::optional<std::string> Files::ReadAtMost(const Path& file, std::size_t limit) {
-    if (!Exists(file)) return std::nullopt;
-    std::optional<std::string> contents = Descriptor(Resolve(file), O_RDONLY).ReadAll(limit);
+    const Descriptor opened = OpenToRead(file);
+    if (!opened.IsOpen()) return std::nullopt;
+    std::optional<std::string> contents = opened.ReadAll(limit);
     if (!contents || contents->size() <= limit) return contents;
     const std::string why = fmt::format("it is larger than {} bytes and is not read", limit);
     if (IsInside(Resolve(file), DataFolder())) {

@@ -1,6 +1,9 @@
 #include "platform/storage/Preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -34,12 +37,30 @@ struct DatabaseError : std::runtime_error {
     int code;
 };
 
+/// SQLite's open(), but that it never waits: a pipe, a socket or a device where a file of the store belongs (the
+/// journal is opened while the game plays) would hold it for good. In the data folder such a thing is refused as a
+/// file that cannot be opened; outside it, SQLite reads the system's source of randomness.
+int OpenWithoutWaiting(const char* name, int flags, int mode) {
+    const int descriptor = open(name, flags | O_NONBLOCK, mode);
+    struct stat status {};
+    if (descriptor < 0) return descriptor;
+    const bool mayWait = fstat(descriptor, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode));
+    if (!mayWait || !Files::IsInside(name, Files::DataFolder())) {
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+        return descriptor;
+    }
+    close(descriptor);
+    errno = ENXIO;
+    return -1;
+}
+
 /// SQLite's own way to files, but that it takes an absolute name as it stands, where SQLite's would follow each link
 /// in it and refuse the result when it is longer than 512 bytes. The data folder's short name for a long path is a
 /// link to the folder's descriptor, which the system follows without reading the long path again.
 const char* NamesAsGiven() {
     static sqlite3_vfs* const plain = sqlite3_vfs_find(nullptr);
     static sqlite3_vfs asGiven = [] {
+        plain->xSetSystemCall(plain, "open", reinterpret_cast<sqlite3_syscall_ptr>(&OpenWithoutWaiting));
         sqlite3_vfs vfs = *plain;
         vfs.zName = "names-as-given";
         vfs.xFullPathname = [](sqlite3_vfs*, const char* name, int room, char* full) {
@@ -267,11 +288,12 @@ void CopyOrDeleteLink(const fs::path& file, std::string_view instead) {
     Log::Warning("{} was a link; {}", file.string(), contents ? instead : "it is removed");
 }
 
-/// Something other than a file where the store belongs, a folder or a pipe, can never be opened: it is damage.
-void SetAsideUnlessAFile(const fs::path& store) {
+/// Something other than a file where the store or its journal belongs, a folder or a pipe, can never be opened: it is
+/// damage.
+void SetAsideUnlessAFile(const fs::path& file) {
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(store, error);
-    if (!error && fs::exists(status) && !fs::is_regular_file(status)) Files::SetAside(store, "it is not a file");
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (!error && fs::exists(status) && !fs::is_regular_file(status)) Files::SetAside(file, "it is not a file");
 }
 
 /// A store past its limit would be read whole into memory, and checked whole at every start: it is refused.
@@ -288,7 +310,10 @@ fs::path OwnStore(const fs::path& store) {
     CopyOrDeleteLink(store, "what it held is copied into a file of the game's own");
     SetAsideUnlessAFile(store);
     SetAsideIfTooLarge(store);
-    for (const char* companion : kCompanions) CopyOrDeleteLink(fs::path(store) += companion, {});
+    for (const char* companion : kCompanions) {
+        CopyOrDeleteLink(fs::path(store) += companion, {});
+        SetAsideUnlessAFile(fs::path(store) += companion);
+    }
     return store;
 }
 
