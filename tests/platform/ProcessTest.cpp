@@ -26,29 +26,55 @@ void PrintTo(const QuitSignals& signals, std::ostream* out) {
     *out << "SIG" << sigabbrev_np(signals.first) << " then SIG" << sigabbrev_np(signals.second);
 }
 
-class SecondQuitSignal : public testing::TestWithParam<QuitSignals> {};
+std::string NameOf(const testing::TestParamInfo<QuitSignals>& info) {
+    return std::string(sigabbrev_np(info.param.first)) + "Then" + sigabbrev_np(info.param.second);
+}
 
-// The first of SIGHUP, SIGINT and SIGTERM asks the game to quit; the next, of whichever kind, ends it at once.
-TEST_P(SecondQuitSignal, EndsTheProgramAtOnce) {
+// What a logout (SIGTERM, SIGHUP, SIGCONT), a terminal that closes (SIGHUP twice, SIGCONT) or a launcher that signals
+// the program and its group sends: one request to quit, which the program goes on to carry out.
+class QuitSignalBurst : public testing::TestWithParam<QuitSignals> {};
+
+TEST_P(QuitSignalBurst, IsOneRequestToQuit) {
+    const auto [first, second] = GetParam();
+    EXPECT_EXIT(
+        {
+            Process::CatchQuitSignals();
+            raise(first);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            raise(second);
+            raise(SIGCONT);
+            std::_Exit(Process::QuitSignalled() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBurst, QuitSignalBurst,
+                         testing::Values(QuitSignals{SIGTERM, SIGHUP}, QuitSignals{SIGHUP, SIGHUP},
+                                         QuitSignals{SIGTERM, SIGTERM}, QuitSignals{SIGINT, SIGINT}),
+                         NameOf);
+
+// One that comes a second or more after the first, of whichever kind, is the way out of an end that is stuck: it
+// ends the program at once.
+class LateQuitSignal : public testing::TestWithParam<QuitSignals> {};
+
+TEST_P(LateQuitSignal, EndsTheProgramAtOnce) {
     const auto [first, second] = GetParam();
     EXPECT_EXIT(
         {
             Process::CatchQuitSignals();
             raise(first);
             if (!Process::QuitSignalled()) std::_Exit(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1050));
             raise(second);
             std::_Exit(0);
         },
         testing::KilledBySignal(second), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EachPair, SecondQuitSignal,
+INSTANTIATE_TEST_SUITE_P(EachPair, LateQuitSignal,
                          testing::Values(QuitSignals{SIGTERM, SIGINT}, QuitSignals{SIGINT, SIGHUP},
                                          QuitSignals{SIGHUP, SIGTERM}, QuitSignals{SIGTERM, SIGTERM}),
-                         [](const auto& info) {
-                             return std::string(sigabbrev_np(info.param.first)) + "Then" +
-                                    sigabbrev_np(info.param.second);
-                         });
+                         NameOf);
 
 /// While it lives the signal is ignored, as the game's program ignores it.
 class Ignored {

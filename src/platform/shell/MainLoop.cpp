@@ -1,6 +1,7 @@
 #include "platform/shell/MainLoop.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -27,4 +28,5 @@ void RunMainLoop(Engine& engine, Window& window, std::chrono::steady_clock::time
         std::this_thread::sleep_until(due);
     }
     engine.Quit();
+    if (Window::IsGone()) throw std::runtime_error("The window went away; the game saved and ended");
 }

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <initializer_list>
 
 namespace Process {
@@ -19,9 +21,22 @@ namespace {
 constexpr std::array kQuitSignals = {SIGHUP, SIGINT, SIGTERM};
 constexpr std::array kWriteSignals = {SIGPIPE, SIGXFSZ};
 
-/// Lock-free, so that a signal handler may use it.
-std::atomic<bool> quitSignalled = false;
-static_assert(std::atomic<bool>::is_always_lock_free);
+/// Quit signals that come within this time of the first are the same request: what ends a login session sends
+/// SIGTERM, SIGHUP and SIGCONT at once, and a terminal that closes sends SIGHUP twice.
+constexpr std::int64_t kBurstNanoseconds = 1'000'000'000;
+
+/// When the first quit signal came, on the monotonic clock, which reads far above 0 once the system has booted; 0
+/// until then. Lock-free, so that a signal handler may use it.
+std::atomic<std::int64_t> firstQuitSignalAt = 0;
+static_assert(std::atomic<std::int64_t>::is_always_lock_free);
+
+/// Safe in a signal handler.
+std::int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    constexpr std::int64_t kPerSecond = 1'000'000'000;
+    return now.tv_sec * kPerSecond + now.tv_nsec;
+}
 
 /// Programs started and not yet collected.
 std::vector<pid_t> started;
@@ -33,15 +48,14 @@ void TakeDefault(int signal) {
     sigaction(signal, &fallback, nullptr);
 }
 
-/// The first quit signal asks; each of them then has its default action, so that the next, of whichever kind, ends
-/// the program. One that another thread takes while the first is handled ends it when its own handler returns.
+/// The first quit signal asks; those of the same burst are that request again. One that comes later, when the game
+/// has had time to end and has not, ends the program by its default action, as soon as its handler returns.
 void AskToQuit(int signal) {
-    if (quitSignalled.exchange(true)) {
-        TakeDefault(signal);
-        raise(signal);
-        return;
-    }
-    for (int quit : kQuitSignals) TakeDefault(quit);
+    const std::int64_t now = MonotonicNanoseconds();
+    std::int64_t first = 0;
+    if (firstQuitSignalAt.compare_exchange_strong(first, now) || now - first < kBurstNanoseconds) return;
+    TakeDefault(signal);
+    raise(signal);
 }
 
 void CollectEnded() {
@@ -99,7 +113,7 @@ void CatchQuitSignals() {
 }
 
 bool QuitSignalled() {
-    return quitSignalled;
+    return firstQuitSignalAt != 0;
 }
 
 bool Start(const std::vector<std::string>& arguments) {

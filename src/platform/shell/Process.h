@@ -17,7 +17,10 @@ bool CoverStandardStreams();
 void IgnoreWriteSignals();
 
 /// From now on, the terminal going away (SIGHUP), an interrupt (SIGINT) and a request to end (SIGTERM) each ask the
-/// game to quit as its window's close button does; a second one, of any of the three, ends it at once.
+/// game to quit as its window's close button does. Those that come within a second of the first, of any of the three,
+/// are that one request: a logout sends SIGTERM and SIGHUP at once, a terminal that closes SIGHUP twice, and a
+/// launcher may signal the program and its group. One that comes later, when the game has had time to end by itself
+/// and has not, ends it at once by its default action, with nothing more saved.
 void CatchQuitSignals();
 /// Whether one of those signals has come.
 bool QuitSignalled();

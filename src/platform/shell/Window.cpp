@@ -2,12 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <dlfcn.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -15,6 +10,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/render/gl/Graphics.h"
 #include "platform/shell/Application.h"
+#include "platform/shell/DisplayFaults.h"
 #include "platform/shell/Engine.h"
 #include "platform/shell/Process.h"
 #include "platform/shell/Screen.h"
@@ -54,59 +50,6 @@ const char* RealDrivers() {
     return mayHaveWayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
-std::function<void()> whenDisplayLost;
-
-/// Xlib's display, by Xlib's own name for it: the program reaches Xlib through SDL and includes none of its headers.
-using XlibDisplay = struct _XDisplay;  // NOLINT(bugprone-reserved-identifier)
-
-/// Called by Xlib, in place of ending the program with exit(1), once the connection to the display is broken: the X
-/// server went away or dropped the game. Nothing may be asked of SDL, GL or X from here on, and nothing returns to
-/// them.
-[[noreturn]] int EndWithoutDisplay(XlibDisplay*) {
-    static std::atomic<bool> ending = false;
-    if (!ending.exchange(true) && whenDisplayLost) whenDisplayLost();
-    std::fprintf(stderr, "%s: The display went away; the game saved and ended\n", program_invocation_short_name);
-    std::fflush(stderr);
-    _exit(EXIT_FAILURE);
-}
-
-/// Set when the display has refused a request since the window's last attempt to open began.
-std::atomic<bool> displayRefused = false;
-
-/// Called by Xlib, in place of ending the program with exit(1), when the display refuses a request, as it does the
-/// context that a client's broken GL driver asks for: the request fails, and the program goes on. The second
-/// parameter is Xlib's description of the fault, which nothing here reads.
-int KeepRefusal(XlibDisplay*, void*) {
-    displayRefused = true;
-    return 0;
-}
-
-/// Puts a handler in place through Xlib's function `setter`.
-template <class Handler>
-void SetXlibHandler(void* xlib, const char* setter, Handler handler) {
-    auto* set = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, setter));
-    if (set) set(handler);
-}
-
-/// Once SDL has connected to an X display: it loads Xlib itself, and the program does not link it.
-void CatchDisplayFaults() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::string_view(driver) != "x11") return;
-    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!xlib) return;
-    SetXlibHandler(xlib, "XSetIOErrorHandler", EndWithoutDisplay);
-    SetXlibHandler(xlib, "XSetErrorHandler", KeepRefusal);
-    dlclose(xlib);
-}
-
-/// Whether the display has refused a request since `displayRefused` was last cleared. Asks for the usable bounds, a
-/// round trip to the display, after which every refusal of what was asked before has come back.
-bool HasDisplayRefused() {
-    SDL_Rect room{};
-    SDL_GetDisplayUsableBounds(0, &room);
-    return displayRefused;
-}
-
 /// Counted by SDL, so that starting it again costs nothing.
 void StartVideo(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -117,12 +60,15 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-    CatchDisplayFaults();
+    DisplayFaults::CatchWhileOpening();
 }
 
 struct Video {
     explicit Video(bool offscreen) { StartVideo(offscreen); }
-    ~Video() { SDL_Quit(); }
+    ~Video() {
+        DisplayFaults::Settle();
+        SDL_Quit();
+    }
 };
 
 glm::ivec2 StartSize(const Window::Options& options) {
@@ -144,8 +90,8 @@ struct Window::State {
         if (!Open(options, 0)) Fail("Cannot draw with OpenGL ES 3");
         // Smooth edges are nearly free on a GPU and far too slow without one.
         if (!DrawsInSoftware() && !Open(options, kSamplesWithGpu) && !Open(options, 0)) Fail("Cannot open a window");
-        // SDL may have put a handler of its own in place meanwhile.
-        CatchDisplayFaults();
+        // In place of any handler that SDL put in place meanwhile.
+        DisplayFaults::Watch(window.get());
         SDL_SetWindowMinimumSize(window.get(), kLeastSide, kLeastSide);
         SDL_GL_SetSwapInterval(1);
         if (!options.readiesDrawingAtFirstFrame) graphics.emplace();
@@ -160,7 +106,7 @@ struct Window::State {
         context.reset();
         // Loading the GL driver, with the first window, makes a context to learn what the driver can do, which a
         // broken one fails.
-        displayRefused = false;
+        DisplayFaults::ForgetRefusals();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -174,7 +120,7 @@ struct Window::State {
             SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
         if (window) context.reset(SDL_GL_CreateContext(window.get()));
-        return context != nullptr && !HasDisplayRefused();
+        return context != nullptr && !DisplayFaults::HasRefused();
     }
 
     /// Not before the first frame, so that a start that fails does not flash a window.
@@ -217,6 +163,7 @@ struct Window::State {
     void Handle(const SDL_Event& event, Engine& engine) const {
         switch (event.type) {
             case SDL_QUIT: return Application::Close();
+            case SDL_SYSWMEVENT: return DisplayFaults::Handle(*event.syswm.msg);
             case SDL_KEYDOWN:
             case SDL_KEYUP: return Handle(event.key);
             case SDL_TEXTINPUT: return InputFeed::Text(event.text.text);
@@ -247,15 +194,19 @@ Window::Window(const Options& options) : m_State(std::make_unique<State>(options
 Window::~Window() = default;
 
 void Window::WhenDisplayLost(std::function<void()> save) {
-    whenDisplayLost = std::move(save);
+    DisplayFaults::WhenDisplayLost(std::move(save));
 }
 
 void Window::PumpEvents(Engine& engine) {
-    if (Process::QuitSignalled()) Application::Quit();
     m_State->Show();
     for (SDL_Event event; SDL_PollEvent(&event);) m_State->Handle(event, engine);
+    if (Process::QuitSignalled() || IsGone()) Application::Quit();
     const glm::ivec2 size = m_State->Pixels();
     Screen::SetWindowSize(size.x, size.y);
+}
+
+bool Window::IsGone() {
+    return DisplayFaults::IsWindowGone();
 }
 
 bool Window::IsMinimized() const {

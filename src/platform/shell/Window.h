@@ -34,8 +34,12 @@ public:
     /// `save` may call anything but SDL, GL or the display, and the program ends after it without unwinding.
     static void WhenDisplayLost(std::function<void()> save);
 
-    /// Hands on what has happened since the last call: input, size, focus and the wish to close.
+    /// Hands on what has happened since the last call: input, size, focus and the wish to close. Quits on a quit
+    /// signal and once the window is gone.
     void PumpEvents(Engine& engine);
+    /// Whether the window has been destroyed, as by another program: the game then ends as a quit does, with its
+    /// saves, but as a failure.
+    static bool IsGone();
     bool IsMinimized() const;
     /// Shows the frame.
     void Present();
