@@ -2,6 +2,7 @@
 #include "Player.h"
 #include "ScratchFolder.h"
 #include "app/SizeOption.h"
+#include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/device/DateTime.h"
 #include "platform/shell/Process.h"
@@ -85,6 +86,6 @@ int main(int argc, char** argv) try {
     }
     return Play(options);
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "playtest: %s\n", error.what());
+    Log::Say(error.what());
     return dynamic_cast<const ScriptError*>(&error) ? kBadUsage : EXIT_FAILURE;
 }

@@ -8,7 +8,6 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <set>
@@ -61,8 +60,8 @@ bool OnX11() {
 [[noreturn]] int EndWithoutDisplay(Display*) {
     static std::atomic<bool> ending = false;
     if (!ending.exchange(true) && whenDisplayLost) whenDisplayLost();
-    std::fprintf(stderr, "%s: The display went away; the game saved and ended\n", program_invocation_short_name);
-    std::fflush(stderr);
+    // Through the log's own writer, which never waits for a standard error that nobody reads.
+    Log::Say("The display went away; the game saved and ended");
     _exit(EXIT_FAILURE);
 }
 
@@ -79,7 +78,11 @@ bool SaysWindowGone(const XErrorEvent& error) {
 
 /// For the rest of the run: the request fails, and the program goes on, unless its window is gone.
 int LogOnce(Display* from, XErrorEvent* error) {
-    if (SaysWindowGone(*error)) windowGone = true;
+    // The game's end says that in a line of its own.
+    if (SaysWindowGone(*error)) {
+        windowGone = true;
+        return 0;
+    }
     const std::scoped_lock lock(loggedLock);
     if (!logged.emplace(error->error_code, error->request_code, error->minor_code).second) return 0;
     std::array<char, kDescriptionSize> description{};
