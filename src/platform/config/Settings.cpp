@@ -1,5 +1,6 @@
 #include "platform/config/Settings.h"
 
+#include <filesystem>
 #include <map>
 
 #include "platform/base/Log.h"
@@ -70,12 +71,18 @@ void Merge(const std::filesystem::path& file, const JsonNode& object, const std:
     }
 }
 
+/// Whether anything stands at `file`: a pipe or a folder there is read too, to be refused with its line.
+bool IsTaken(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found;
+}
+
 void MergeFile(const std::filesystem::path& file) {
-    const bool existed = Files::Exists(file);
+    const bool existed = IsTaken(file);
     const std::optional<std::string> text = Files::ReadAtMost(file, Settings::kFileLimit);
     if (!text) {
-        // One set aside for its size has had its line.
-        if (!existed || Files::Exists(file)) Log::Error("Cannot read {}", file.string());
+        // One set aside, for its size or for being no file, has had its line; a folder there has not.
+        if (!existed || IsTaken(file)) Log::Error("Cannot read {}", file.string());
         return;
     }
     // The parser's own message quotes the text around the fault, which may be a key or a token.
@@ -135,5 +142,5 @@ void Settings::Override(std::string_view key, std::string_view value) {
 void Settings::Load() {
     values.clear();
     MergeFile(Resources::Path(kFile));
-    if (Files::Exists(kFile)) MergeFile(Files::Resolve(kFile));
+    if (IsTaken(Files::Resolve(kFile))) MergeFile(Files::Resolve(kFile));
 }
