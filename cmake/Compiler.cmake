@@ -28,7 +28,10 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     target_compile_definitions(zubbo_options INTERFACE ZUBBO_DEVELOPMENT_BUILD)
 endif()
 # g++ 12 reports -Wrestrict, -Wstringop-overflow and -Wmaybe-uninitialized inside the standard library's strings and optionals.
+# -Wmismatched-tags is on in clang's -Wall but not in g++'s: turned on for both, so that the g++ builds keep the fuzz
+# build (clang's) compiling.
 target_compile_options(zubbo_options INTERFACE -g1 -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
+    -Wmismatched-tags
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow -Wno-maybe-uninitialized>)
 
 find_program(MOLD mold)

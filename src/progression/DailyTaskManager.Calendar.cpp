@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
 #include "menus/home/MenuMain2.h"
@@ -9,13 +11,25 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/config/RemoteConfig.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
 #include "progression/DayRewards.h"
 
 namespace {
 
+/// Each day's two entries are named so, and store their claim under the name.
+constexpr std::string_view kEntryName = "Day ";
+
+/// A key under which an entry of some day, of a calendar of any length, stores its claim.
+bool IsClaimKey(std::string_view key) {
+    if (!key.starts_with(kEntryName) || !key.ends_with(RewardDay::ClaimedSuffix)) return false;
+    key.remove_prefix(kEntryName.size());
+    key.remove_suffix(RewardDay::ClaimedSuffix.size());
+    return !key.empty() && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 RewardDay* SetUpEntry(RewardDay& entry, int day, const DailyReward& reward) {
-    entry.Object().SetName(fmt::format("Day {}", day));
+    entry.Object().SetName(fmt::format("{}{}", kEntryName, day));
     entry.Object().SetActive(true);
     entry.Day = day;
     entry.DayNumber->text = fmt::format("DAY {}", day);
@@ -57,6 +71,14 @@ void DailyTaskManager::RefreshCalendar() {
             entry->CheckColours();
         }
     }
+}
+
+void DailyTaskManager::ForgetClaims() {
+    std::vector<std::string> claims;
+    for (const auto& [key, value] : Preferences::All()) {
+        if (IsClaimKey(key)) claims.push_back(key);
+    }
+    for (const std::string& key : claims) Preferences::DeleteKey(key);
 }
 
 bool DailyTaskManager::HasToday() const {

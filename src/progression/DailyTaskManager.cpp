@@ -157,7 +157,9 @@ void DailyTaskManager::CheckForWordReset() {
 }
 
 void DailyTaskManager::StartNewDay() {
-    SetCalendarDay(Preferences::GetInt(kCalendarDayKey, 1) + std::int64_t{1});
+    const std::int64_t next = Preferences::GetInt(kCalendarDayKey, 1) + std::int64_t{1};
+    SetCalendarDay(next);
+    if (TotalDaysPlayed != next) ForgetClaims();
     if (TimeOfLastCheck.Hour() >= kFreeSpinHour) isFirstSpin = true;
     ResetWord();
     RefreshCalendar();

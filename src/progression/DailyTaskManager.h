@@ -107,6 +107,8 @@ private:
     void Load();
     void PayReturnBonus();
     void StartNewDay();
+    /// Clears the claims of a calendar cycle that has ended, for every day that any calendar has stored one.
+    static void ForgetClaims();
     /// A day outside the calendar becomes its first.
     void SetCalendarDay(std::int64_t day);
     /// As ResetWord(), but leaves what may be had once a day as it is.

@@ -12,7 +12,7 @@
 #include "run/camera/CutsceneCameraTransform.h"
 
 class DWManagedGameObject;
-class DWTile;
+struct DWTile;
 class GameCoinManager;
 class GamePlayer;
 class NurlaRunObstacles;

@@ -80,4 +80,17 @@ TEST_F(ReadAheadTest, IsDroppedOnceTheSceneAfterItsOwnHasHadAFrame) {
     EXPECT_FALSE(ReadAhead::TakeSceneFile(kScene));
 }
 
+// A library that calls `exit` while a dropped reader's memory is still being given back: the exit ends the program as
+// it asks, not with an abort from a thread that is still running.
+TEST_F(ReadAheadTest, AnExitWhileItGivesMemoryBackEndsAsAsked) {
+    EXPECT_EXIT(
+        {
+            ReadAhead::SceneEntered();
+            ReadAhead::SceneEntered();
+            ReadAhead::FrameEnded();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

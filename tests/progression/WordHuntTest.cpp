@@ -1,7 +1,10 @@
 #include "core/PlayerData.h"
+#include "metagame/characters/CharacterData.h"
 #include "metagame/daily/RewardDay.h"
 #include "platform/config/RemoteConfig.h"
+#include "platform/notifications/Notifications.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Button.h"
 #include "progression/DailyTaskManager.h"
 #include "progression/DayRewards.h"
 #include "support/LaunchTest.h"
@@ -74,6 +77,45 @@ TEST_F(WordHuntTest, TheCalendarOpensOnTheStoredDayAndStartsAgainAfterItsLast) {
     PassHours(0);
     EXPECT_EQ(Hunt().TotalDaysPlayed, 1);
     EXPECT_FALSE(Hunt().DaysOnPopup[28]->Claimed);
+}
+
+/// A claim stored by a day of a longer calendar, which the remote list may have held in that cycle, is cleared with the
+/// others; what the cycle paid stays.
+TEST_F(WordHuntTest, EveryCycleOfTheCalendarPays) {
+    Preferences::SetInt("Day 45Claimed", 1);
+    Launch();
+    const auto remindsOfTheWord = [this] {
+        engine->SetFocus(true);
+        engine->SetFocus(false);
+        return std::ranges::count(Notifications::Scheduled(), "DailyWord", &Notification::channel) == 1;
+    };
+    for (int day = 1; day <= 30; ++day) {
+        ASSERT_EQ(Hunt().TotalDaysPlayed, day);
+        CompleteTheWord();
+        Hunt().ClaimRewards();
+        ASSERT_TRUE(Hunt().DaysOnMainPage[day - 1]->Claimed) << day;
+        EXPECT_FALSE(remindsOfTheWord()) << day;
+        PassHours(24);
+    }
+
+    EXPECT_EQ(Hunt().TotalDaysPlayed, 1);
+    EXPECT_FALSE(Hunt().DaysOnMainPage[0]->Claimed);
+    EXPECT_FALSE(Hunt().DaysOnPopup[0]->Claimed);
+    EXPECT_TRUE(remindsOfTheWord());
+    EXPECT_FALSE(Preferences::HasKey("Day 45Claimed"));
+    EXPECT_TRUE(CharacterData::GetDataForName("Zudur the Dino")->IsUnlocked());
+
+    const int gems = PlayerData::Gems();
+    CompleteTheWord();
+    EXPECT_TRUE(Hunt().ClaimTodaysRewardsMainPage->interactable);
+    Hunt().ClaimRewards();
+    EXPECT_EQ(PlayerData::Gems(), gems + 10);
+    Step();
+    EXPECT_TRUE(Hunt().DaysOnPopup[0]->Claimed);
+    EXPECT_FALSE(Hunt().ClaimTodaysRewardsMainPage->interactable);
+    PassHours(24);
+    EXPECT_EQ(Hunt().TotalDaysPlayed, 2);
+    EXPECT_FALSE(Hunt().DaysOnMainPage[1]->Claimed) << "the day after is not claimed either";
 }
 
 TEST_F(WordHuntTest, DamagedSavesStartANewWord) {

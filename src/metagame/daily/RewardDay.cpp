@@ -72,7 +72,7 @@ void RewardDay::BeforeFirstFrame() {
 }
 
 std::string RewardDay::ClaimedKey() const {
-    return Object().Name() + "Claimed";
+    return Object().Name() + std::string(ClaimedSuffix);
 }
 
 void RewardDay::LoadClaimed() {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "menus/MenuFwd.h"
 #include "metagame/daily/DailyReward.h"
 #include "platform/scene/Component.h"
 
-/// One entry of the word hunt's calendar. Its claimed flag is stored under its object's name and never cleared.
+/// One entry of the word hunt's calendar. Its claimed flag is stored under its object's name followed by
+/// `ClaimedSuffix`; the calendar clears the flags of a cycle when it starts the next.
 class RewardDay : public Component {
 public:
+    static constexpr std::string_view ClaimedSuffix = "Claimed";
+
     void Describe(Schema& schema) override;
 
     /// Reads `Claimed` from the store; past days count as claimed and days to come do not.

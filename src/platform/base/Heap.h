@@ -20,7 +20,7 @@ void GiveBack();
 /// takes a while to free. The caller owns `thread` and joins it before it ends; an exception goes to the main thread
 /// (`WorkBeside`).
 template <class T>
-void FreeOnThread(std::thread& thread, T value) {
+void FreeOnThread(std::jthread& thread, T value) {
     if (thread.joinable()) thread.join();
     thread = WorkBeside::Start([freed = std::move(value)]() mutable {
         { [[maybe_unused]] const T gone = std::move(freed); }

@@ -13,10 +13,12 @@ void Keep(std::exception_ptr escaped);
 /// Throws the exception that was kept, if any, on the calling thread, and forgets it.
 void ThrowKept();
 
-/// Starts `work` on a thread of its own, which the caller joins.
+/// Starts `work` on a thread of its own, which the caller joins. The thread joins itself when it is destroyed, so that
+/// one still running when the program exits without the game's own end (a library that calls `exit`) is waited for,
+/// rather than ending the program with an abort.
 template <class Work>
-std::thread Start(Work work) {
-    return std::thread([work = std::move(work)]() mutable {
+std::jthread Start(Work work) {
+    return std::jthread([work = std::move(work)]() mutable {
         try {
             work();
         } catch (...) {

@@ -133,7 +133,7 @@ private:
     int m_ScenesEntered = 0;
     std::unique_ptr<PendingScene> m_PendingScene;
     /// Frees what the last load read, which takes a while, and gives the memory back.
-    std::thread m_Freeing;
+    std::jthread m_Freeing;
     Scene::LoadPriority m_LoadPriority = Scene::LoadPriority::High;
     std::uint64_t m_NextSerial = 0;
 };

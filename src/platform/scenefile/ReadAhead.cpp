@@ -141,12 +141,12 @@ private:
     std::map<std::string, Entry, std::less<>> m_Ready;
     std::set<std::string, std::less<>> m_Taken;
     std::atomic<bool> m_Stopping = false;
-    std::thread m_Thread;
+    std::jthread m_Thread;
 };
 
 std::unique_ptr<Reader> reader;
 /// Gives back the memory of a reader that is done with, which takes a while.
-std::thread dropping;
+std::jthread dropping;
 
 void Drop() {
     Heap::FreeOnThread(dropping, std::move(reader));
