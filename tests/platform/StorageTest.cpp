@@ -228,13 +228,14 @@ TEST_F(Storage, NothingButAFileWhereTheGameKeepsOneHoldsOrLosesAnything) {
     constexpr unsigned kSecondsAtMost = 120;
     alarm(kSecondsAtMost);
     const std::filesystem::path data = DataFolder();
-    const std::vector<std::string> files = {"analytics.jsonl",  "preferences.db",    "preferences.db-journal", "lock",
-                                            "Houses/data.json", "Read/settings.json"};
+    const std::vector<std::string> files = {"analytics.jsonl",  "preferences.db",     "preferences.db-journal", "lock",
+                                            "Houses/data.json", "Read/settings.json", "Asked/level.json"};
     int coins = 0;
     for (const std::string kind : {"pipe", "folder", "socket", "device"}) {
         engine.reset();
         std::filesystem::create_directories(data / "Houses");
         std::filesystem::create_directories(data / "Read");
+        std::filesystem::create_directories(data / "Asked");
         for (const std::string& file : files) {
             std::filesystem::remove_all(data / file);
             for (const char* left : {".damaged", ".damaged-2", ".damaged-3"})
@@ -250,11 +251,13 @@ TEST_F(Storage, NothingButAFileWhereTheGameKeepsOneHoldsOrLosesAnything) {
         Preferences::SetInt("Coins", ++coins);
         EXPECT_TRUE(Preferences::Flush()) << kind;
         EXPECT_EQ(Files::Read("Read/settings.json"), std::nullopt) << kind;
+        // Those who ask whether a file is there before they read it learn of the damage as well.
+        EXPECT_FALSE(Files::Exists("Asked/level.json")) << kind;
         EXPECT_TRUE(Files::Write("Houses/data.json", "{}")) << kind;
         EXPECT_TRUE(TookError("it is not a file")) << kind;
         for (const std::string& file : files) {
             // A folder is no file to read, as for Exists, and is set aside only where the game writes.
-            const bool setAside = kind != "folder" || !file.starts_with("Read/");
+            const bool setAside = kind != "folder" || !(file.starts_with("Read/") || file.starts_with("Asked/"));
             EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(data / (file + ".damaged"))), setAside)
                 << kind << " " << file;
         }

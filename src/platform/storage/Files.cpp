@@ -171,6 +171,16 @@ Descriptor OpenIn(int folder, const std::string& name, const fs::path& shown, in
     return OpenFileAt(folder, name.c_str(), flags);
 }
 
+constexpr std::string_view kNoFile = "it is not a file";
+
+/// Sets aside what stands at `file` (found at `path`) as damaged, if it is in the data folder, where the game's own
+/// files are. Whether it was there.
+bool SetAsideInData(const fs::path& file, const fs::path& path) {
+    if (!Files::IsInside(fs::absolute(path), Files::DataFolder())) return false;
+    Files::SetAside(file, kNoFile);
+    return true;
+}
+
 /// Opens a file to read it, following links, never waiting. A folder is no file, as for Exists; anything else there
 /// that is no file (a pipe, a socket, a device) is refused with a line: in the data folder it is set aside as damaged,
 /// as the game's own files are.
@@ -178,12 +188,7 @@ Descriptor OpenToRead(const fs::path& file) {
     const fs::path path = Files::Resolve(file);
     Descriptor opened = OpenFileAt(AT_FDCWD, path.c_str(), O_RDONLY);
     if (opened.IsOpen() || errno != ENXIO) return opened;
-    constexpr std::string_view kWhy = "it is not a file";
-    if (Files::IsInside(fs::absolute(path), Files::DataFolder())) {
-        Files::SetAside(file, kWhy);
-    } else {
-        Log::Error("{} is not read: {}", path.string(), kWhy);
-    }
+    if (!SetAsideInData(file, path)) Log::Error("{} is not read: {}", path.string(), kNoFile);
     return opened;
 }
 
@@ -217,7 +222,12 @@ bool Files::IsInside(const Path& path, const Path& folder) {
 
 bool Files::Exists(const Path& file) {
     std::error_code error;
-    return fs::is_regular_file(Resolve(file), error);
+    const fs::path path = Resolve(file);
+    const fs::file_type type = fs::status(path, error).type();
+    // A pipe, a socket or a device in the data folder is damage, which those who ask before they read would not see.
+    using enum fs::file_type;
+    if (type == fifo || type == socket || type == block || type == character) SetAsideInData(file, path);
+    return type == regular;
 }
 
 bool Files::FolderExists(const Path& folder) {

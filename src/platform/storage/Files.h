@@ -20,7 +20,8 @@ public:
     /// "Parking" is not inside "Park".
     static bool IsInside(const Path& path, const Path& folder);
 
-    /// Whether a file (not a folder) is there.
+    /// Whether a file (not a folder) is there. A pipe, a socket or a device there, in the data folder, is set aside
+    /// as damaged, with its line, as a read would.
     static bool Exists(const Path& file);
     static bool FolderExists(const Path& folder);
     /// None when the file is missing or cannot be read.
